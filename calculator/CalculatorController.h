@@ -1,0 +1,61 @@
+#pragma once
+
+#include "DialogControls.h"
+#include "OutletMode.h"
+#include "flow/PressureUnit.h"
+
+namespace ostrel {
+
+class ColumnState;
+
+// What each user action recomputes and redisplays. Works on the window's ColumnState and reaches
+// the controls only through DialogControls. Handlers call one another directly (spin and slider
+// handlers run the change handlers); no write to a control re-enters a handler.
+class CalculatorController {
+public:
+    CalculatorController(ColumnState& state, DialogControls& controls);
+
+    // Slider ranges of the window's start-up, in slider positions.
+    void SetStartSliderRanges();
+
+    // The first computation of the window's start-up: slider positions, outlet pressure, texts,
+    // the gas list with the first gas selected, kPa and an outlet of one atmosphere. Slider
+    // ranges are set before; the texts afterwards are the first display.
+    void StartUp();
+
+    // Edit changes.
+    void OnColumnLengthChanged();
+    void OnInnerDiameterChanged();
+    void OnFilmThicknessChanged();
+    void OnColumnTemperatureChanged();
+    void OnInletPressureChanged();
+    void OnOutletFlowChanged();
+    void OnAverageVelocityChanged();
+    void OnOutletPressureChanged();
+    void OnSplitFlowChanged();
+    void OnSplitRatioChanged();
+    void OnInletTemperatureChanged();
+
+    // Spin steps: delta is the signed step count the spin proposes (-1 raises the value).
+    void OnColumnLengthSpin(int delta);
+    void OnInnerDiameterSpin(int delta);
+    void OnFilmThicknessSpin(int delta);
+    void OnColumnTemperatureSpin(int delta);
+    void OnInletPressureSpin(int delta);
+    void OnOutletFlowSpin(int delta);
+    void OnAverageVelocitySpin(int delta);
+    void OnOutletPressureSpin(int delta);
+
+    // Any horizontal scroll; sliderId is the control that sent it, 0 when none.
+    void OnSliderScroll(int sliderId);
+
+    void SelectPressureUnit(PressureUnit unit);
+    void SelectOutletMode(OutletMode mode);
+    void SelectCarrierGas();
+
+private:
+    ColumnState& state;
+    DialogControls& controls;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "flow/CarrierGas.h"
+#include "flow/PressureUnit.h"
+
+namespace ostrel {
+
+class DialogControls;
+
+// The calculator's one set of current values and their thirteen display texts.
+//
+// Units: length m, inner diameter mm, film um, temperatures degrees C, pressures in the display
+// unit (inlet gauge above one standard atmosphere, outlet absolute, 0 = vacuum), flows mL/min,
+// velocity cm/s, holdup time min. The *Dyn members hold the same pressures in dyn/cm^2 for the
+// flow equations.
+//
+// The texts are the master copy of the inputs while the user types or spins: those handlers
+// re-read every text before they compute. Only a slider move computes from the held values.
+class ColumnState {
+public:
+    static constexpr double coarseStep = 0.1;
+    static constexpr double mediumStep = 0.01;
+    static constexpr double fineStep = 0.001;
+
+    // Recomputes every derived value from the inputs; touches no text and no control.
+    void Recalculate();
+    void ApplySplitRule();
+    // Renders the thirteen texts; when bound, then pushes those that differ to their edits.
+    void FormatFields();
+    // When bound, first pulls the thirteen texts from their edits; then reads every value back.
+    void ParseFields();
+
+    // The edits that FormatFields and ParseFields exchange with; nullptr unbinds.
+    void Bind(DialogControls* controls) { boundControls = controls; }
+
+    // value / step truncated toward zero; INT32_MIN when NaN or out of the 32-bit range.
+    static std::int32_t SliderPosition(double value, double step);
+
+    double columnLength = 0.1;
+    double innerDiameter = 0.01;
+    double filmThickness = 0;
+    double columnTemperature = -85;
+    double inletPressure = 1.0;
+    double outletPressure = 0;
+    double outletFlow = 0;
+    double averageVelocity = 0;
+    double holdupTime = 0;
+    double splitFlow = 0;
+    double splitRatio = 0;
+    double inletTemperature = 0;
+    double inletFlow = 0;
+    double inletPressureDyn = 0;
+    double outletPressureDyn = 0;
+
+    bool splitRatioHeld = true;
+    bool sliderDriven = false;
+    PressureUnit pressureUnit = PressureUnit::Kpa;
+    CarrierGas carrierGas;
+
+    std::string columnLengthText;
+    std::string innerDiameterText;
+    std::string filmThicknessText;
+    std::string columnTemperatureText;
+    std::string inletPressureText;
+    std::string outletFlowText;
+    std::string averageVelocityText;
+    std::string outletPressureText;
+    std::string splitFlowText;
+    std::string splitRatioText;
+    std::string holdupTimeText;
+    std::string inletTemperatureText;
+    std::string inletFlowText;
+
+private:
+    DialogControls* boundControls = nullptr;
+};
+
+}  // namespace ostrel

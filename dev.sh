@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Ostrel's front door: installs what is missing, builds, and runs the calculator or its tests.
+#   bash dev.sh run       build and open the calculator
+#   bash dev.sh test      build and run every test headless
+#   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales
+          clang libclang-rt-dev)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+install_missing_packages() {
+    local missing=()
+    for p in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+}
+
+# The number formatting tests also run under these locales.
+generate_test_locales() {
+    for l in ru_RU de_DE; do
+        locale -a 2>/dev/null | grep -qi "^${l}\.utf-\?8$" && continue
+        as_root localedef -i "$l" -f UTF-8 "$l.UTF-8" || echo "warning: could not generate $l.UTF-8"
+    done
+}
+
+build() {
+    cmake --preset "$1"
+    cmake --build --preset "$1" -j "$(nproc)"
+}
+
+case "${1:-}" in
+run)
+    install_missing_packages
+    build default
+    if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+        echo "Built build/app/ostrel, but there is no display to open it on (DISPLAY is not set)."
+        echo "Run this from a desktop session, or under a virtual display:"
+        echo "  apt-get install -y xvfb && xvfb-run -a build/app/ostrel"
+        exit 1
+    fi
+    exec build/app/ostrel
+    ;;
+test)
+    install_missing_packages
+    generate_test_locales
+    build default
+    ctest --preset default
+    ;;
+sanitize)
+    install_missing_packages
+    generate_test_locales
+    build sanitize
+    ctest --preset sanitize
+    ;;
+*)
+    echo "usage: bash dev.sh run|test|sanitize" >&2
+    exit 2
+    ;;
+esac

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QByteArray>
+#include <QIcon>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <map>
+#include <optional>
+#include <vector>
+
+// A resource document: the interface of one language (dialog templates, strings, icons and a
+// version record), stored as JSON. The built-in Russian one is embedded in the executable;
+// language modules beside it are the same kind of document. A module is data only.
+//
+// {
+//   "version": { "product": "1.1.0.1", "language": 1049 },
+//   "strings": { "111": "...", ... },
+//   "icons":   { "128": [ "<base64 PNG>", ... one per size ] },
+//   "dialogs": { "102": { "caption": "...", "width": 481, "height": 296,
+//                         "font": { "name": "MS Shell Dlg", "points": 8 },
+//                         "styles": [ "WS_POPUP", ... ],
+//                         "controls": [ { "id": 1002, "kind": "trackbar",
+//                                         "styles": [ "WS_TABSTOP", ... ], "text": "",
+//                                         "x": 76, "y": 36, "w": 212, "h": 15 }, ... ] } }
+// }
+//
+// Control kinds: "trackbar", "edit", "updown", "static", "groupbox", "radio", "combobox",
+// "button", "icon" (an icon control's text is the icon number). Styles keep their Windows names.
+// Geometry is in dialog units. A field of the wrong type reads as missing.
+namespace ostrel {
+
+struct ControlTemplate {
+    int id = -1;
+    QString kind;
+    QStringList styles;
+    QString text;
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+
+    bool HasStyle(const QString& style) const { return styles.contains(style); }
+};
+
+struct DialogTemplate {
+    QString caption;
+    int width = 0;
+    int height = 0;
+    QString fontName;
+    int fontPoints = 8;
+    QStringList styles;
+    std::vector<ControlTemplate> controls;  // template order: creation, z- and Tab order
+};
+
+struct VersionRecord {
+    std::array<int, 4> productVersion{};  // a.b.c.d
+    int language = 0;                     // 0 when the document names none
+};
+
+class ResourceDocument {
+public:
+    // Largest document accepted, in bytes.
+    static constexpr qsizetype kMaxSize = 4 * 1024 * 1024;
+
+    // std::nullopt when the data is not a JSON object document (or is larger than kMaxSize).
+    static std::optional<ResourceDocument> Parse(const QByteArray& data);
+
+    QString String(int id) const;  // empty when absent
+    bool HasString(int id) const;
+    std::optional<DialogTemplate> Dialog(int id) const;
+    QIcon Icon(int id) const;  // null when absent or no image decodes
+    VersionRecord Version() const;
+
+private:
+    std::map<int, QString> strings;
+    std::map<int, DialogTemplate> dialogs;
+    std::map<int, std::vector<QByteArray>> iconImages;  // PNG data, one per size
+    VersionRecord version;
+};
+
+}  // namespace ostrel
