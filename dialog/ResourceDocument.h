@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -27,7 +28,10 @@
 //
 // Control kinds: "trackbar", "edit", "updown", "static", "groupbox", "radio", "combobox",
 // "button", "icon" (an icon control's text is the icon number). Styles keep their Windows names.
-// Geometry is in dialog units. A field of the wrong type reads as missing.
+// Geometry is in dialog units. A field of the wrong type reads as missing, and so does a number
+// out of its range: ids and string numbers 0..65535 (a control id may also be -1), geometry
+// -32768..32767 as in a Windows template, each version part 0..65535, the language 1..65535.
+// String numbers are written in plain decimal ("111", never "0111").
 namespace ostrel {
 
 struct ControlTemplate {
@@ -55,6 +59,7 @@ struct DialogTemplate {
 
 struct VersionRecord {
     std::array<int, 4> productVersion{};  // a.b.c.d
+    bool hasProductVersion = false;       // false: no product version, or not a.b.c.d
     int language = 0;                     // 0 when the document names none
 };
 
@@ -62,6 +67,9 @@ class ResourceDocument {
 public:
     // Largest document accepted, in bytes.
     static constexpr qsizetype kMaxSize = 4 * 1024 * 1024;
+    // Larger icon images are refused before they are decoded: a small damaged file could
+    // otherwise claim a picture of gigabytes.
+    static constexpr int kMaxIconSide = 1024;
 
     // std::nullopt when the data is not a JSON object document (or is larger than kMaxSize).
     static std::optional<ResourceDocument> Parse(const QByteArray& data);
@@ -69,7 +77,8 @@ public:
     QString String(int id) const;  // empty when absent
     bool HasString(int id) const;
     std::optional<DialogTemplate> Dialog(int id) const;
-    QIcon Icon(int id) const;  // null when absent or no image decodes
+    QIcon Icon(int id) const;  // null when absent or no image decodes; needs a QGuiApplication
+    std::vector<QImage> IconImages(int id) const;  // the images that decode, in document order
     VersionRecord Version() const;
 
 private:
