@@ -1,0 +1,112 @@
+#include "BandSlider.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kBandThickness = 4;
+
+}  // namespace
+
+// Marks the time the user's own input is being applied, so a position change then is theirs.
+class BandSlider::UserInputScope {
+public:
+    explicit UserInputScope(BandSlider& slider) : slider(slider) { ++slider.userInputDepth; }
+    ~UserInputScope() { --slider.userInputDepth; }
+    UserInputScope(const UserInputScope&) = delete;
+    UserInputScope& operator=(const UserInputScope&) = delete;
+
+private:
+    BandSlider& slider;
+};
+
+BandSlider::BandSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setTickPosition(QSlider::NoTicks);
+    connect(this, &QAbstractSlider::valueChanged, this, &BandSlider::OnValueChanged);
+}
+
+void BandSlider::SetBand(int start, int end) {
+    bandStart = start;
+    bandEnd = end;
+    update();
+}
+
+void BandSlider::OnValueChanged() {
+    if (userInputDepth > 0) emit userScrolled();
+}
+
+void BandSlider::keyPressEvent(QKeyEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::keyPressEvent(event);
+}
+
+void BandSlider::mousePressEvent(QMouseEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::mousePressEvent(event);
+}
+
+void BandSlider::mouseMoveEvent(QMouseEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::mouseMoveEvent(event);
+}
+
+void BandSlider::mouseReleaseEvent(QMouseEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::mouseReleaseEvent(event);
+}
+
+#if QT_CONFIG(wheelevent)
+void BandSlider::wheelEvent(QWheelEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::wheelEvent(event);
+}
+#endif
+
+// The page steps repeated while the mouse is held on the bar arrive here.
+void BandSlider::timerEvent(QTimerEvent* event) {
+    UserInputScope scope(*this);
+    QSlider::timerEvent(event);
+}
+
+void BandSlider::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+
+    option.subControls = QStyle::SC_SliderGroove;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    if (bandEnabled) {
+        PaintBand(painter, style()->subControlRect(QStyle::CC_Slider, &option,
+                                                   QStyle::SC_SliderGroove, this));
+    }
+    option.subControls = QStyle::SC_SliderHandle;
+    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+void BandSlider::PaintBand(QPainter& painter, const QRect& groove) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const int handleWidth =
+        style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this).width();
+    const int left = PixelOf(std::max(bandStart, minimum()), groove, handleWidth);
+    const int right = PixelOf(std::min(bandEnd, maximum()), groove, handleWidth);
+    if (right < left) return;
+    const QRect band(left, groove.center().y() - kBandThickness / 2, right - left + 1,
+                     kBandThickness);
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
+    painter.fillRect(band, palette().color(group, QPalette::Highlight));
+}
+
+// The centre of the handle when it stands at position.
+int BandSlider::PixelOf(int position, const QRect& groove, int handleWidth) const {
+    const int span = groove.width() - handleWidth;
+    return groove.left() + handleWidth / 2 +
+           QStyle::sliderPositionFromValue(minimum(), maximum(), position, span);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,152 @@
+#include "COstrelDlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QShortcut>
+
+#include "CAboutDlg.h"
+#include "LanguageChooser.h"
+#include "MessageMapBinding.h"
+#include "calculator/ControlIds.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr int kCommandMask = 0xFFF0;
+constexpr std::uint16_t kEnglish = 1033;
+constexpr std::uint16_t kRussian = 1049;
+
+}  // namespace
+
+COstrelDlg::COstrelDlg(const ResourceDocument& resources, const VersionRecord& executableVersion,
+                       LanguageChooser& languages, QWidget* parent)
+    : QDialog(parent),
+      resources(resources),
+      executableVersion(executableVersion),
+      languages(languages),
+      controls(built.controls, resources),
+      controller(state, controls) {
+    const std::optional<DialogTemplate> dialogTemplate = resources.Dialog(ids::kMainDialog);
+    if (!dialogTemplate) return;
+    hasTemplate = true;
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    built = BuildTemplate(*this, *dialogTemplate, resources);
+    state.Bind(&controls);
+    BindMessageMap(built.controls, controller);
+    ConnectLanguageButton();
+    OnInitDialog();
+}
+
+int COstrelDlg::DoModal() {
+    return hasTemplate ? exec() : -1;
+}
+
+bool COstrelDlg::OnInitDialog() {
+    AddAboutItem();
+    setWindowIcon(resources.Icon(ids::kAppIcon));
+    SetCaptionVersion();
+    LabelLanguageButton();
+    controller.SetStartSliderRanges();
+    controller.StartUp();
+    FocusFirstTabStop();
+    return true;
+}
+
+void COstrelDlg::AddAboutItem() {
+    const QString label = resources.String(ids::kAboutMenuString);
+    if (label.isEmpty()) return;
+    windowMenu = new QMenu(this);
+    windowMenu->addAction(label, this, [this] { OnSysCommand(kAboutCommand); });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
+    connect(shortcut, &QShortcut::activated, this,
+            [this] { windowMenu->popup(mapToGlobal(QPoint(0, 0))); });
+}
+
+void COstrelDlg::SetCaptionVersion() {
+    const QString version = ProductVersionText();
+    if (!version.isEmpty()) setWindowTitle(windowTitle() + QStringLiteral("  ") + version);
+}
+
+QString COstrelDlg::ProductVersionText() const {
+    const auto& [major, minor, build, revision] = executableVersion.productVersion;
+    if (major == 0 && minor == 0 && build == 0 && revision == 0) return {};
+    return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(build).arg(revision);
+}
+
+void COstrelDlg::LabelLanguageButton() {
+    const std::uint16_t language = languages.CurrentLanguage();
+    if (language == kEnglish) {
+        controls.SetControlText(ids::kLanguageButton,
+                                controls.LoadString(ids::kEnglishButtonString));
+    } else if (language == kRussian) {
+        controls.SetControlText(ids::kLanguageButton,
+                                controls.LoadString(ids::kRussianButtonString));
+    }
+}
+
+void COstrelDlg::ConnectLanguageButton() {
+    const auto found = built.controls.find(ids::kLanguageButton);
+    if (found == built.controls.end()) return;
+    if (auto* button = qobject_cast<QAbstractButton*>(found->second)) {
+        connect(button, &QAbstractButton::clicked, this,
+                [this] { languages.OnLanguageButton(this); });
+    }
+}
+
+// The first enabled control that Tab visits takes the focus, as a dialog gives it.
+void COstrelDlg::FocusFirstTabStop() {
+    for (QWidget* widget : built.order) {
+        if (widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}
+
+void COstrelDlg::OnSysCommand(int commandId) {
+    const int command = commandId & kCommandMask;
+    if (command == kAboutCommand) {
+        CAboutDlg about(resources, this);
+        about.DoModal();
+    } else if (command == kCloseCommand) {
+        reject();
+    }
+}
+
+// Enter does nothing (there is no OK action); Escape is swallowed, only closing an open list.
+void COstrelDlg::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            CloseGasList();
+            event->accept();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            event->accept();
+            return;
+        default:
+            QDialog::keyPressEvent(event);
+    }
+}
+
+void COstrelDlg::CloseGasList() {
+    if (!controls.IsComboDroppedDown(ids::kCarrierGasCombo)) return;
+    if (auto* combo = qobject_cast<QComboBox*>(built.controls.at(ids::kCarrierGasCombo))) {
+        combo->hidePopup();
+    }
+}
+
+void COstrelDlg::contextMenuEvent(QContextMenuEvent* event) {
+    if (!windowMenu) {
+        QDialog::contextMenuEvent(event);
+        return;
+    }
+    windowMenu->popup(event->globalPos());
+}
+
+}  // namespace ostrel

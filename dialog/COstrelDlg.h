@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QDialog>
+
+#include "QtDialogControls.h"
+#include "ResourceDocument.h"
+#include "TemplateBuilder.h"
+#include "calculator/CalculatorController.h"
+#include "calculator/ColumnState.h"
+
+class QMenu;
+
+namespace ostrel {
+
+class LanguageChooser;
+
+// The calculator window: template 102 of the current resources with every control bound to the
+// calculator's handlers. It owns the calculator's state; the resources and the language manager
+// belong to the application and must outlive it.
+//
+// Enter does nothing and Escape is swallowed (it only closes an open gas list); the close
+// button, the window menu's close and Alt+F4 end the run. Where the current resources name an
+// About item (string 101), a window menu (right click, Alt+Space) offers it.
+class COstrelDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int kAboutCommand = 0x0010;
+    static constexpr int kCloseCommand = 0xF060;
+
+    // executableVersion: the version record of the executable's own resources.
+    COstrelDlg(const ResourceDocument& resources, const VersionRecord& executableVersion,
+               LanguageChooser& languages, QWidget* parent = nullptr);
+
+    // The modal run; -1 at once, with no window, when the resources lack template 102.
+    int DoModal();
+
+    // A window-menu command; the low four bits are ignored.
+    void OnSysCommand(int commandId);
+
+    // "a.b.c.d" of the executable's product version; empty when it has none.
+    QString ProductVersionText() const;
+
+    // The window menu with the About item; nullptr when the resources name none.
+    QMenu* WindowMenu() const { return windowMenu; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    bool OnInitDialog();
+    void AddAboutItem();
+    void SetCaptionVersion();
+    void LabelLanguageButton();
+    void ConnectLanguageButton();
+    void FocusFirstTabStop();
+    void CloseGasList();
+
+    const ResourceDocument& resources;
+    VersionRecord executableVersion;
+    LanguageChooser& languages;
+    BuiltTemplate built;
+    ColumnState state;
+    QtDialogControls controls;
+    CalculatorController controller;
+    QMenu* windowMenu = nullptr;
+    bool hasTemplate = false;
+};
+
+}  // namespace ostrel
