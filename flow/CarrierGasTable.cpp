@@ -1,1 +1,23 @@
 #include "CarrierGasTable.h"
+
+#include <array>
+
+namespace ostrel {
+
+namespace {
+
+// {name, flag, nameId, exponent, coefficient (micropoise / K^n), velocity range (cm/s)}.
+const std::array<CarrierGas, CarrierGasTable::Count()> kBuiltInGases = {{
+    {"", true, 111, 0.68, 4.0426316, 16, 38},   // helium
+    {"", true, 112, 0.682, 1.8126488, 21, 62},  // hydrogen
+    {"", true, 113, 0.702, 3.2622356, 5, 21},   // nitrogen
+    {"", true, 114, 0.78, 2.640956, 5, 18},     // argon or methane
+}};
+
+}  // namespace
+
+const CarrierGas& CarrierGasTable::Entry(int position) {
+    return kBuiltInGases[static_cast<std::size_t>(position)];
+}
+
+}  // namespace ostrel

@@ -1,0 +1,101 @@
+#include <benchmark/benchmark.h>
+
+#include "calculator/ColumnState.h"
+#include "flow/CarrierGasTable.h"
+#include "flow/FlowEquations.h"
+#include "flow/GasViscosity.h"
+#include "flow/InletPressureSolvers.h"
+
+// Costs to compare against one GasViscosity call of the same run.
+namespace ostrel {
+namespace {
+
+// The reference column: helium, 30 m, 0.25 mm, 0.25 um, 100 degrees C.
+constexpr double kColumnTempC = 100;
+constexpr double kLengthCm = 3000;
+constexpr double kInnerDiameterMm = 0.25;
+constexpr double kFilmUm = 0.25;
+
+// Found by a search over velocities with this column and an outlet of one atmosphere: the
+// secant points cycle in the last digits and use all 50 evaluations.
+constexpr double kVelocityUsingEveryEvaluation = 42.631393293116624;
+
+ColumnState ColumnOf30Metres() {
+    ColumnState state;
+    state.carrierGas = CarrierGasTable::Entry(0);
+    state.columnLength = 30;
+    state.innerDiameter = kInnerDiameterMm;
+    state.filmThickness = kFilmUm;
+    state.columnTemperature = kColumnTempC;
+    state.inletPressure = 100;
+    state.outletPressure = 101.325;
+    state.splitRatio = 50;
+    return state;
+}
+
+void BM_GasViscosity(benchmark::State& state) {
+    const CarrierGas& helium = CarrierGasTable::Entry(0);
+    double temperature = kColumnTempC;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(temperature);
+        benchmark::DoNotOptimize(GasViscosity(helium, temperature));
+    }
+}
+BENCHMARK(BM_GasViscosity);
+
+void BM_Recalculate(benchmark::State& state) {
+    ColumnState column = ColumnOf30Metres();
+    for (auto _ : state) {
+        column.Recalculate();
+        benchmark::DoNotOptimize(column.inletFlow);
+    }
+}
+BENCHMARK(BM_Recalculate);
+
+void BM_SolveInletPressureForFlow(benchmark::State& state) {
+    const CarrierGas& helium = CarrierGasTable::Entry(0);
+    double flow = 1.0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(flow);
+        benchmark::DoNotOptimize(SolveInletPressureForFlow(flow, kStandardAtmosphereDyn,
+                                                           kColumnTempC, kLengthCm,
+                                                           kInnerDiameterMm, kFilmUm, helium));
+    }
+}
+BENCHMARK(BM_SolveInletPressureForFlow);
+
+void SolveForVelocity(benchmark::State& state, double velocity) {
+    const CarrierGas& helium = CarrierGasTable::Entry(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(velocity);
+        benchmark::DoNotOptimize(SolveInletPressureForVelocity(
+            velocity, kStandardAtmosphereDyn, kStandardAtmosphereDyn, kColumnTempC, kLengthCm,
+            kInnerDiameterMm, kFilmUm, helium));
+    }
+}
+
+void BM_SolveInletPressureForVelocityTypical(benchmark::State& state) {
+    SolveForVelocity(state, 30);
+}
+BENCHMARK(BM_SolveInletPressureForVelocityTypical);
+
+void BM_SolveInletPressureForVelocityWorstCase(benchmark::State& state) {
+    SolveForVelocity(state, kVelocityUsingEveryEvaluation);
+}
+BENCHMARK(BM_SolveInletPressureForVelocityWorstCase);
+
+void BM_ParseRecalculateFormat(benchmark::State& state) {
+    ColumnState column = ColumnOf30Metres();
+    column.Recalculate();
+    column.FormatFields();
+    for (auto _ : state) {
+        column.ParseFields();
+        column.Recalculate();
+        column.FormatFields();
+        benchmark::DoNotOptimize(column.inletFlowText.data());
+    }
+}
+BENCHMARK(BM_ParseRecalculateFormat);
+
+}  // namespace
+}  // namespace ostrel

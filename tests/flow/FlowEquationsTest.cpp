@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "FlowTestColumn.h"
+#include "flow/FlowEquations.h"
+#include "flow/GasViscosity.h"
+#include "flow/PressureUnit.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ExampleColumn;
+using testing::kOneAtmosphere;
+using testing::kVacuum;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+TEST(PressureUnitTest, FactorsInDynPerSquareCentimetre) {
+    EXPECT_EQ(PressureUnitFactor(PressureUnit::Kpa), 10000);
+    EXPECT_EQ(PressureUnitFactor(PressureUnit::Psi), 68947.5);
+    EXPECT_EQ(PressureUnitFactor(PressureUnit::Bar), 1000000);
+    EXPECT_EQ(PressureUnitFactor(PressureUnit::KgfPerCm2), 980665);
+    EXPECT_EQ(10 * PressureUnitFactor(PressureUnit::Psi), 689475);
+    EXPECT_DOUBLE_EQ(101.325 * PressureUnitFactor(PressureUnit::Kpa), 1013250);
+}
+
+TEST(ColumnRadiusTest, FilmNarrowsTheBoreOnBothSides) {
+    EXPECT_DOUBLE_EQ(ColumnRadius(0.25, 0.25), 0.012475);
+    EXPECT_EQ(ColumnRadius(0.25, 0), 0.0125);
+    EXPECT_EQ(ColumnRadius(0.25, 125), 0);
+    EXPECT_EQ(ColumnRadius(0.25, 130), 0);
+}
+
+class FlowEquationsTest : public ::testing::Test {
+protected:
+    double OutletFlow(double inletGauge, double outletAbs) const {
+        return ComputeOutletFlow(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
+                                 column.innerDiameterMm, column.filmUm, column.gas);
+    }
+    double Velocity(double inletGauge, double outletAbs) const {
+        return ComputeAverageVelocity(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
+                                      column.innerDiameterMm, column.filmUm, column.gas);
+    }
+    double InletFlow(double inletGauge, double outletAbs, double inletTempC) const {
+        return ComputeInletFlow(inletGauge, outletAbs, inletTempC, column.columnTempC,
+                                column.lengthCm, column.innerDiameterMm, column.filmUm, column.gas);
+    }
+
+    ExampleColumn column;
+};
+
+TEST_F(FlowEquationsTest, WorkedExampleWithOutletAtOneAtmosphere) {
+    EXPECT_NEAR(GasViscosity(column.gas, column.columnTempC), 2.2675e-4, 0.00005e-4);
+    EXPECT_NEAR(OutletFlow(1000000, kOneAtmosphere), 1.0010428, 0.00000005);
+    const double velocity = Velocity(1000000, kOneAtmosphere);
+    EXPECT_NEAR(velocity, 27.593145, 0.0000005);
+    EXPECT_NEAR(ComputeHoldupTime(30, velocity), 1.8120, 0.00005);
+    EXPECT_NEAR(InletFlow(1000000, kOneAtmosphere, 250), 0.88402, 0.000005);
+}
+
+TEST_F(FlowEquationsTest, WorkedExampleWithVacuumOutlet) {
+    EXPECT_NEAR(OutletFlow(1000000, kVacuum), 1.3406, 0.00005);
+    const double velocity = Velocity(1000000, kVacuum);
+    EXPECT_NEAR(velocity, 43.180, 0.0005);
+    EXPECT_NEAR(ComputeHoldupTime(30, velocity), 1.1579, 0.00005);
+}
+
+TEST_F(FlowEquationsTest, InletEqualToOutletGivesNoFlowAndUndefinedVelocity) {
+    EXPECT_EQ(OutletFlow(0, kOneAtmosphere), 0);
+    EXPECT_EQ(InletFlow(0, kOneAtmosphere, 25), 0);
+    const double velocity = Velocity(0, kOneAtmosphere);
+    EXPECT_TRUE(std::isnan(velocity));
+    EXPECT_TRUE(std::isnan(ComputeHoldupTime(30, velocity)));
+}
+
+TEST_F(FlowEquationsTest, InletBelowOutletClampsFlowButNotVelocity) {
+    EXPECT_EQ(OutletFlow(-100000, kOneAtmosphere), 0);
+    EXPECT_NEAR(Velocity(-100000, kOneAtmosphere), -2.857, 0.0005);
+}
+
+TEST_F(FlowEquationsTest, OnlyAnOutletOfExactlyZeroIsVacuum) {
+    // No absolute inlet: the vacuum law gives exactly 0, the general law a tiny reverse velocity.
+    EXPECT_EQ(Velocity(-kOneAtmosphere, kVacuum), 0);
+    EXPECT_LT(Velocity(-kOneAtmosphere, 1e-10), 0);
+    EXPECT_NE(OutletFlow(1000000, 1e-300), OutletFlow(1000000, kVacuum));
+}
+
+TEST_F(FlowEquationsTest, VacuumInletGaugeStaysAboveOneAtmosphere) {
+    EXPECT_GT(OutletFlow(0, kVacuum), 0);
+    EXPECT_GT(Velocity(0, kVacuum), 0);
+}
+
+TEST_F(FlowEquationsTest, ZeroLengthGivesInfiniteFlowAndNoHoldupTime) {
+    column.lengthCm = 0;
+    EXPECT_EQ(OutletFlow(1000000, kOneAtmosphere), kInfinity);
+    EXPECT_EQ(Velocity(1000000, kOneAtmosphere), kInfinity);
+    EXPECT_EQ(ComputeHoldupTime(0, kInfinity), 0);
+}
+
+TEST_F(FlowEquationsTest, FilmFillingTheBoreStopsTheFlow) {
+    column.filmUm = 130;
+    EXPECT_EQ(OutletFlow(1000000, kOneAtmosphere), 0);
+    const double velocity = Velocity(1000000, kOneAtmosphere);
+    EXPECT_EQ(velocity, 0);
+    EXPECT_EQ(ComputeHoldupTime(30, velocity), kInfinity);
+    EXPECT_TRUE(std::isnan(Velocity(0, kOneAtmosphere)));
+}
+
+TEST_F(FlowEquationsTest, NoAbsoluteInletMakesInletFlowUndefined) {
+    EXPECT_EQ(OutletFlow(-kOneAtmosphere, kOneAtmosphere), 0);
+    EXPECT_TRUE(std::isnan(InletFlow(-kOneAtmosphere, kOneAtmosphere, 25)));
+}
+
+TEST_F(FlowEquationsTest, ColumnAtOrBelowAbsoluteZero) {
+    column.columnTempC = -273.15;
+    EXPECT_EQ(Velocity(1000000, kOneAtmosphere), kInfinity);
+    column.columnTempC = -300;
+    EXPECT_TRUE(std::isnan(OutletFlow(1000000, kOneAtmosphere)));
+    EXPECT_TRUE(std::isnan(Velocity(1000000, kOneAtmosphere)));
+}
+
+TEST(HoldupTimeTest, MinutesToCrossTheColumn) {
+    EXPECT_EQ(ComputeHoldupTime(30, 50), 1);
+    EXPECT_EQ(ComputeHoldupTime(30, 0), kInfinity);
+    EXPECT_TRUE(std::isnan(ComputeHoldupTime(30, std::nan(""))));
+}
+
+}  // namespace
+}  // namespace ostrel
