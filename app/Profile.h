@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+namespace ostrel {
+
+// The per-user profile: QSettings with the registry key as organisation and the application's
+// name as application (on Windows exactly HKEY_CURRENT_USER\Software\<key>\<application>),
+// values directly in that key. Until the key is set nothing is read or written. A value of the
+// wrong type, or a profile that cannot be read or written, gives the default.
+class Profile {
+public:
+    explicit Profile(QString applicationName);
+
+    void SetRegistryKey(const QString& key);
+    const QString& RegistryKey() const { return registryKey; }
+    const QString& ApplicationName() const { return applicationName; }
+
+    // A whole number in the 32-bit range (signed or unsigned, as a DWORD), else the default.
+    qint64 ReadInt(const QString& entry, qint64 fallback) const;
+    // A text value, else the default.
+    QString ReadString(const QString& entry, const QString& fallback) const;
+    // True when the value reached the profile. An int, so Windows keeps it as a REG_DWORD.
+    bool WriteInt(const QString& entry, int value) const;
+
+private:
+    QString applicationName;
+    QString registryKey;
+};
+
+}  // namespace ostrel
