@@ -3,8 +3,10 @@
 #include <array>
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
 #include <tuple>
 
@@ -229,6 +231,32 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseFieldsTest,
                              }
                              return name;
                          });
+
+// Under C, where strtod itself reads '.', the two must agree on every text; hexadecimal is
+// left out because only decimal numbers are read.
+TEST(ParseFieldsAgreementTest, MatchesStrtodUnderTheCLocale) {
+    std::setlocale(LC_ALL, "C");
+    const std::string alphabet = " \t+-.0123456789eEinfatyINF,(";
+    std::mt19937 random(20261215);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    for (int sample = 0; sample < 20000; ++sample) {
+        std::string text;
+        for (int n = length(random); n > 0; --n) {
+            text += alphabet[pick(random)];
+        }
+        ColumnState state;
+        state.splitFlowText = text;
+        state.ParseFields();
+        const double expected = std::strtod(text.c_str(), nullptr);
+        if (std::isnan(expected)) {
+            ASSERT_TRUE(std::isnan(state.splitFlow)) << '"' << text << '"';
+        } else {
+            ASSERT_EQ(state.splitFlow, expected) << '"' << text << '"';
+            ASSERT_EQ(std::signbit(state.splitFlow), std::signbit(expected)) << '"' << text << '"';
+        }
+    }
+}
 
 }  // namespace
 }  // namespace ostrel
