@@ -1,1 +1,456 @@
 #include "CalculatorController.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "ColumnState.h"
+#include "ControlIds.h"
+#include "GeneralFormat.h"
+#include "flow/CarrierGasTable.h"
+#include "flow/FlowEquations.h"
+#include "flow/InletPressureSolvers.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr double kCentimetresPerMetre = 100;
+
+// The column temperature slider and spin count whole degrees.
+constexpr double kDegreeStep = 1;
+
+// The outlet pressure set before the first computation, kPa.
+constexpr double kStartOutletPressure = 101.325;
+
+enum class Computation { Recalculate, FlowSolve, VelocitySolve };
+
+// One of the eight main quantities: its edit, slider and value, and what a change of it
+// recomputes. The spin under the edit steps the value by spinStep.
+struct Quantity {
+    int editId;
+    int sliderId;
+    double ColumnState::*value;
+    double sliderStep;
+    double spinStep;
+    Computation computation;
+    std::array<int, 2> slidersSetAfterwards;
+};
+
+constexpr double kCoarse = ColumnState::coarseStep;
+constexpr double kMedium = ColumnState::mediumStep;
+constexpr double kFine = ColumnState::fineStep;
+
+constexpr std::array<int, 2> kFlowAndVelocitySliders{ids::kOutletFlowSlider,
+                                                     ids::kAverageVelocitySlider};
+
+constexpr std::array<Quantity, 8> kQuantities{{
+    {ids::kColumnLengthEdit, ids::kColumnLengthSlider, &ColumnState::columnLength, kCoarse, kCoarse,
+     Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kInnerDiameterEdit, ids::kInnerDiameterSlider, &ColumnState::innerDiameter, kFine,
+     kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kFilmThicknessEdit, ids::kFilmThicknessSlider, &ColumnState::filmThickness, kCoarse,
+     kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kColumnTemperatureEdit, ids::kColumnTemperatureSlider, &ColumnState::columnTemperature,
+     kDegreeStep, kDegreeStep, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kInletPressureEdit, ids::kInletPressureSlider, &ColumnState::inletPressure, kCoarse,
+     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kOutletPressureEdit, ids::kOutletPressureSlider, &ColumnState::outletPressure, kCoarse,
+     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kOutletFlowEdit,
+     ids::kOutletFlowSlider,
+     &ColumnState::outletFlow,
+     kFine,
+     kFine,
+     Computation::FlowSolve,
+     {ids::kInletPressureSlider, ids::kAverageVelocitySlider}},
+    {ids::kAverageVelocityEdit,
+     ids::kAverageVelocitySlider,
+     &ColumnState::averageVelocity,
+     kCoarse,
+     kCoarse,
+     Computation::VelocitySolve,
+     {ids::kInletPressureSlider, ids::kOutletFlowSlider}},
+}};
+
+// Callers pass ids of the table only.
+const Quantity& QuantityOfEdit(int editId) {
+    return *std::find_if(kQuantities.begin(), kQuantities.end(),
+                         [editId](const Quantity& q) { return q.editId == editId; });
+}
+
+const Quantity* QuantityOfSlider(int sliderId) {
+    const auto found =
+        std::find_if(kQuantities.begin(), kQuantities.end(),
+                     [sliderId](const Quantity& q) { return q.sliderId == sliderId; });
+    return found == kQuantities.end() ? nullptr : &*found;
+}
+
+struct SliderRange {
+    int sliderId;
+    int minimum;
+    int maximum;
+};
+
+// Positions of 0.1-150 m, 0-0.75 mm, 0-50 um, -85-450 degrees C, 1-1035 kPa, 0.01-100 mL/min,
+// 0.1-200 cm/s and 0-1035 kPa.
+constexpr std::array<SliderRange, 8> kStartSliderRanges{{
+    {ids::kColumnLengthSlider, 1, 1500},
+    {ids::kInnerDiameterSlider, 0, 750},
+    {ids::kFilmThicknessSlider, 0, 500},
+    {ids::kColumnTemperatureSlider, -85, 450},
+    {ids::kInletPressureSlider, 10, 10350},
+    {ids::kOutletFlowSlider, 10, 100000},
+    {ids::kAverageVelocitySlider, 1, 2000},
+    {ids::kOutletPressureSlider, 0, 10350},
+}};
+
+// 1 kPa and 1035 kPa in each unit.
+struct PressureUnitConstants {
+    PressureUnit unit;
+    int nameStringId;
+    double lowestInletPressure;
+    double highestPressure;
+};
+
+constexpr std::array<PressureUnitConstants, 4> kPressureUnits{{
+    {PressureUnit::Kpa, ids::kKpaNameString, 1.0, 1035.0},
+    {PressureUnit::Psi, ids::kPsiNameString, 0.14503789114906268, 150.1142173392799},
+    {PressureUnit::Bar, ids::kBarNameString, 0.01, 10.35},
+    {PressureUnit::KgfPerCm2, ids::kKgfPerCm2NameString, 0.010197162129779282, 10.554062804321557},
+}};
+
+const PressureUnitConstants* ConstantsOf(PressureUnit unit) {
+    const auto found =
+        std::find_if(kPressureUnits.begin(), kPressureUnits.end(),
+                     [unit](const PressureUnitConstants& c) { return c.unit == unit; });
+    return found == kPressureUnits.end() ? nullptr : &*found;
+}
+
+// A label format comes from the resources, possibly from a language module: it is never used
+// as a printf format. Its first "%s" takes the unit name; everything else stays as it is.
+std::string InsertUnitName(const std::string& format, const std::string& name) {
+    constexpr std::string_view placeholder = "%s";
+    std::string text = format;
+    const std::size_t at = text.find(placeholder);
+    if (at != std::string::npos) {
+        text.replace(at, placeholder.size(), name);
+    }
+    return text;
+}
+
+std::string VelocityRangeText(const CarrierGas& gas) {
+    return FormatGeneral(gas.optimumVelocityMin) + '\t' + FormatGeneral(gas.optimumVelocityMax);
+}
+
+}  // namespace
+
+CalculatorController::CalculatorController(ColumnState& state, DialogControls& controls)
+    : state(state), controls(controls) {
+    state.Bind(&controls);
+}
+
+CalculatorController::~CalculatorController() {
+    state.Bind(nullptr);
+}
+
+void CalculatorController::SetStartSliderRanges() {
+    for (const SliderRange& range : kStartSliderRanges) {
+        controls.SetSliderRange(range.sliderId, range.minimum, range.maximum);
+    }
+}
+
+void CalculatorController::StartUp() {
+    MoveSlider(ids::kInnerDiameterSlider);
+    MoveSlider(ids::kFilmThicknessSlider);
+    MoveSlider(ids::kColumnTemperatureSlider);
+    state.outletPressure = kStartOutletPressure;
+    MoveSlider(ids::kOutletPressureSlider);
+    state.FormatFields();
+    FillGasList();
+    controls.SetComboSelection(ids::kCarrierGasCombo, 0);
+    SelectCarrierGas();
+    controls.CheckRadioButton(ids::kKpaRadio, ids::kKgfPerCm2Radio, ids::kKpaRadio);
+    SelectPressureUnit(PressureUnit::Kpa);
+    controls.CheckRadioButton(ids::kOneAtmosphereRadio, ids::kOtherOutletRadio,
+                              ids::kOneAtmosphereRadio);
+    SelectOutletMode(OutletMode::OneAtmosphere);
+    state.sliderDriven = false;
+}
+
+void CalculatorController::OnColumnLengthChanged() {
+    ApplyChange(ids::kColumnLengthEdit);
+}
+void CalculatorController::OnInnerDiameterChanged() {
+    ApplyChange(ids::kInnerDiameterEdit);
+}
+void CalculatorController::OnFilmThicknessChanged() {
+    ApplyChange(ids::kFilmThicknessEdit);
+}
+void CalculatorController::OnColumnTemperatureChanged() {
+    ApplyChange(ids::kColumnTemperatureEdit);
+}
+void CalculatorController::OnInletPressureChanged() {
+    ApplyChange(ids::kInletPressureEdit);
+}
+void CalculatorController::OnOutletFlowChanged() {
+    ApplyChange(ids::kOutletFlowEdit);
+}
+void CalculatorController::OnAverageVelocityChanged() {
+    ApplyChange(ids::kAverageVelocityEdit);
+}
+void CalculatorController::OnOutletPressureChanged() {
+    ApplyChange(ids::kOutletPressureEdit);
+}
+
+void CalculatorController::OnSplitFlowChanged() {
+    ApplySplitInput(false, ids::kSplitFlowEdit);
+}
+void CalculatorController::OnSplitRatioChanged() {
+    ApplySplitInput(true, ids::kSplitRatioEdit);
+}
+
+void CalculatorController::OnInletTemperatureChanged() {
+    state.ParseFields();
+    const double factor = ConvertPressuresToDyn();
+    const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
+    state.inletFlow = ComputeInletFlowNow();
+    ConvertPressuresFromDyn(factor);
+    state.FormatFields();
+    RestoreSelection(ids::kInletTemperatureEdit, selection);
+}
+
+void CalculatorController::OnColumnLengthSpin(int delta) {
+    StepBySpin(ids::kColumnLengthEdit, delta);
+}
+void CalculatorController::OnInnerDiameterSpin(int delta) {
+    StepBySpin(ids::kInnerDiameterEdit, delta);
+}
+void CalculatorController::OnFilmThicknessSpin(int delta) {
+    StepBySpin(ids::kFilmThicknessEdit, delta);
+}
+void CalculatorController::OnColumnTemperatureSpin(int delta) {
+    StepBySpin(ids::kColumnTemperatureEdit, delta);
+}
+void CalculatorController::OnInletPressureSpin(int delta) {
+    StepBySpin(ids::kInletPressureEdit, delta);
+}
+void CalculatorController::OnOutletFlowSpin(int delta) {
+    StepBySpin(ids::kOutletFlowEdit, delta);
+}
+void CalculatorController::OnAverageVelocitySpin(int delta) {
+    StepBySpin(ids::kAverageVelocityEdit, delta);
+}
+void CalculatorController::OnOutletPressureSpin(int delta) {
+    StepBySpin(ids::kOutletPressureEdit, delta);
+}
+
+void CalculatorController::OnSliderScroll(int sliderId) {
+    // Spin buttons scroll horizontally too; they and unnamed senders only re-render.
+    if (const Quantity* quantity = QuantityOfSlider(sliderId)) {
+        const int position = controls.GetSliderPosition(sliderId);
+        state.sliderDriven = true;
+        state.*quantity->value = position * quantity->sliderStep;
+        ApplyChange(quantity->editId);
+    }
+    state.FormatFields();
+}
+
+void CalculatorController::SelectPressureUnit(PressureUnit unit) {
+    const PressureUnitConstants* constants = ConstantsOf(unit);
+    if (constants == nullptr) {
+        return;
+    }
+    const double oldFactor = PressureUnitFactor(state.pressureUnit);
+    const double newFactor = PressureUnitFactor(unit);
+    state.pressureUnit = unit;
+    state.inletPressureDyn = oldFactor * state.inletPressure;
+    state.outletPressureDyn = oldFactor * state.outletPressure;
+    state.inletPressure = state.inletPressureDyn / newFactor;
+    state.outletPressure = state.outletPressureDyn / newFactor;
+    SetPressureSliderRanges(constants->lowestInletPressure, constants->highestPressure);
+    SetPressureLabels(constants->nameStringId);
+    state.FormatFields();
+}
+
+void CalculatorController::SelectOutletMode(OutletMode mode) {
+    switch (mode) {
+        case OutletMode::OneAtmosphere:
+            state.outletPressure = kStandardAtmosphereDyn / PressureUnitFactor(state.pressureUnit);
+            break;
+        case OutletMode::Vacuum:
+            state.outletPressure = 0;
+            break;
+        case OutletMode::Other:
+            break;
+        default:
+            return;
+    }
+    MoveSlider(ids::kOutletPressureSlider);
+    // The spin under edit 1024 follows its buddy's enabled state by itself.
+    const bool userSetsOutlet = mode == OutletMode::Other;
+    controls.EnableControl(ids::kOutletPressureSlider, userSetsOutlet);
+    controls.EnableControl(ids::kOutletPressureEdit, userSetsOutlet);
+    state.Recalculate();
+    MoveSlider(ids::kAverageVelocitySlider);
+    MoveSlider(ids::kOutletFlowSlider);
+    state.FormatFields();
+}
+
+void CalculatorController::SelectCarrierGas() {
+    const int position = controls.GetComboSelection(ids::kCarrierGasCombo);
+    if (CarrierGasTable::Contains(position)) {
+        state.carrierGas = CarrierGasTable::Entry(position);
+    }
+    controls.SetControlText(ids::kOptimumVelocityText, VelocityRangeText(state.carrierGas));
+    controls.SetSliderBand(
+        ids::kAverageVelocitySlider,
+        ColumnState::SliderPosition(state.carrierGas.optimumVelocityMin, kCoarse),
+        ColumnState::SliderPosition(state.carrierGas.optimumVelocityMax, kCoarse));
+    OnColumnLengthChanged();
+}
+
+void CalculatorController::ApplyChange(int editId) {
+    const Quantity& quantity = QuantityOfEdit(editId);
+    // A slider move has stored its value already and shows it; typing and spinning make the
+    // texts the inputs, each with the precision it shows.
+    if (!state.sliderDriven) {
+        state.ParseFields();
+        MoveSlider(quantity.sliderId);
+    }
+    const EditSelection selection = controls.GetEditSelection(editId);
+    Compute(editId);
+    for (const int sliderId : quantity.slidersSetAfterwards) {
+        MoveSlider(sliderId);
+    }
+    state.sliderDriven = false;
+    state.FormatFields();
+    RestoreSelection(editId, selection);
+}
+
+void CalculatorController::StepBySpin(int editId, int delta) {
+    const Quantity& quantity = QuantityOfEdit(editId);
+    state.*quantity.value -= delta * quantity.spinStep;
+    state.FormatFields();
+    ApplyChange(editId);
+}
+
+void CalculatorController::Compute(int editId) {
+    switch (QuantityOfEdit(editId).computation) {
+        case Computation::Recalculate:
+            state.Recalculate();
+            break;
+        case Computation::FlowSolve:
+            SolveForFlow();
+            break;
+        case Computation::VelocitySolve:
+            SolveForVelocity();
+            break;
+    }
+}
+
+void CalculatorController::MoveSlider(int sliderId) {
+    const Quantity* quantity = QuantityOfSlider(sliderId);
+    controls.SetSliderPosition(
+        sliderId, ColumnState::SliderPosition(state.*quantity->value, quantity->sliderStep));
+}
+
+// The requested flow stays as typed; the inlet pressure is solved for it.
+void CalculatorController::SolveForFlow() {
+    const double factor = ConvertPressuresToDyn();
+    state.inletPressureDyn = SolveInletPressureForFlow(
+        state.outletFlow, state.outletPressureDyn, state.columnTemperature,
+        state.columnLength * kCentimetresPerMetre, state.innerDiameter, state.filmThickness,
+        state.carrierGas);
+    ConvertPressuresFromDyn(factor);
+    state.averageVelocity =
+        ComputeAverageVelocity(state.inletPressureDyn, state.outletPressureDyn,
+                               state.columnTemperature, state.columnLength * kCentimetresPerMetre,
+                               state.innerDiameter, state.filmThickness, state.carrierGas);
+    state.holdupTime = ComputeHoldupTime(state.columnLength, state.averageVelocity);
+    state.inletFlow = ComputeInletFlowNow();
+    state.ApplySplitRule();
+}
+
+// The requested velocity stays as typed; the solver starts from the outlet pressure.
+void CalculatorController::SolveForVelocity() {
+    const double factor = ConvertPressuresToDyn();
+    state.inletPressureDyn = SolveInletPressureForVelocity(
+        state.averageVelocity, state.outletPressureDyn, state.outletPressureDyn,
+        state.columnTemperature, state.columnLength * kCentimetresPerMetre, state.innerDiameter,
+        state.filmThickness, state.carrierGas);
+    ConvertPressuresFromDyn(factor);
+    state.outletFlow =
+        ComputeOutletFlow(state.inletPressureDyn, state.outletPressureDyn, state.columnTemperature,
+                          state.columnLength * kCentimetresPerMetre, state.innerDiameter,
+                          state.filmThickness, state.carrierGas);
+    state.holdupTime = ComputeHoldupTime(state.columnLength, state.averageVelocity);
+    state.inletFlow = ComputeInletFlowNow();
+    state.ApplySplitRule();
+}
+
+double CalculatorController::ConvertPressuresToDyn() {
+    const double factor = PressureUnitFactor(state.pressureUnit);
+    state.inletPressureDyn = factor * state.inletPressure;
+    state.outletPressureDyn = factor * state.outletPressure;
+    return factor;
+}
+
+void CalculatorController::ConvertPressuresFromDyn(double factor) {
+    state.inletPressure = state.inletPressureDyn / factor;
+    state.outletPressure = state.outletPressureDyn / factor;
+}
+
+double CalculatorController::ComputeInletFlowNow() const {
+    return ComputeInletFlow(state.inletPressureDyn, state.outletPressureDyn, state.inletTemperature,
+                            state.columnTemperature, state.columnLength * kCentimetresPerMetre,
+                            state.innerDiameter, state.filmThickness, state.carrierGas);
+}
+
+// Whichever split field the user edited last stays the input.
+void CalculatorController::ApplySplitInput(bool splitRatioHeld, int editId) {
+    state.ParseFields();
+    const EditSelection selection = controls.GetEditSelection(editId);
+    state.splitRatioHeld = splitRatioHeld;
+    state.ApplySplitRule();
+    state.FormatFields();
+    RestoreSelection(editId, selection);
+}
+
+// Every field was rewritten; the edit being typed in keeps its caret.
+void CalculatorController::RestoreSelection(int editId, EditSelection selection) {
+    controls.SetEditSelection(editId, selection);
+    controls.ScrollCaretIntoView(editId);
+}
+
+// Positions count 0.1 display units in every unit.
+void CalculatorController::SetPressureSliderRanges(double lowestInletPressure,
+                                                   double highestPressure) {
+    const int highest = ColumnState::SliderPosition(highestPressure, kCoarse);
+    controls.SetSliderRange(ids::kInletPressureSlider,
+                            ColumnState::SliderPosition(lowestInletPressure, kCoarse), highest);
+    MoveSlider(ids::kInletPressureSlider);
+    controls.SetSliderRange(ids::kOutletPressureSlider, 0, highest);
+    MoveSlider(ids::kOutletPressureSlider);
+}
+
+void CalculatorController::SetPressureLabels(int unitNameId) {
+    const std::string name = controls.LoadString(unitNameId);
+    controls.SetControlText(
+        ids::kInletPressureLabel,
+        InsertUnitName(controls.LoadString(ids::kInletPressureLabelFormat), name));
+    controls.SetControlText(
+        ids::kOutletPressureLabel,
+        InsertUnitName(controls.LoadString(ids::kOutletPressureLabelFormat), name));
+}
+
+void CalculatorController::FillGasList() {
+    controls.ResetCombo(ids::kCarrierGasCombo);
+    for (int position = 0; position < CarrierGasTable::Count(); ++position) {
+        controls.AppendComboItem(ids::kCarrierGasCombo,
+                                 controls.LoadString(CarrierGasTable::Entry(position).nameId));
+    }
+}
+
+}  // namespace ostrel

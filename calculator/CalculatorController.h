@@ -13,7 +13,11 @@ class ColumnState;
 // handlers run the change handlers); no write to a control re-enters a handler.
 class CalculatorController {
 public:
+    // Binds the state to the controls, so that its texts are exchanged with the edits.
     CalculatorController(ColumnState& state, DialogControls& controls);
+    ~CalculatorController();
+    CalculatorController(const CalculatorController&) = delete;
+    CalculatorController& operator=(const CalculatorController&) = delete;
 
     // Slider ranges of the window's start-up, in slider positions.
     void SetStartSliderRanges();
@@ -54,6 +58,22 @@ public:
     void SelectCarrierGas();
 
 private:
+    // The eight main quantities are addressed by the id of their edit box.
+    void ApplyChange(int editId);
+    void StepBySpin(int editId, int delta);
+    void Compute(int editId);
+    void MoveSlider(int sliderId);
+    void SolveForFlow();
+    void SolveForVelocity();
+    double ConvertPressuresToDyn();
+    void ConvertPressuresFromDyn(double factor);
+    double ComputeInletFlowNow() const;
+    void ApplySplitInput(bool splitRatioHeld, int editId);
+    void RestoreSelection(int editId, EditSelection selection);
+    void SetPressureSliderRanges(double lowestInletPressure, double highestPressure);
+    void SetPressureLabels(int unitNameId);
+    void FillGasList();
+
     ColumnState& state;
     DialogControls& controls;
 };

@@ -1,0 +1,332 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "StartedCalculator.h"
+#include "calculator/MessageMap.h"
+#include "flow/FlowEquations.h"
+
+namespace ostrel {
+namespace {
+
+class InputCoupling : public StartedCalculator {
+protected:
+    // Where the slider shows a value: its position, pinned to its range.
+    int ShownPosition(int sliderId, double value, double step) const {
+        const SliderRange range = controls.GetSliderRange(sliderId);
+        return std::clamp(ColumnState::SliderPosition(value, step), range.minimum, range.maximum);
+    }
+
+    void ExpectFollowersShowValues() const {
+        EXPECT_EQ(Position(ids::kOutletFlowSlider),
+                  ShownPosition(ids::kOutletFlowSlider, state.outletFlow, ColumnState::fineStep));
+        EXPECT_EQ(Position(ids::kAverageVelocitySlider),
+                  ShownPosition(ids::kAverageVelocitySlider, state.averageVelocity,
+                                ColumnState::coarseStep));
+    }
+};
+
+TEST_F(InputCoupling, TypingPastTheShownPrecisionComputesWithTheDigitAndDropsItFromTheField) {
+    ASSERT_EQ(Text(ids::kColumnLengthEdit), "0.1");
+    user.Select(ids::kColumnLengthEdit, {3, 3});
+    user.Type(ids::kColumnLengthEdit, "2");
+
+    EXPECT_EQ(state.columnLength, 0.12);
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "0.1");
+    const std::string holdupFor012 = Text(ids::kHoldupTimeEdit);
+    EXPECT_EQ(holdupFor012, Fixed(ComputeHoldupTime(0.12, state.averageVelocity), 3));
+    // The caret was after the 2 (position 4); the field is one character shorter now.
+    EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{3, 3}));
+    EXPECT_EQ(controls.SelectionAtLastCaretScroll(ids::kColumnLengthEdit), (EditSelection{3, 3}));
+
+    // The next handler that reads the texts takes the length as shown.
+    DispatchNotification(controller, Notification::EditChanged, ids::kColumnLengthEdit);
+    EXPECT_EQ(state.columnLength, 0.1);
+    EXPECT_EQ(Text(ids::kHoldupTimeEdit), Fixed(ComputeHoldupTime(0.1, state.averageVelocity), 3));
+    EXPECT_NE(Text(ids::kHoldupTimeEdit), holdupFor012);
+}
+
+TEST_F(InputCoupling, ClearingTheLengthComputesWithZeroAndRetypingKeepsTheCaret) {
+    user.Replace(ids::kColumnLengthEdit, "");
+    EXPECT_EQ(state.columnLength, 0);
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "0.0");
+    EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{0, 0}));
+
+    user.Type(ids::kColumnLengthEdit, "3");
+    EXPECT_EQ(state.columnLength, 30);
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "30.0");
+    EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{1, 1}));
+    EXPECT_EQ(Position(ids::kColumnLengthSlider), 300);
+}
+
+TEST_F(InputCoupling, KeyByKeyEntryBuildsTheNumberThroughTheRewrites) {
+    user.Select(ids::kInnerDiameterEdit, {0, 4});
+    user.Type(ids::kInnerDiameterEdit, "0.25");
+    EXPECT_EQ(Text(ids::kInnerDiameterEdit), "0.25");
+    EXPECT_EQ(state.innerDiameter, 0.25);
+    EXPECT_EQ(Selection(ids::kInnerDiameterEdit), (EditSelection{4, 4}));
+    EXPECT_EQ(Position(ids::kInnerDiameterSlider), 250);
+}
+
+struct TypingCase {
+    const char* name;
+    int editId;
+    const char* before;
+    EditSelection selection;
+    const char* typed;
+    const char* after;
+    double ColumnState::*value;
+    double expected;
+};
+
+class TypedText : public InputCoupling, public ::testing::WithParamInterface<TypingCase> {};
+
+// What stands in the field when the handler runs: a paste, or one key.
+TEST_P(TypedText, IsReadAsItsLeadingNumberAndRewritten) {
+    const TypingCase& c = GetParam();
+    user.Replace(c.editId, c.before);
+    user.Select(c.editId, c.selection);
+    user.Paste(c.editId, c.typed);
+    EXPECT_EQ(Text(c.editId), c.after);
+    EXPECT_EQ(state.*c.value, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypedText,
+                         ::testing::Values(TypingCase{"CommaEndsTheNumber",
+                                                      ids::kInnerDiameterEdit,
+                                                      "",
+                                                      {0, 4},
+                                                      "1,5",
+                                                      "1.00",
+                                                      &ColumnState::innerDiameter,
+                                                      1},
+                                           TypingCase{"PointInWholeDegreesVanishes",
+                                                      ids::kColumnTemperatureEdit,
+                                                      "100",
+                                                      {3, 3},
+                                                      ".",
+                                                      "100",
+                                                      &ColumnState::columnTemperature,
+                                                      100},
+                                           TypingCase{"InletTemperaturePointVanishes",
+                                                      ids::kInletTemperatureEdit,
+                                                      "25",
+                                                      {2, 2},
+                                                      ".",
+                                                      "25",
+                                                      &ColumnState::inletTemperature,
+                                                      25},
+                                           TypingCase{"LoneMinusReadsAsZero",
+                                                      ids::kInletTemperatureEdit,
+                                                      "25",
+                                                      {0, 2},
+                                                      "-",
+                                                      "0",
+                                                      &ColumnState::inletTemperature,
+                                                      0},
+                                           TypingCase{"MinusInFrontOfDigits",
+                                                      ids::kInletTemperatureEdit,
+                                                      "25",
+                                                      {0, 0},
+                                                      "-",
+                                                      "-25",
+                                                      &ColumnState::inletTemperature,
+                                                      -25},
+                                           TypingCase{"LettersReadAsZero",
+                                                      ids::kInletPressureEdit,
+                                                      "",
+                                                      {0, 3},
+                                                      "abc",
+                                                      "0.0",
+                                                      &ColumnState::inletPressure,
+                                                      0},
+                                           TypingCase{"ExponentIsTaken",
+                                                      ids::kColumnLengthEdit,
+                                                      "",
+                                                      {0, 3},
+                                                      "1e2",
+                                                      "100.0",
+                                                      &ColumnState::columnLength,
+                                                      100}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct SpinCase {
+    const char* name;
+    int spinId;
+    int delta;
+    int editId;
+    const char* text;
+    int sliderId;
+    int position;
+};
+
+class SpinStep : public InputCoupling, public ::testing::WithParamInterface<SpinCase> {};
+
+TEST_P(SpinStep, StepsTheShownValueWithoutLimits) {
+    const SpinCase& c = GetParam();
+    ASSERT_TRUE(user.ClickSpin(c.spinId, c.delta));
+    EXPECT_EQ(Text(c.editId), c.text);
+    EXPECT_EQ(Position(c.sliderId), c.position);
+    ExpectFollowersShowValues();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpinStep,
+    ::testing::Values(SpinCase{"LengthRaised", ids::kColumnLengthSpin, -1, ids::kColumnLengthEdit,
+                               "0.2", ids::kColumnLengthSlider, 2},
+                      SpinCase{"FilmLoweredBelowZero", ids::kFilmThicknessSpin, 1,
+                               ids::kFilmThicknessEdit, "-0.01", ids::kFilmThicknessSlider, 0},
+                      SpinCase{"InnerDiameterRaisedByHundredths", ids::kInnerDiameterSpin, -1,
+                               ids::kInnerDiameterEdit, "0.02", ids::kInnerDiameterSlider, 20},
+                      SpinCase{"TemperatureLoweredBelowSliderRange", ids::kColumnTemperatureSpin, 1,
+                               ids::kColumnTemperatureEdit, "-86", ids::kColumnTemperatureSlider,
+                               -85},
+                      SpinCase{"InletPressureRaisedTwoSteps", ids::kInletPressureSpin, -2,
+                               ids::kInletPressureEdit, "1.2", ids::kInletPressureSlider, 11}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputCoupling, LoweredFilmIsComputedWithTheNegativeValueShown) {
+    user.ClickSpin(ids::kFilmThicknessSpin, 1);
+    EXPECT_EQ(state.filmThickness, -0.01);
+}
+
+TEST_F(InputCoupling, DraggingTheLengthSliderRecomputesAtEveryPositionAtFullPrecision) {
+    const int inletPosition = Position(ids::kInletPressureSlider);
+    for (int position = 2; position <= 300; ++position) {
+        user.DragSlider(ids::kColumnLengthSlider, position);
+        ASSERT_EQ(state.columnLength, position * ColumnState::coarseStep);
+        ASSERT_EQ(state.holdupTime, ComputeHoldupTime(state.columnLength, state.averageVelocity));
+        ASSERT_FALSE(state.sliderDriven);
+        ExpectFollowersShowValues();
+        ASSERT_EQ(Position(ids::kInletPressureSlider), inletPosition);
+    }
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "30.0");
+    EXPECT_EQ(Position(ids::kColumnLengthSlider), 300);
+}
+
+TEST_F(InputCoupling, SliderMoveComputesWithHeldValuesNotTheTexts) {
+    user.DragSlider(ids::kColumnLengthSlider, 7);
+    EXPECT_NE(state.columnLength, 0.7);  // 7 * 0.1 is 0.7000000000000001
+
+    // A text the user never confirmed is not read by a slider move, and is rendered over.
+    controls.SetEditText(ids::kInnerDiameterEdit, "0.5");
+    user.DragSlider(ids::kColumnLengthSlider, 8);
+    EXPECT_EQ(state.innerDiameter, 0.01);
+    EXPECT_EQ(Text(ids::kInnerDiameterEdit), "0.01");
+}
+
+TEST_F(InputCoupling, ADragKeepsTheCaretOfTheSlidersEdit) {
+    user.Select(ids::kColumnLengthEdit, {1, 2});
+    user.DragSlider(ids::kColumnLengthSlider, 123);
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "12.3");
+    EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{1, 2}));
+}
+
+TEST_F(InputCoupling, TypedFlowIsKeptAndTheInletPressureSolvedForIt) {
+    EnterColumnOf30m();
+    user.Replace(ids::kOutletFlowEdit, "200");
+
+    EXPECT_EQ(state.outletFlow, 200);
+    EXPECT_EQ(Text(ids::kOutletFlowEdit), "200.000");
+    EXPECT_EQ(Position(ids::kOutletFlowSlider), 100000);  // the end of its range
+    const double flow = ComputeOutletFlow(state.inletPressureDyn, state.outletPressureDyn, 100,
+                                          3000, 0.25, 0.25, state.carrierGas);
+    EXPECT_NEAR(flow, 200, 200 * 1e-6);
+    EXPECT_GT(state.inletPressure, 100);
+    EXPECT_EQ(Text(ids::kInletPressureEdit), Fixed(state.inletPressure, 1));
+    EXPECT_EQ(
+        Position(ids::kInletPressureSlider),
+        ShownPosition(ids::kInletPressureSlider, state.inletPressure, ColumnState::coarseStep));
+    EXPECT_EQ(
+        Position(ids::kAverageVelocitySlider),
+        ShownPosition(ids::kAverageVelocitySlider, state.averageVelocity, ColumnState::coarseStep));
+    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
+}
+
+TEST_F(InputCoupling, TypedVelocityIsKeptAndTheInletPressureSolvedForIt) {
+    EnterColumnOf30m();
+    user.Replace(ids::kAverageVelocityEdit, "40");
+
+    EXPECT_EQ(state.averageVelocity, 40);
+    EXPECT_EQ(Text(ids::kAverageVelocityEdit), "40.0");
+    EXPECT_EQ(Position(ids::kAverageVelocitySlider), 400);
+    const double velocity = ComputeAverageVelocity(state.inletPressureDyn, state.outletPressureDyn,
+                                                   100, 3000, 0.25, 0.25, state.carrierGas);
+    EXPECT_NEAR(velocity, 40, 40 * 1e-6);
+    EXPECT_EQ(Text(ids::kHoldupTimeEdit), "1.250");  // 3000 cm at 40 cm/s
+    EXPECT_EQ(
+        Position(ids::kInletPressureSlider),
+        ShownPosition(ids::kInletPressureSlider, state.inletPressure, ColumnState::coarseStep));
+    EXPECT_EQ(Position(ids::kOutletFlowSlider),
+              ShownPosition(ids::kOutletFlowSlider, state.outletFlow, ColumnState::fineStep));
+    EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(state.outletFlow, 3));
+    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
+}
+
+TEST_F(InputCoupling, SplitRatioUsesTheShownFlowUntilTheNextRecalculation) {
+    EnterColumnOf30m();
+    EXPECT_EQ(Text(ids::kOutletFlowEdit), "1.001");
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.050");
+
+    // Recalculated with the outlet at exactly one atmosphere, as the 1.0010... flow was.
+    user.ClickRadio(ids::kOneAtmosphereRadio);
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), "50.0");
+
+    // A typed change reads the outlet pressure as shown, 101.3 kPa, and the flow follows it.
+    user.Replace(ids::kColumnTemperatureEdit, "100");
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), Fixed(50 * state.outletFlow, 3));
+}
+
+TEST_F(InputCoupling, TypedSplitFlowStaysTheInputThroughColumnChanges) {
+    EnterColumnOf30m();
+    user.Replace(ids::kSplitFlowEdit, "25");
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), "25.0");
+    EXPECT_FALSE(state.splitRatioHeld);
+
+    user.Replace(ids::kColumnLengthEdit, "20");
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), "25.000");
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), Fixed(25 / state.outletFlow, 1));
+    EXPECT_NE(Text(ids::kSplitRatioEdit), "25.0");
+
+    user.Replace(ids::kSplitRatioEdit, "10");
+    EXPECT_TRUE(state.splitRatioHeld);
+    user.Replace(ids::kColumnLengthEdit, "30");
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), "10.0");
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), Fixed(10 * state.outletFlow, 3));
+}
+
+TEST_F(InputCoupling, SplitEditsMoveNoSliderAndKeepTheirCaret) {
+    EnterColumnOf30m();
+    const int flowPosition = Position(ids::kOutletFlowSlider);
+    user.Replace(ids::kSplitRatioEdit, "7");
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), "7.0");
+    EXPECT_EQ(Selection(ids::kSplitRatioEdit), (EditSelection{1, 1}));
+    EXPECT_EQ(Position(ids::kOutletFlowSlider), flowPosition);
+}
+
+class ScrollFromOtherControl : public InputCoupling, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ScrollFromOtherControl, OnlyRendersTheTextsAgain) {
+    EnterColumnOf30m();
+    const ColumnState before = state;
+    controls.SetEditText(ids::kColumnLengthEdit, "unconfirmed");
+
+    DispatchNotification(controller, Notification::HorizontalScroll, GetParam(), GetParam());
+
+    EXPECT_EQ(state.columnLength, before.columnLength);
+    EXPECT_EQ(state.inletPressure, before.inletPressure);
+    EXPECT_EQ(state.outletFlow, before.outletFlow);
+    EXPECT_EQ(state.averageVelocity, before.averageVelocity);
+    EXPECT_EQ(state.holdupTime, before.holdupTime);
+    EXPECT_EQ(state.splitFlow, before.splitFlow);
+    EXPECT_EQ(Text(ids::kColumnLengthEdit), "30.0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Senders, ScrollFromOtherControl,
+                         ::testing::Values(0, ids::kColumnLengthSpin, ids::kOutletPressureSpin,
+                                           ids::kColumnLengthEdit));
+
+}  // namespace
+}  // namespace ostrel
