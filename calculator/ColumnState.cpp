@@ -73,40 +73,54 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Decimal exponent of the leading significant digit of an unsigned decimal number that
-// from_chars found out of range: positive means it overflowed, otherwise it underflowed.
-long long LeadingDigitExponent(std::string_view number) {
-    constexpr long long kExponentCap = 1'000'000'000;
-    std::size_t i = 0;
+constexpr long long kExponentCap = 1'000'000'000;
+
+// Decimal places from the point to the first significant digit of the mantissa at the start
+// of number (positive left of the point); advances position past the mantissa.
+long long MantissaScale(std::string_view number, std::size_t& position) {
+    long long scale = 0;
+    while (position < number.size() && number[position] == '0') {
+        ++position;
+    }
+    for (; position < number.size() && IsDigit(number[position]); ++position) {
+        scale = std::min(scale + 1, kExponentCap);
+    }
+    if (position < number.size() && number[position] == '.') {
+        const bool wholePartIsZero = scale == 0;
+        for (++position; wholePartIsZero && position < number.size() && number[position] == '0';
+             ++position) {
+            scale = std::max(scale - 1, -kExponentCap);
+        }
+        while (position < number.size() && IsDigit(number[position])) {
+            ++position;
+        }
+    }
+    return scale;
+}
+
+// The exponent written from position on ("e-12"), 0 when there is none; capped.
+long long WrittenExponent(std::string_view number, std::size_t position) {
+    if (position == number.size() || (number[position] != 'e' && number[position] != 'E')) {
+        return 0;
+    }
+    ++position;
+    const bool negative = position < number.size() && number[position] == '-';
+    if (position < number.size() && (number[position] == '-' || number[position] == '+')) {
+        ++position;
+    }
     long long exponent = 0;
-    while (i < number.size() && number[i] == '0') {
-        ++i;
+    for (; position < number.size() && IsDigit(number[position]); ++position) {
+        exponent = std::min(exponent * 10 + (number[position] - '0'), kExponentCap);
     }
-    for (; i < number.size() && IsDigit(number[i]); ++i) {
-        exponent = std::min(exponent + 1, kExponentCap);
-    }
-    if (i < number.size() && number[i] == '.') {
-        const bool wholePartIsZero = exponent == 0;
-        for (++i; wholePartIsZero && i < number.size() && number[i] == '0'; ++i) {
-            exponent = std::max(exponent - 1, -kExponentCap);
-        }
-        while (i < number.size() && IsDigit(number[i])) {
-            ++i;
-        }
-    }
-    if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
-        ++i;
-        const bool negative = i < number.size() && number[i] == '-';
-        if (i < number.size() && (number[i] == '-' || number[i] == '+')) {
-            ++i;
-        }
-        long long written = 0;
-        for (; i < number.size() && IsDigit(number[i]); ++i) {
-            written = std::min(written * 10 + (number[i] - '0'), kExponentCap);
-        }
-        exponent += negative ? -written : written;
-    }
-    return exponent;
+    return negative ? -exponent : exponent;
+}
+
+// Whether an unsigned decimal number that from_chars found out of range overflowed (rather
+// than underflowed): its leading significant digit lies left of the point.
+bool Overflows(std::string_view number) {
+    std::size_t position = 0;
+    const long long scale = MantissaScale(number, position);
+    return scale + WrittenExponent(number, position) > 0;
 }
 
 // The number at the start of text by the strtod rule, '.' whatever the process locale:
@@ -134,8 +148,9 @@ double ParseLeadingNumber(std::string_view text) {
         return 0;
     }
     if (result.ec == std::errc::result_out_of_range) {
-        const bool overflow = LeadingDigitExponent(std::string_view(first, result.ptr - first)) > 0;
-        value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
+        value = Overflows(std::string_view(first, result.ptr - first))
+                    ? std::numeric_limits<double>::infinity()
+                    : 0.0;
     }
     return negative ? -value : value;
 }

@@ -171,6 +171,8 @@ const ParseCase kParseCases[] = {
     {"HugeNegativeExponent", "1e-99999", 0.0},
     {"ExponentBeyondAnyInteger", "-1e999999999999999999999999", -kInfinity},
     {"ZeroWithHugeExponent", "0e99999", 0.0},
+    {"FractionOverflows", "0.5e400", kInfinity},
+    {"WholeNumberUnderflows", "123.4e-330", 0.0},
     {"JustAboveTheLargest", "1.7976931348623159e308", kInfinity},
     {"SmallestSubnormal", "4e-324", std::numeric_limits<double>::denorm_min()},
     {"TenThousandDigits", ManyDigits("", '9', ""), kInfinity},
