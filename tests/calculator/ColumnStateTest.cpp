@@ -69,6 +69,9 @@ TEST(ColumnStateTest, RecalculateRunsTheFlowEquationsInEveryUnit) {
         EXPECT_EQ(state.splitFlow, state.outletFlow * 50);
         EXPECT_EQ(state.inletPressure, state.inletPressureDyn / PressureUnitFactor(unit));
         EXPECT_NEAR(state.inletPressure, inletShown, 1e-12 * inletShown);
+        for (const auto& field : kFieldsOfState) {
+            EXPECT_TRUE((state.*field.text).empty()) << field.name;
+        }
     }
 }
 
