@@ -20,13 +20,13 @@ void BindControl(int id, QWidget* widget, CalculatorController& controller) {
         });
     } else if (auto* slider = qobject_cast<BandSlider*>(widget)) {
         QObject::connect(slider, &BandSlider::userScrolled, slider, [target, id] {
-            DispatchNotification(*target, Notification::HorizontalScroll, id);
+            DispatchNotification(*target, Notification::HorizontalScroll, id, id);
         });
     } else if (auto* upDown = qobject_cast<HorizontalUpDown*>(widget)) {
         // A horizontal up-down also scrolls its parent after each step.
         QObject::connect(upDown, &HorizontalUpDown::stepped, upDown, [target, id](int delta) {
             DispatchNotification(*target, Notification::SpinStep, id, delta);
-            DispatchNotification(*target, Notification::HorizontalScroll, id);
+            DispatchNotification(*target, Notification::HorizontalScroll, id, id);
         });
     } else if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
         QObject::connect(radio, &QAbstractButton::clicked, radio, [target, id] {

@@ -1,0 +1,81 @@
+#include "dialog/BandSlider.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+namespace ostrel {
+namespace {
+
+class BandSliderTest : public ::testing::Test {
+protected:
+    BandSliderTest() {
+        slider.setRange(0, 100);
+        slider.resize(200, 24);
+        slider.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&slider));
+        slider.setFocus();
+    }
+
+    BandSlider slider;
+    QSignalSpy spy{&slider, &BandSlider::userScrolled};
+};
+
+TEST_F(BandSliderTest, ProgramWritesReportNothing) {
+    slider.setValue(40);
+    slider.setRange(50, 60);
+    EXPECT_EQ(slider.value(), 50);
+    EXPECT_EQ(spy.count(), 0);
+}
+
+TEST_F(BandSliderTest, KeysReportTheNewPosition) {
+    std::vector<int> seen;
+    QObject::connect(&slider, &BandSlider::userScrolled, [&] { seen.push_back(slider.value()); });
+    QTest::keyClick(&slider, Qt::Key_Right);
+    QTest::keyClick(&slider, Qt::Key_End);
+    QTest::keyClick(&slider, Qt::Key_Left);
+    EXPECT_EQ(seen, (std::vector<int>{1, 100, 99}));
+}
+
+TEST_F(BandSliderTest, DragReportsEveryIntermediatePosition) {
+    std::vector<int> seen;
+    QObject::connect(&slider, &BandSlider::userScrolled, [&] { seen.push_back(slider.value()); });
+    const QPoint start(slider.style()->pixelMetric(QStyle::PM_SliderLength) / 2,
+                       slider.height() / 2);
+    QTest::mousePress(&slider, Qt::LeftButton, Qt::NoModifier, start);
+    for (int x = start.x() + 20; x <= start.x() + 60; x += 20) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(x, start.y()),
+                         slider.mapToGlobal(QPointF(x, start.y())), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&slider, &move);
+    }
+    QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(start.x() + 60, start.y()));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_LT(seen[0], seen[1]);
+    EXPECT_LT(seen[1], seen[2]);
+    EXPECT_EQ(seen.back(), slider.value());
+}
+
+TEST_F(BandSliderTest, PaintsTheBandOnlyWhereItLies) {
+    slider.EnableBand(true);
+    slider.setValue(0);
+    slider.SetBand(60, 80);
+    const QImage image = slider.grab().toImage();
+    const QColor highlight = slider.palette().color(QPalette::Active, QPalette::Highlight);
+    const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength);
+    const int span = slider.width() - handle;
+    const int y = slider.height() / 2;
+    const auto pixelAt = [&](int position) {
+        return image.pixelColor(handle / 2 + span * position / 100, y);
+    };
+    EXPECT_EQ(pixelAt(70), highlight);
+    EXPECT_NE(pixelAt(40), highlight);
+    EXPECT_NE(pixelAt(95), highlight);
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+
+#include "dialog/COstrelDlg.h"
+#include "dialog/LanguageChooser.h"
+#include "resources/BuiltInDocument.h"
+
+namespace ostrel {
+
+// A language manager that records the button presses.
+class RecordingLanguageChooser : public LanguageChooser {
+public:
+    std::uint16_t CurrentLanguage() const override { return language; }
+    void OnLanguageButton(QWidget* /*parent*/) override { ++buttonPresses; }
+
+    std::uint16_t language = 1049;
+    int buttonPresses = 0;
+};
+
+// The calculator window open on the built-in resources, and what a user does to it.
+class CalculatorWindow : public ::testing::Test {
+protected:
+    void SetUp() override { Open(BuiltInDocument()); }
+
+    void Open(const ResourceDocument& resources) {
+        dialog = std::make_unique<COstrelDlg>(resources, BuiltInDocument().Version(), chooser);
+        dialog->show();
+        QApplication::setActiveWindow(dialog.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* Control(int id) const {
+        auto* widget = dialog->findChild<Widget*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << "control " << id;
+        return widget;
+    }
+
+    QString Text(int editId) const { return Control<QLineEdit>(editId)->text(); }
+
+    // Selects the whole text of the edit and types keys over it, one by one.
+    void Retype(int editId, const QString& keys) {
+        auto* edit = Control<QLineEdit>(editId);
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, keys);
+    }
+
+    void ClickButton(int id) {
+        auto* button = Control<QAbstractButton>(id);
+        QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    }
+
+    RecordingLanguageChooser chooser;
+    std::unique_ptr<COstrelDlg> dialog;
+};
+
+}  // namespace ostrel

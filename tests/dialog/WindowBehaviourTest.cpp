@@ -1,0 +1,200 @@
+// The window apart from the calculator: start-up, caption, keys, Tab order, menus, About box.
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "CalculatorWindow.h"
+#include "dialog/CAboutDlg.h"
+
+namespace ostrel {
+namespace {
+
+ResourceDocument EnglishDocument() {
+    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    std::optional<ResourceDocument> document = ResourceDocument::Parse(file.readAll());
+    EXPECT_TRUE(document.has_value());
+    return document.value_or(ResourceDocument());
+}
+
+// Runs action while a modal window is open, and reports which window that was.
+QString ModalWindowDuring(const std::function<void()>& action) {
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        title = modal->windowTitle();
+        modal->close();
+    });
+    action();
+    return title;
+}
+
+using WindowBehaviourTest = CalculatorWindow;
+
+TEST_F(WindowBehaviourTest, CaptionCarriesTheProductVersion) {
+    EXPECT_EQ(dialog->windowTitle(), "Калькулятор давления и потока  1.1.0.1");
+}
+
+TEST_F(WindowBehaviourTest, AnotherVersionRecordShowsItsOwnNumbers) {
+    VersionRecord version;
+    version.productVersion = {2, 0, 3, 4};
+    COstrelDlg other(BuiltInDocument(), version, chooser);
+    EXPECT_EQ(other.windowTitle(), "Калькулятор давления и потока  2.0.3.4");
+    EXPECT_EQ(COstrelDlg(BuiltInDocument(), VersionRecord(), chooser).windowTitle(),
+              "Калькулятор давления и потока");
+}
+
+TEST_F(WindowBehaviourTest, StartsWithTheFocusOnTheLengthSlider) {
+    EXPECT_EQ(QApplication::focusWidget(), Control(1002));
+}
+
+TEST_F(WindowBehaviourTest, FixedSizeCentredWithoutMinimiseOrMaximise) {
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    const Qt::WindowFlags flags = dialog->windowFlags();
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    // Centred where the window fits the screen, else kept on it from its left or top edge.
+    const QRect screen = dialog->screen()->availableGeometry();
+    const QRect frame = dialog->frameGeometry();
+    const auto expectCentred = [](int start, int size, int screenStart, int screenSize) {
+        const int expected =
+            size <= screenSize ? screenStart + (screenSize - size) / 2 : screenStart;
+        EXPECT_NEAR(start, expected, 2);
+    };
+    expectCentred(frame.x(), frame.width(), screen.x(), screen.width());
+    expectCentred(frame.y(), frame.height(), screen.y(), screen.height());
+}
+
+struct LanguageCase {
+    std::uint16_t language;
+    const char* buttonText;
+};
+
+TEST_F(WindowBehaviourTest, LanguageButtonNamesTheCurrentLanguage) {
+    const LanguageCase cases[] = {{1049, "RUS"}, {1033, "ENG"}, {1031, ""}};
+    for (const LanguageCase& language : cases) {
+        chooser.language = language.language;
+        Open(BuiltInDocument());
+        EXPECT_EQ(Control<QPushButton>(1001)->text(), language.buttonText) << language.language;
+    }
+}
+
+TEST_F(WindowBehaviourTest, LanguageButtonGoesToTheLanguageManager) {
+    ClickButton(1001);
+    EXPECT_EQ(chooser.buttonPresses, 1);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(WindowBehaviourTest, TabVisitsTheControlsInTemplateOrderSkippingDisabledOnes) {
+    const QStringList expected{"1002", "1003", "1004", "1005", "1007", "1008", "1054", "1055",
+                               "1016", "1018", "1020", "1022", "1025", "1030", "1031", "1032",
+                               "1049", "1050", "1029", "1052", "1001", "1002"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    visited.prepend("1002");
+    visited.removeLast();
+    EXPECT_EQ(visited, expected);
+}
+
+TEST_F(WindowBehaviourTest, WithTheOutletFreeTabVisitsItsSliderAndEdit) {
+    ClickButton(1044);
+    Control(1008)->setFocus();
+    QTest::keyClick(Control(1008), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(1009));
+    Control(1022)->setFocus();
+    QTest::keyClick(Control(1022), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control(1024));
+}
+
+TEST_F(WindowBehaviourTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothing) {
+    for (int id : {1002, 1054, 1025, 1001}) {
+        Control(id)->setFocus();
+        QTest::keyClick(Control(id), Qt::Key_Escape);
+        QTest::keyClick(Control(id), Qt::Key_Return);
+        QTest::keyClick(Control(id), Qt::Key_Enter);
+        EXPECT_TRUE(dialog->isVisible()) << id;
+    }
+    EXPECT_EQ(Text(1054), "0.1");
+    EXPECT_EQ(chooser.buttonPresses, 0) << "Enter clicks no button";
+}
+
+TEST_F(WindowBehaviourTest, EscapeWithTheGasListOpenOnlyClosesTheList) {
+    auto* combo = Control<QComboBox>(1025);
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->view()->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(WindowBehaviourTest, CloseButtonAndWindowMenuCloseEndTheWindow) {
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    Open(BuiltInDocument());
+    dialog->OnSysCommand(COstrelDlg::kCloseCommand);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(WindowBehaviourTest, BuiltInResourcesOfferNoAboutItem) {
+    EXPECT_EQ(dialog->WindowMenu(), nullptr);
+}
+
+TEST_F(WindowBehaviourTest, SystemCommands16To31OpenTheAboutBox) {
+    for (int command = 16; command <= 31; ++command) {
+        EXPECT_EQ(ModalWindowDuring([&] { dialog->OnSysCommand(command); }), "О Ostrel") << command;
+    }
+    EXPECT_EQ(ModalWindowDuring([&] { dialog->OnSysCommand(32); }), "");
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(WindowBehaviourTest, TheEnglishModuleOffersAboutInTheWindowMenu) {
+    const ResourceDocument english = EnglishDocument();
+    Open(english);
+    QMenu* menu = dialog->WindowMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), english.String(101));
+    const QString about = english.Dialog(100)->caption;
+    EXPECT_EQ(ModalWindowDuring([&] { menu->actions().front()->trigger(); }), about);
+
+    QTimer::singleShot(0, [] {
+        if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    });
+    QTest::keyClick(dialog.get(), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(WindowBehaviourTest, AboutBoxClosesWithOkAndEscape) {
+    CAboutDlg about(BuiltInDocument(), dialog.get());
+    for (const auto& close : std::vector<std::function<void()>>{
+             [&] { QTest::mouseClick(about.findChild<QPushButton*>("1"), Qt::LeftButton); },
+             [&] { QTest::keyClick(&about, Qt::Key_Escape); }}) {
+        about.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+        close();
+        EXPECT_FALSE(about.isVisible());
+    }
+}
+
+TEST_F(WindowBehaviourTest, ResourcesWithoutTheTemplateOpenNoWindow) {
+    const std::optional<ResourceDocument> empty = ResourceDocument::Parse("{}");
+    ASSERT_TRUE(empty.has_value());
+    COstrelDlg window(*empty, BuiltInDocument().Version(), chooser);
+    EXPECT_EQ(window.DoModal(), -1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(CAboutDlg(*empty).DoModal(), -1);
+}
+
+}  // namespace
+}  // namespace ostrel
