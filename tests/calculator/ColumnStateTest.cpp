@@ -212,18 +212,16 @@ TEST(ColumnStateBindingTest, ParsePullsEveryEditFirst) {
     EditBoxControls controls;
     ColumnState state;
     state.Bind(&controls);
-    double typed = 1;
-    for (const auto& field : kFieldsOfState) {
-        state.*field.text = "999";
-        controls.texts[field.editId] = std::to_string(typed) + "5";
-        typed += 1;
+    // Each edit holds its own position in the exchange plus one half: "1.5", "2.5", ...
+    for (std::size_t i = 0; i < kFieldsOfState.size(); ++i) {
+        state.*kFieldsOfState[i].text = "999";
+        controls.texts[kFieldsOfState[i].editId] = std::to_string(i + 1) + ".5";
     }
     state.ParseFields();
-    typed = 1;
-    for (const auto& field : kFieldsOfState) {
+    for (std::size_t i = 0; i < kFieldsOfState.size(); ++i) {
+        const auto& field = kFieldsOfState[i];
         EXPECT_EQ(state.*field.text, controls.EditText(field.editId)) << field.name;
-        EXPECT_EQ(state.*field.value, std::stod(std::to_string(typed) + "5")) << field.name;
-        typed += 1;
+        EXPECT_EQ(state.*field.value, static_cast<double>(i + 1) + 0.5) << field.name;
     }
     EXPECT_TRUE(controls.writtenIds.empty());
 }
