@@ -49,14 +49,16 @@ TEST(FormatGeneral, MatchesPrintfOnChosenValues) {
     EXPECT_EQ(FormatGeneral(2.5e-5), "2.5e-05");
 }
 
-TEST(FormatGeneral, MatchesPrintfOnRandomBitPatterns) {
+TEST(FormatGeneral, MatchesPrintfOnRandomValues) {
     std::mt19937_64 random(20261215);
+    std::uniform_real_distribution<double> velocities(0, 1000);
     for (int i = 0; i < 20000; ++i) {
-        const double value = std::bit_cast<double>(random());
-        if (std::isnan(value)) {
-            continue;
+        const double anyBits = std::bit_cast<double>(random());
+        if (!std::isnan(anyBits)) {
+            ASSERT_EQ(FormatGeneral(anyBits), PrintfGeneral(anyBits)) << i;
         }
-        ASSERT_EQ(FormatGeneral(value), PrintfGeneral(value)) << i;
+        const double velocity = velocities(random);
+        ASSERT_EQ(FormatGeneral(velocity), PrintfGeneral(velocity)) << i;
     }
 }
 

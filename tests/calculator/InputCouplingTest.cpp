@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <string>
 
@@ -304,6 +305,26 @@ TEST_F(InputCoupling, SplitEditsMoveNoSliderAndKeepTheirCaret) {
     EXPECT_EQ(Text(ids::kSplitRatioEdit), "7.0");
     EXPECT_EQ(Selection(ids::kSplitRatioEdit), (EditSelection{1, 1}));
     EXPECT_EQ(Position(ids::kOutletFlowSlider), flowPosition);
+}
+
+// The window's toolkit switches to the user's locale at start; the texts keep the point.
+TEST_F(InputCoupling, TextsKeepThePointUnderACommaLocale) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (std::setlocale(LC_ALL, "ru_RU.UTF-8") == nullptr) {
+        GTEST_SKIP() << "ru_RU.UTF-8 is not installed";
+    }
+    user.Replace(ids::kInnerDiameterEdit, "0.25");
+    user.Replace(ids::kColumnLengthEdit, "12.5");
+    const double diameter = state.innerDiameter;
+    const std::string diameterText = Text(ids::kInnerDiameterEdit);
+    const std::string lengthText = Text(ids::kColumnLengthEdit);
+    const std::string outletText = Text(ids::kOutletPressureEdit);
+    std::setlocale(LC_ALL, previous.c_str());
+
+    EXPECT_EQ(diameter, 0.25);
+    EXPECT_EQ(diameterText, "0.25");
+    EXPECT_EQ(lengthText, "12.5");
+    EXPECT_EQ(outletText, "101.3");
 }
 
 class ScrollFromOtherControl : public InputCoupling, public ::testing::WithParamInterface<int> {};
