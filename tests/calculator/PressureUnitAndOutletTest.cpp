@@ -18,6 +18,7 @@ struct UnitCase {
     int oneAtmospherePosition;
     const char* oneAtmosphereText;
     const char* inletText;  // 1 kPa
+    bool exactRoundTrip;
 };
 
 class UnitSwitch : public StartedCalculator, public ::testing::WithParamInterface<UnitCase> {};
@@ -49,7 +50,11 @@ TEST_P(UnitSwitch, ConvertsBothPressuresAndRescalesTheirSlidersAndLabels) {
 TEST_P(UnitSwitch, RoundTripKeepsOneAtmosphere) {
     user.ClickRadio(GetParam().radioId);
     user.ClickRadio(ids::kKpaRadio);
-    EXPECT_DOUBLE_EQ(state.outletPressureDyn, 1013250);
+    if (GetParam().exactRoundTrip) {
+        EXPECT_EQ(state.outletPressureDyn, 1013250);
+    } else {
+        EXPECT_DOUBLE_EQ(state.outletPressureDyn, 1013250);
+    }
     EXPECT_EQ(Text(ids::kInletPressureEdit), "1.0");
     EXPECT_EQ(Text(ids::kOutletPressureEdit), "101.3");
     EXPECT_EQ(Position(ids::kOutletPressureSlider), 1013);
@@ -67,32 +72,18 @@ TEST_P(UnitSwitch, ClickingTheCheckedUnitAgainChangesNothingShown) {
     EXPECT_EQ(Position(ids::kOutletPressureSlider), c.oneAtmospherePosition);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, UnitSwitch,
-    ::testing::Values(
-        UnitCase{"Kpa",
-                 ids::kKpaRadio,
-                 PressureUnit::Kpa,
-                 "кПа",
-                 {10, 10350},
-                 10350,
-                 1013,
-                 "101.3",
-                 "1.0"},
-        UnitCase{
-            "Psi", ids::kPsiRadio, PressureUnit::Psi, "psi", {1, 1501}, 1501, 146, "14.7", "0.1"},
-        UnitCase{
-            "Bar", ids::kBarRadio, PressureUnit::Bar, "бар", {0, 103}, 103, 10, "1.013", "0.010"},
-        UnitCase{"KgfPerCm2",
-                 ids::kKgfPerCm2Radio,
-                 PressureUnit::KgfPerCm2,
-                 "кгс/см²",
-                 {0, 105},
-                 105,
-                 10,
-                 "1.033",
-                 "0.010"}),
-    [](const auto& info) { return std::string(info.param.name); });
+// clang-format off
+const UnitCase kUnitCases[] = {
+    {"Kpa", ids::kKpaRadio, PressureUnit::Kpa, "кПа", {10, 10350}, 10350, 1013, "101.3", "1.0", true},
+    {"Psi", ids::kPsiRadio, PressureUnit::Psi, "psi", {1, 1501}, 1501, 146, "14.7", "0.1", true},
+    {"Bar", ids::kBarRadio, PressureUnit::Bar, "бар", {0, 103}, 103, 10, "1.013", "0.010", true},
+    {"KgfPerCm2", ids::kKgfPerCm2Radio, PressureUnit::KgfPerCm2, "кгс/см²", {0, 105}, 105, 10,
+     "1.033", "0.010", false},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Units, UnitSwitch, ::testing::ValuesIn(kUnitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PressureUnits, PsiRoundTripKeepsOneAtmosphereExact) {
     user.ClickRadio(ids::kPsiRadio);
