@@ -1,11 +1,17 @@
 #include <QApplication>
 
 #include "COstrelApp.h"
+#include "dialog/COstrelDlg.h"
 
 namespace {
 
-// The main dialog's modal run on the current resources; the dialog plugs in here.
-void RunMainDialog(ostrel::COstrelApp&) {}
+// The main dialog's modal run on the current resources.
+void RunMainDialog(ostrel::COstrelApp& application) {
+    ostrel::ResourceLanguage& languages = application.Languages();
+    ostrel::COstrelDlg dialog(languages.CurrentResources(), languages.ExecutableVersion(),
+                              languages);
+    dialog.DoModal();
+}
 
 }  // namespace
 

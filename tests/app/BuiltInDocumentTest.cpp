@@ -4,6 +4,7 @@
 #include <QSet>
 #include <map>
 
+#include "QtPrinters.h"
 #include "resources/BuiltInDocument.h"
 
 namespace ostrel {

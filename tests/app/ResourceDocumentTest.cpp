@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "QtPrinters.h"
 #include "dialog/ResourceDocument.h"
 
 namespace ostrel {

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <clocale>
+#include <cstring>
+
+#include "LanguageFolder.h"
+#include "app/COstrelApp.h"
+#include "resources/BuiltInDocument.h"
+
+namespace ostrel {
+namespace {
+
+// What the main dialog's runner found when it was called.
+struct DialogRun {
+    QString registryKey;
+    std::uint16_t currentLanguage = 0;
+    QString caption;
+    QString numericLocale;
+};
+
+class COstrelAppTest : public LanguageFolder {
+protected:
+    std::unique_ptr<COstrelApp> MakeApp() {
+        return std::make_unique<COstrelApp>(
+            [this](COstrelApp& app) {
+                runs.push_back({app.GetProfile().RegistryKey(), app.Languages().CurrentLanguage(),
+                                app.Languages().CurrentResources().Dialog(102)->caption,
+                                QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr))});
+            },
+            ExecutablePath(), BuiltInDocument());
+    }
+
+    std::vector<DialogRun> runs;
+};
+
+TEST_F(COstrelAppTest, ListsLanguagesAtConstructionAndReadsNoProfileUntilStarted) {
+    WriteEnglishModule();
+    SetProfileValue("LanguageId", 1033);
+    auto app = MakeApp();
+    EXPECT_EQ(app->Languages().Languages(), (std::vector<std::uint16_t>{1049, 1033}));
+    EXPECT_EQ(app->Languages().CurrentLanguage(), 0);
+    EXPECT_EQ(app->GetProfile().RegistryKey(), QString());
+    EXPECT_EQ(app->GetProfile().ApplicationName(), "ostrel");
+    EXPECT_TRUE(runs.empty());
+}
+
+TEST_F(COstrelAppTest, StartsWithProfileKeyThenLanguageThenTheDialog) {
+    WriteEnglishModule();
+    SetProfileValue("LanguageId", 1033);
+    std::setlocale(LC_NUMERIC, "");
+    auto app = MakeApp();
+    EXPECT_FALSE(app->InitInstance());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].registryKey,
+              QStringLiteral("Локальные приложения, созданные с помощью мастера приложений"));
+    EXPECT_EQ(runs[0].currentLanguage, 1033);
+    EXPECT_EQ(runs[0].caption, "Pressure and Flow Calculator");
+    EXPECT_EQ(runs[0].numericLocale, "C");
+    EXPECT_TRUE(app->Languages().HasLoadedModule());
+}
+
+TEST_F(COstrelAppTest, WithNothingBesideItRunsTheBuiltInDialog) {
+    auto app = MakeApp();
+    EXPECT_FALSE(app->InitInstance());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].currentLanguage, 1049);
+    EXPECT_EQ(runs[0].caption, QStringLiteral("Калькулятор давления и потока"));
+}
+
+TEST_F(COstrelAppTest, ModuleWithoutTheMainTemplateEndsWithoutADialog) {
+    WriteModule("ENU", R"({"version": {"product": "1.1.0.1", "language": 1033},
+                           "dialogs": {"100": {"caption": "About"}}})");
+    SetProfileValue("LanguageId", 1033);
+    auto app = MakeApp();
+    EXPECT_FALSE(app->InitInstance());
+    EXPECT_TRUE(runs.empty());
+    EXPECT_EQ(app->Languages().CurrentLanguage(), 1033);
+}
+
+}  // namespace
+}  // namespace ostrel
