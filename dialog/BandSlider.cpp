@@ -78,8 +78,12 @@ void BandSlider::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionSlider option;
     initStyleOption(&option);
 
-    option.subControls = QStyle::SC_SliderGroove;
-    style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+    // Some styles fill the groove up to the handle in the highlight colour; the band alone
+    // is highlighted here, as the trackbar does.
+    QStyleOptionSlider groove = option;
+    groove.subControls = QStyle::SC_SliderGroove;
+    groove.palette.setColor(QPalette::Highlight, Qt::transparent);
+    style()->drawComplexControl(QStyle::CC_Slider, &groove, &painter, this);
     if (bandEnabled) {
         PaintBand(painter, style()->subControlRect(QStyle::CC_Slider, &option,
                                                    QStyle::SC_SliderGroove, this));

@@ -9,6 +9,7 @@
 #include "BandSlider.h"
 #include "ControlLabels.h"
 #include "DropDownComboBox.h"
+#include "GroupFrame.h"
 #include "HorizontalUpDown.h"
 #include "ResourceDocument.h"
 #include "StaticText.h"
@@ -43,10 +44,7 @@ QWidget* CreateStatic(const ControlTemplate& control, const DialogUnits& units, 
 }
 
 QWidget* CreateGroupBox(const ControlTemplate& control, QWidget* parent) {
-    auto* box = new QGroupBox(control.text, parent);
-    // A frame only: clicks inside it belong to the controls it surrounds.
-    box->setAttribute(Qt::WA_TransparentForMouseEvents);
-    return box;
+    return new GroupFrame(control.text, parent);
 }
 
 QWidget* CreateCombo(const ControlTemplate& control, QWidget* parent) {
