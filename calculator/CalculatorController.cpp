@@ -42,8 +42,13 @@ constexpr double kCoarse = ColumnState::coarseStep;
 constexpr double kMedium = ColumnState::mediumStep;
 constexpr double kFine = ColumnState::fineStep;
 
+// The sliders of the values that a change of a quantity recomputes.
 constexpr std::array<int, 2> kFlowAndVelocitySliders{ids::kOutletFlowSlider,
                                                      ids::kAverageVelocitySlider};
+constexpr std::array<int, 2> kInletAndVelocitySliders{ids::kInletPressureSlider,
+                                                      ids::kAverageVelocitySlider};
+constexpr std::array<int, 2> kInletAndFlowSliders{ids::kInletPressureSlider,
+                                                  ids::kOutletFlowSlider};
 
 constexpr std::array<Quantity, 8> kQuantities{{
     {ids::kColumnLengthEdit, ids::kColumnLengthSlider, &ColumnState::columnLength, kCoarse, kCoarse,
@@ -58,20 +63,10 @@ constexpr std::array<Quantity, 8> kQuantities{{
      kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
     {ids::kOutletPressureEdit, ids::kOutletPressureSlider, &ColumnState::outletPressure, kCoarse,
      kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kOutletFlowEdit,
-     ids::kOutletFlowSlider,
-     &ColumnState::outletFlow,
-     kFine,
-     kFine,
-     Computation::FlowSolve,
-     {ids::kInletPressureSlider, ids::kAverageVelocitySlider}},
-    {ids::kAverageVelocityEdit,
-     ids::kAverageVelocitySlider,
-     &ColumnState::averageVelocity,
-     kCoarse,
-     kCoarse,
-     Computation::VelocitySolve,
-     {ids::kInletPressureSlider, ids::kOutletFlowSlider}},
+    {ids::kOutletFlowEdit, ids::kOutletFlowSlider, &ColumnState::outletFlow, kFine, kFine,
+     Computation::FlowSolve, kInletAndVelocitySliders},
+    {ids::kAverageVelocityEdit, ids::kAverageVelocitySlider, &ColumnState::averageVelocity, kCoarse,
+     kCoarse, Computation::VelocitySolve, kInletAndFlowSliders},
 }};
 
 // Callers pass ids of the table only.
