@@ -3,6 +3,7 @@
 #   bash dev.sh run       build and open the calculator
 #   bash dev.sh test      build and run every test headless
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
+#   bash dev.sh fuzz      fuzz the resource document reader for a minute (clang, libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -62,8 +63,15 @@ sanitize)
     build sanitize
     ctest --preset sanitize
     ;;
+fuzz)
+    install_missing_packages
+    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+          -DOSTREL_FUZZ=ON -DOSTREL_BUILD_BENCH=OFF
+    cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document
+    ctest --test-dir build-fuzz -L fuzz --output-on-failure
+    ;;
 *)
-    echo "usage: bash dev.sh run|test|sanitize" >&2
+    echo "usage: bash dev.sh run|test|sanitize|fuzz" >&2
     exit 2
     ;;
 esac
