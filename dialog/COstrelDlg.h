@@ -15,8 +15,8 @@ namespace ostrel {
 class LanguageChooser;
 
 // The calculator window: template 102 of the current resources with every control bound to the
-// calculator's handlers. It owns the calculator's state; the resources and the language manager
-// belong to the application and must outlive it.
+// calculator's handlers. It owns the calculator's state and a copy of the resources it was
+// opened on; the language manager belongs to the application and must outlive it.
 //
 // Enter does nothing and Escape is swallowed (it only closes an open gas list); the close
 // button, the window menu's close and Alt+F4 end the run. Where the current resources name an
@@ -57,7 +57,7 @@ private:
     void FocusFirstTabStop();
     void CloseGasList();
 
-    const ResourceDocument& resources;
+    const ResourceDocument resources;  // a copy: the manager may swap its module meanwhile
     VersionRecord executableVersion;
     LanguageChooser& languages;
     BuiltTemplate built;

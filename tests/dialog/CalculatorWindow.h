@@ -4,6 +4,8 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "dialog/COstrelDlg.h"
@@ -11,6 +13,19 @@
 #include "resources/BuiltInDocument.h"
 
 namespace ostrel {
+
+// Runs action, closing the modal window it opens; returns that window's title, empty when none.
+inline QString ModalWindowDuring(const std::function<void()>& action) {
+    QString title;
+    QTimer::singleShot(0, [&title] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        title = modal->windowTitle();
+        modal->close();
+    });
+    action();
+    return title;
+}
 
 // A language manager that records the button presses.
 class RecordingLanguageChooser : public LanguageChooser {

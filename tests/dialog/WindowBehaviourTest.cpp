@@ -22,19 +22,6 @@ ResourceDocument EnglishDocument() {
     return document.value_or(ResourceDocument());
 }
 
-// Runs action while a modal window is open, and reports which window that was.
-QString ModalWindowDuring(const std::function<void()>& action) {
-    QString title;
-    QTimer::singleShot(0, [&title] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal) return;
-        title = modal->windowTitle();
-        modal->close();
-    });
-    action();
-    return title;
-}
-
 using WindowBehaviourTest = CalculatorWindow;
 
 TEST_F(WindowBehaviourTest, CaptionCarriesTheProductVersion) {
