@@ -1,0 +1,183 @@
+// Run with QT_QPA_PLATFORM=offscreen (set by default). Compare the cases side by side:
+//   StartUp/Calculator against StartUp/BareDialog (time and the peak_rss_kb counter),
+//   Keystroke and SliderStep against SetText (each iteration also paints what changed).
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialog/COstrelDlg.h"
+#include "dialog/DialogUnits.h"
+#include "dialog/LanguageChooser.h"
+#include "resources/BuiltInDocument.h"
+
+namespace ostrel {
+namespace {
+
+class SilentLanguageChooser : public LanguageChooser {
+public:
+    std::uint16_t CurrentLanguage() const override { return 1049; }
+    void OnLanguageButton(QWidget* /*parent*/) override {}
+};
+
+// Shows the window and returns once its first frame has been painted.
+void ShowFirstFrame(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return;
+    QApplication::processEvents();
+}
+
+QWidget* PlainWidgetOf(const QString& kind, const QString& text, QWidget* parent) {
+    if (kind == "trackbar") return new QSlider(Qt::Horizontal, parent);
+    if (kind == "edit") return new QLineEdit(text, parent);
+    if (kind == "static") return new QLabel(text, parent);
+    if (kind == "groupbox") return new QGroupBox(text, parent);
+    if (kind == "radio") return new QRadioButton(text, parent);
+    if (kind == "combobox") return new QComboBox(parent);
+    if (kind == "button") return new QPushButton(text, parent);
+    return new QWidget(parent);
+}
+
+// A plain QDialog with one stock widget per control of template 102, at the same places.
+std::unique_ptr<QDialog> BareDialog() {
+    auto dialog = std::make_unique<QDialog>();
+    const std::optional<DialogTemplate> main = BuiltInDocument().Dialog(102);
+    if (!main) return dialog;
+    const DialogUnits units = DialogUnits::Of(DialogFont(*main));
+    dialog->setFixedSize(units.ToPixelsX(main->width), units.ToPixelsY(main->height));
+    for (const ControlTemplate& control : main->controls) {
+        PlainWidgetOf(control.kind, control.text, dialog.get())
+            ->setGeometry(units.ToPixels(control.x, control.y, control.w, control.h));
+    }
+    return dialog;
+}
+
+std::unique_ptr<QDialog> Calculator() {
+    static SilentLanguageChooser languages;
+    const ResourceDocument& resources = BuiltInDocument();
+    return std::make_unique<COstrelDlg>(resources, resources.Version(), languages);
+}
+
+long StatusKilobytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
+    }
+    return 0;
+}
+
+struct MemoryUse {
+    long peakResidentKilobytes = 0;
+    long heapKilobytes = 0;
+};
+
+// Memory added by opening a window to its first frame: the peak resident size (Linux:
+// clear_refs 5 resets the peak) and the heap still in use with the window open. Freed heap is
+// handed back first, so that earlier runs do not hide the growth.
+MemoryUse MemoryOf(const std::function<std::unique_ptr<QDialog>()>& open) {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    const long residentBefore = StatusKilobytes("VmRSS");
+    const size_t heapBefore = mallinfo2().uordblks;
+    auto window = open();
+    ShowFirstFrame(*window);
+    const size_t heapAfter = mallinfo2().uordblks;
+    return {StatusKilobytes("VmHWM") - residentBefore,
+            static_cast<long>((heapAfter - heapBefore) / 1024)};
+}
+
+void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
+    for (auto _ : state) {
+        auto window = open();
+        ShowFirstFrame(*window);
+        state.PauseTiming();
+        window.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    const MemoryUse memory = MemoryOf(open);
+    state.counters["peak_rss_kb"] = static_cast<double>(memory.peakResidentKilobytes);
+    state.counters["heap_kb"] = static_cast<double>(memory.heapKilobytes);
+}
+
+void BM_StartUp_BareDialog(benchmark::State& state) {
+    StartUp(state, BareDialog);
+}
+void BM_StartUp_Calculator(benchmark::State& state) {
+    StartUp(state, Calculator);
+}
+
+// The calculator open and painted, and one of its controls.
+template <typename Widget>
+struct OpenCalculator {
+    explicit OpenCalculator(int id) : window(Calculator()) {
+        ShowFirstFrame(*window);
+        control = window->findChild<Widget*>(QString::number(id));
+    }
+    std::unique_ptr<QDialog> window;
+    Widget* control = nullptr;
+};
+
+// Typing 2 after "0.1": computed with 0.12, shown as 0.1 with the caret kept, every time.
+void BM_Keystroke(benchmark::State& state) {
+    OpenCalculator<QLineEdit> open(1054);
+    open.control->end(false);
+    for (auto _ : state) {
+        QTest::keyClick(open.control, Qt::Key_2);
+        QApplication::processEvents();
+    }
+}
+
+void BM_SliderStep(benchmark::State& state) {
+    OpenCalculator<QSlider> open(1002);
+    bool right = true;
+    for (auto _ : state) {
+        QTest::keyClick(open.control, right ? Qt::Key_Right : Qt::Key_Left);
+        right = !right;
+        QApplication::processEvents();
+    }
+}
+
+void BM_SetText(benchmark::State& state) {
+    OpenCalculator<QLineEdit> open(1054);
+    const QString texts[] = {QStringLiteral("0.12"), QStringLiteral("0.1")};
+    int next = 0;
+    for (auto _ : state) {
+        open.control->setText(texts[next]);
+        next = 1 - next;
+        QApplication::processEvents();
+    }
+}
+
+BENCHMARK(BM_StartUp_BareDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartUp_Calculator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ostrel
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
