@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QPixmap>
+#include <algorithm>
 #include <cmath>
 
 namespace ostrel {
@@ -98,8 +99,9 @@ std::optional<DialogTemplate> ReadDialog(const QJsonValue& value) {
     dialog.fontPoints = ReadIntOr(font.value(u"points"), 1, kMaxCoordinate, dialog.fontPoints);
     dialog.styles = ReadStringList(object.value(u"styles"));
     const QJsonArray controls = object.value(u"controls").toArray();
-    for (const QJsonValue& control : controls) {
-        if (control.isObject()) dialog.controls.push_back(ReadControl(control.toObject()));
+    for (qsizetype i = 0; i < std::min<qsizetype>(controls.size(), ResourceDocument::kMaxControls);
+         ++i) {
+        if (controls[i].isObject()) dialog.controls.push_back(ReadControl(controls[i].toObject()));
     }
     return dialog;
 }
@@ -107,7 +109,9 @@ std::optional<DialogTemplate> ReadDialog(const QJsonValue& value) {
 std::vector<QByteArray> ReadIconImages(const QJsonValue& value) {
     std::vector<QByteArray> images;
     const QJsonArray array = value.toArray();
-    for (const QJsonValue& item : array) {
+    for (qsizetype i = 0; i < std::min<qsizetype>(array.size(), ResourceDocument::kMaxIconImages);
+         ++i) {
+        const QJsonValue item = array[i];
         if (!item.isString()) continue;
         const auto decoded = QByteArray::fromBase64Encoding(
             item.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);

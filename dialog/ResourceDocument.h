@@ -70,6 +70,11 @@ public:
     // Larger icon images are refused before they are decoded: a small damaged file could
     // otherwise claim a picture of gigabytes.
     static constexpr int kMaxIconSide = 1024;
+    // Controls of a template beyond this count are ignored (a Windows template counts them in
+    // 16 bits), and so are the images of an icon beyond the first kMaxIconImages: a small file
+    // could otherwise ask for millions of widgets or gigabytes of pictures.
+    static constexpr int kMaxControls = 65535;
+    static constexpr int kMaxIconImages = 32;
 
     // std::nullopt when the data is not a JSON object document (or is larger than kMaxSize).
     static std::optional<ResourceDocument> Parse(const QByteArray& data);

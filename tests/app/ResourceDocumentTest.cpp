@@ -187,6 +187,21 @@ TEST(ResourceDocument, IconThatIsNotAnImageReadsAsNoIcon) {
     EXPECT_EQ(mixed->IconImages(128).size(), 1u);
 }
 
+TEST(ResourceDocument, OverlongArraysAreCut) {
+    QByteArray controls = R"({"dialogs": {"102": {"controls": [)";
+    for (int i = 0; i <= ResourceDocument::kMaxControls; ++i) controls += R"({"id": 7},)";
+    controls += R"({"id": 8}]}}})";
+    const auto dialogs = ResourceDocument::Parse(controls);
+    ASSERT_TRUE(dialogs);
+    ASSERT_EQ(dialogs->Dialog(102)->controls.size(), std::size_t{ResourceDocument::kMaxControls});
+    EXPECT_EQ(dialogs->Dialog(102)->controls.back().id, 7);
+
+    const QList<QByteArray> images(ResourceDocument::kMaxIconImages + 8, PngData(1).toBase64());
+    const auto icons = ResourceDocument::Parse(DocumentWithIcon(images));
+    ASSERT_TRUE(icons);
+    EXPECT_EQ(icons->IconImages(128).size(), std::size_t{ResourceDocument::kMaxIconImages});
+}
+
 TEST(ResourceDocument, IconRecordOfTheWrongShapeReadsAsNoIcon) {
     for (const char* text : {R"({"icons": []})", R"({"icons": {"128": "AAAA"}})",
                              R"({"icons": {"128": [1, null, {}]}})", R"({"icons": 5})"}) {
