@@ -53,6 +53,8 @@ public:
     const std::vector<std::uint16_t>& Languages() const { return languages; }
     std::uint16_t BuiltInLanguage() const { return builtInLanguage; }
     bool HasLoadedModule() const { return loadedModule.has_value(); }
+    // Valid until the next LoadCurrentLanguage, ChooseLanguage or Release, which may replace
+    // the module: keep a copy for longer.
     const ResourceDocument& CurrentResources() const;
     // The version record of the executable's own resources.
     VersionRecord ExecutableVersion() const { return builtInResources.Version(); }
