@@ -1,19 +1,16 @@
 #include "DropDownComboBox.h"
 
+#include <QAbstractItemView>
+
 namespace ostrel {
 
 DropDownComboBox::DropDownComboBox(QWidget* parent) : QComboBox(parent) {
     setEditable(false);
 }
 
-void DropDownComboBox::showPopup() {
-    droppedDown = true;
-    QComboBox::showPopup();
-}
-
-void DropDownComboBox::hidePopup() {
-    QComboBox::hidePopup();
-    droppedDown = false;
+bool DropDownComboBox::IsDroppedDown() const {
+    const QAbstractItemView* list = view();
+    return list && list->window() != window() && list->window()->isVisible();
 }
 
 }  // namespace ostrel

@@ -4,20 +4,15 @@
 
 namespace ostrel {
 
-// A non-editable drop-down list that knows whether its list is open.
+// A drop-down list that can tell whether its list is open.
 class DropDownComboBox : public QComboBox {
     Q_OBJECT
 
 public:
     explicit DropDownComboBox(QWidget* parent = nullptr);
 
-    bool IsDroppedDown() const { return droppedDown; }
-
-    void showPopup() override;
-    void hidePopup() override;
-
-private:
-    bool droppedDown = false;
+    // Read from the list's window, which also closes without hidePopup (a click elsewhere).
+    bool IsDroppedDown() const;
 };
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 // The calculator window driven as a user drives it: keys, clicks, drags, gas choices.
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -104,6 +105,17 @@ TEST_F(CalculatorWindowTest, ClearingAndRetypingTheLength) {
     QTest::keyClicks(edit, "3");
     EXPECT_EQ(edit->text(), "30.0");
     EXPECT_EQ(edit->cursorPosition(), 1);
+    EXPECT_EQ(Position(1002), 300);
+}
+
+TEST_F(CalculatorWindowTest, PastingALengthComputesWithIt) {
+    QApplication::clipboard()->setText("30");
+    auto* edit = Control<QLineEdit>(1054);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "30.0");
+    EXPECT_EQ(edit->cursorPosition(), 2);
     EXPECT_EQ(Position(1002), 300);
 }
 

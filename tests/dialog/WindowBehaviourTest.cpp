@@ -10,6 +10,7 @@
 
 #include "CalculatorWindow.h"
 #include "dialog/CAboutDlg.h"
+#include "dialog/DropDownComboBox.h"
 
 namespace ostrel {
 namespace {
@@ -119,10 +120,21 @@ TEST_F(WindowBehaviourTest, EscapeWithTheGasListOpenOnlyClosesTheList) {
     auto* combo = Control<QComboBox>(1025);
     combo->showPopup();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    ASSERT_TRUE(Control<DropDownComboBox>(1025)->IsDroppedDown());
     QTest::keyClick(combo->view(), Qt::Key_Escape);
+    EXPECT_FALSE(Control<DropDownComboBox>(1025)->IsDroppedDown());
     EXPECT_FALSE(combo->view()->isVisible());
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(combo->currentIndex(), 0);
+}
+
+TEST_F(WindowBehaviourTest, EscapeSentToTheWindowWithTheListOpenClosesOnlyTheList) {
+    auto* combo = Control<DropDownComboBox>(1025);
+    combo->showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window()));
+    QTest::keyClick(dialog.get(), Qt::Key_Escape);
+    EXPECT_FALSE(combo->IsDroppedDown());
+    EXPECT_TRUE(dialog->isVisible());
 }
 
 TEST_F(WindowBehaviourTest, CloseButtonAndWindowMenuCloseEndTheWindow) {
