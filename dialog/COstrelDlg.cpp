@@ -22,10 +22,11 @@ constexpr std::uint16_t kRussian = 1049;
 
 }  // namespace
 
-COstrelDlg::COstrelDlg(const ResourceDocument& resources, const VersionRecord& executableVersion,
-                       LanguageChooser& languages, QWidget* parent)
+COstrelDlg::COstrelDlg(const ResourceDocument& currentResources,
+                       const VersionRecord& executableVersion, LanguageChooser& languages,
+                       QWidget* parent)
     : QDialog(parent),
-      resources(resources),
+      resources(currentResources),
       executableVersion(executableVersion),
       languages(languages),
       controls(built.controls, resources),

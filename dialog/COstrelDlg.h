@@ -29,7 +29,7 @@ public:
     static constexpr int kCloseCommand = 0xF060;
 
     // executableVersion: the version record of the executable's own resources.
-    COstrelDlg(const ResourceDocument& resources, const VersionRecord& executableVersion,
+    COstrelDlg(const ResourceDocument& currentResources, const VersionRecord& executableVersion,
                LanguageChooser& languages, QWidget* parent = nullptr);
 
     // The modal run; -1 at once, with no window, when the resources lack template 102.

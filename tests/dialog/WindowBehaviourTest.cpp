@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -172,6 +173,15 @@ TEST_F(WindowBehaviourTest, TheEnglishModuleOffersAboutInTheWindowMenu) {
     });
     QTest::keyClick(dialog.get(), Qt::Key_Space, Qt::AltModifier);
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(WindowBehaviourTest, TheWindowKeepsTheResourcesItWasOpenedOn) {
+    auto english = std::make_unique<ResourceDocument>(EnglishDocument());
+    const QString inletLabel = english->String(124).replace("%s", "psi");
+    Open(*english);
+    english.reset();
+    ClickButton(1027);
+    EXPECT_EQ(Control<QLabel>(1037)->text(), inletLabel);
 }
 
 TEST_F(WindowBehaviourTest, AboutBoxClosesWithOkAndEscape) {
