@@ -24,10 +24,20 @@ QToolButton* HorizontalUpDown::MakeArrow(Qt::ArrowType arrow, int delta) {
 }
 
 void HorizontalUpDown::SetBuddy(QLineEdit* edit) {
-    if (buddy) buddy->removeEventFilter(this);
+    if (buddy) {
+        buddy->removeEventFilter(this);
+        disconnect(buddy, &QObject::destroyed, this, nullptr);
+    }
     buddy = edit;
-    if (buddy) buddy->installEventFilter(this);
+    if (buddy) {
+        buddy->installEventFilter(this);
+        connect(buddy, &QObject::destroyed, this, [this] { buddy = nullptr; });
+    }
     FollowBuddyEnabled();
+}
+
+QLineEdit* HorizontalUpDown::Buddy() const {
+    return qobject_cast<QLineEdit*>(buddy);
 }
 
 bool HorizontalUpDown::IsActive() const {

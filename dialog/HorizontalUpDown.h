@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
+
+class QLineEdit;
 
 class QToolButton;
 
@@ -23,7 +23,7 @@ public:
     explicit HorizontalUpDown(QWidget* parent = nullptr);
 
     void SetBuddy(QLineEdit* edit);
-    QLineEdit* Buddy() const { return buddy; }
+    QLineEdit* Buddy() const;
     bool IsActive() const;
 
     QToolButton* DecreasingArrow() const { return leftArrow; }
@@ -43,7 +43,7 @@ private:
 
     QToolButton* leftArrow;
     QToolButton* rightArrow;
-    QPointer<QLineEdit> buddy;
+    QWidget* buddy = nullptr;  // seen as a plain widget: its events reach us while it dies
 };
 
 }  // namespace ostrel
