@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <clocale>
 
-// One application object for every test; profiles never touch the real home folder.
+// One application object for every test; profiles never touch the real home folder. The
+// locale stays as Qt sets it from the environment, as in the program.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -12,6 +12,5 @@ int main(int argc, char** argv) {
     if (!configHome.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
 }
