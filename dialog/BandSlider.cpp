@@ -11,6 +11,22 @@ namespace {
 
 constexpr int kBandThickness = 4;
 
+bool IsNavigationKey(int key) {
+    switch (key) {
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 // Marks the time the user's own input is being applied, so a position change then is theirs.
@@ -45,9 +61,15 @@ void BandSlider::keyPressEvent(QKeyEvent* event) {
     QSlider::keyPressEvent(event);
 }
 
+void BandSlider::keyReleaseEvent(QKeyEvent* event) {
+    QSlider::keyReleaseEvent(event);
+    if (IsNavigationKey(event->key()) && !event->isAutoRepeat()) emit userScrolled();
+}
+
 void BandSlider::mousePressEvent(QMouseEvent* event) {
     UserInputScope scope(*this);
     QSlider::mousePressEvent(event);
+    mouseTracking = mouseTracking || event->isAccepted();
 }
 
 void BandSlider::mouseMoveEvent(QMouseEvent* event) {
@@ -56,8 +78,14 @@ void BandSlider::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void BandSlider::mouseReleaseEvent(QMouseEvent* event) {
-    UserInputScope scope(*this);
-    QSlider::mouseReleaseEvent(event);
+    {
+        UserInputScope scope(*this);
+        QSlider::mouseReleaseEvent(event);
+    }
+    if (mouseTracking && event->buttons() == Qt::NoButton) {
+        mouseTracking = false;
+        emit userScrolled();
+    }
 }
 
 #if QT_CONFIG(wheelevent)

@@ -6,7 +6,9 @@ namespace ostrel {
 
 // A horizontal slider without ticks that can highlight a band (the trackbar's selection range).
 // userScrolled is raised for every position change that the user's keys, clicks, wheel or drag
-// make, each intermediate drag position included; positions set by the program raise nothing.
+// make, each intermediate drag position included, and once more at the end of each (the mouse
+// or a navigation key released), as a trackbar reports the end of tracking. Positions set by the
+// program raise nothing.
 class BandSlider : public QSlider {
     Q_OBJECT
 
@@ -25,6 +27,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -44,6 +47,7 @@ private:
     int bandStart = 0;
     int bandEnd = 0;
     int userInputDepth = 0;
+    bool mouseTracking = false;
 };
 
 }  // namespace ostrel

@@ -32,13 +32,23 @@ TEST_F(BandSliderTest, ProgramWritesReportNothing) {
     EXPECT_EQ(spy.count(), 0);
 }
 
-TEST_F(BandSliderTest, KeysReportTheNewPosition) {
+TEST_F(BandSliderTest, KeysReportTheNewPositionAndTheirRelease) {
     std::vector<int> seen;
     QObject::connect(&slider, &BandSlider::userScrolled, [&] { seen.push_back(slider.value()); });
     QTest::keyClick(&slider, Qt::Key_Right);
     QTest::keyClick(&slider, Qt::Key_End);
     QTest::keyClick(&slider, Qt::Key_Left);
-    EXPECT_EQ(seen, (std::vector<int>{1, 100, 99}));
+    QTest::keyClick(&slider, Qt::Key_A);
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 100, 100, 99, 99}));
+}
+
+TEST_F(BandSliderTest, ReleasingTheMouseEndsTrackingEvenWithoutAMove) {
+    slider.setValue(50);
+    const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength, nullptr, &slider);
+    const int x = handle / 2 + QStyle::sliderPositionFromValue(0, 100, 50, slider.width() - handle);
+    QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(x, slider.height() / 2));
+    EXPECT_EQ(slider.value(), 50);
+    EXPECT_EQ(spy.count(), 1);
 }
 
 TEST_F(BandSliderTest, DragReportsEveryIntermediatePosition) {
@@ -54,9 +64,10 @@ TEST_F(BandSliderTest, DragReportsEveryIntermediatePosition) {
         QApplication::sendEvent(&slider, &move);
     }
     QTest::mouseRelease(&slider, Qt::LeftButton, Qt::NoModifier, QPoint(start.x() + 60, start.y()));
-    ASSERT_EQ(seen.size(), 3u);
+    ASSERT_EQ(seen.size(), 4u) << "three moves and the end of tracking";
     EXPECT_LT(seen[0], seen[1]);
     EXPECT_LT(seen[1], seen[2]);
+    EXPECT_EQ(seen[3], seen[2]);
     EXPECT_EQ(seen.back(), slider.value());
 }
 

@@ -153,6 +153,23 @@ TEST_F(CalculatorWindowTest, DraggingTheLengthSliderRecomputesAtEveryPosition) {
     EXPECT_NE(Position(1008), 2) << "the velocity slider follows";
 }
 
+TEST_F(CalculatorWindowTest, ClickingTheThumbTakesTheLengthTheSliderShows) {
+    auto* edit = Control<QLineEdit>(1054);
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "2");
+    const QString holdupFor12cm = Text(1030);
+    BandSlider& slider = *Slider(1002);
+    QTest::mouseClick(&slider, Qt::LeftButton, Qt::NoModifier, PixelOf(slider, 1));
+    EXPECT_EQ(slider.value(), 1);
+    const QString holdupAfterClick = Text(1030);
+    EXPECT_NE(holdupAfterClick, holdupFor12cm);
+    // Typing a 0 after 0.1 computes with 0.10 m: the same as the slider's 0.1 m.
+    edit->end(false);
+    QTest::keyClicks(edit, "0");
+    EXPECT_EQ(Text(1030), holdupAfterClick);
+}
+
 struct SliderKeyCase {
     Qt::Key key;
     int position;
