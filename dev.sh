@@ -46,7 +46,7 @@ run)
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Built build/app/ostrel, but there is no display to open it on (DISPLAY is not set)."
         echo "Run this from a desktop session, or under a virtual display:"
-        echo "  apt-get install -y xvfb && xvfb-run -a build/app/ostrel"
+        echo "  apt-get install -y xvfb xauth && xvfb-run -a build/app/ostrel"
         exit 1
     fi
     exec build/app/ostrel
