@@ -36,12 +36,10 @@ TEST(ColumnRadiusTest, FilmNarrowsTheBoreOnBothSides) {
 class FlowEquationsTest : public ::testing::Test {
 protected:
     double OutletFlow(double inletGauge, double outletAbs) const {
-        return ComputeOutletFlow(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
-                                 column.innerDiameterMm, column.filmUm, column.gas);
+        return column.OutletFlow(inletGauge, outletAbs);
     }
     double Velocity(double inletGauge, double outletAbs) const {
-        return ComputeAverageVelocity(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
-                                      column.innerDiameterMm, column.filmUm, column.gas);
+        return column.Velocity(inletGauge, outletAbs);
     }
     double InletFlow(double inletGauge, double outletAbs, double inletTempC) const {
         return ComputeInletFlow(inletGauge, outletAbs, inletTempC, column.columnTempC,

@@ -2,6 +2,7 @@
 
 #include "flow/CarrierGas.h"
 #include "flow/CarrierGasTable.h"
+#include "flow/FlowEquations.h"
 #include "flow/PressureUnit.h"
 
 namespace ostrel::testing {
@@ -13,6 +14,15 @@ struct ExampleColumn {
     double innerDiameterMm = 0.25;
     double filmUm = 0.25;
     CarrierGas gas = CarrierGasTable::Entry(0);
+
+    double OutletFlow(double inletGauge, double outletAbs) const {
+        return ComputeOutletFlow(inletGauge, outletAbs, columnTempC, lengthCm, innerDiameterMm,
+                                 filmUm, gas);
+    }
+    double Velocity(double inletGauge, double outletAbs) const {
+        return ComputeAverageVelocity(inletGauge, outletAbs, columnTempC, lengthCm,
+                                      innerDiameterMm, filmUm, gas);
+    }
 };
 
 inline constexpr double kOneAtmosphere = kStandardAtmosphereDyn;

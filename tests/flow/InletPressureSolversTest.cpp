@@ -27,12 +27,10 @@ protected:
                                              column.gas);
     }
     double OutletFlow(double inletGauge, double outletAbs) const {
-        return ComputeOutletFlow(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
-                                 column.innerDiameterMm, column.filmUm, column.gas);
+        return column.OutletFlow(inletGauge, outletAbs);
     }
     double Velocity(double inletGauge, double outletAbs) const {
-        return ComputeAverageVelocity(inletGauge, outletAbs, column.columnTempC, column.lengthCm,
-                                      column.innerDiameterMm, column.filmUm, column.gas);
+        return column.Velocity(inletGauge, outletAbs);
     }
 
     ExampleColumn column;
