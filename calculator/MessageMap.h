@@ -8,9 +8,9 @@ class CalculatorController;
 
 // The user actions that reach the calculator. Program writes to controls raise none of them.
 enum class Notification {
-    EditChanged,       // the user changed an edit's text
-    SpinStep,          // an up-down arrow; argument: the signed step (delta)
-    ButtonClicked,     // a radio button
+    EditChanged,    // the user changed an edit's text
+    SpinStep,       // an up-down arrow; argument: the signed step (delta)
+    ButtonClicked,  // a radio button
     ComboSelectionChanged,
     HorizontalScroll,  // any slider action; argument: the sending control id, 0 when none
 };

@@ -20,8 +20,8 @@ struct ExampleColumn {
                                  filmUm, gas);
     }
     double Velocity(double inletGauge, double outletAbs) const {
-        return ComputeAverageVelocity(inletGauge, outletAbs, columnTempC, lengthCm,
-                                      innerDiameterMm, filmUm, gas);
+        return ComputeAverageVelocity(inletGauge, outletAbs, columnTempC, lengthCm, innerDiameterMm,
+                                      filmUm, gas);
     }
 };
 
