@@ -3,13 +3,15 @@
 #   bash dev.sh run       build and open the calculator
 #   bash dev.sh test      build and run every test headless
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
+#   bash dev.sh fuzz      a bounded run of the resource document reader's fuzzing target
+#   bash dev.sh format    checks that every C++ file is clang-formatted
 #   bash dev.sh fuzz      fuzz the resource document reader for a minute (clang, libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
           qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales
-          clang libclang-rt-dev)
+          clang clang-format libclang-rt-dev)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -70,8 +72,12 @@ fuzz)
     cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document
     ctest --test-dir build-fuzz -L fuzz --output-on-failure
     ;;
+format)
+    install_missing_packages
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+    ;;
 *)
-    echo "usage: bash dev.sh run|test|sanitize|fuzz" >&2
+    echo "usage: bash dev.sh run|test|sanitize|fuzz|format" >&2
     exit 2
     ;;
 esac
