@@ -74,7 +74,8 @@ fuzz)
     ;;
 format)
     install_missing_packages
-    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
+    find flow calculator dialog app resources tests bench -name '*.cpp' -o -name '*.h' |
+        xargs clang-format --dry-run -Werror
     ;;
 *)
     echo "usage: bash dev.sh run|test|sanitize|fuzz|format" >&2
