@@ -36,15 +36,19 @@ generate_test_locales() {
     done
 }
 
+# build PRESET [TARGET...]: everything, or only the targets named.
 build() {
-    cmake --preset "$1"
-    cmake --build --preset "$1" -j "$(nproc)"
+    local preset=$1 targets=()
+    shift
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
 
 case "${1:-}" in
 run)
     install_missing_packages
-    build default
+    build default ostrel ostrel_english_module
     if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
         echo "Built build/app/ostrel, but there is no display to open it on (DISPLAY is not set)."
         echo "Run this from a desktop session, or under a virtual display:"
