@@ -3,23 +3,24 @@
 #   bash dev.sh run       build and open the calculator
 #   bash dev.sh test      build and run every test headless
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
-#   bash dev.sh fuzz      a bounded run of the resource document reader's fuzzing target
 #   bash dev.sh format    checks that every C++ file is clang-formatted
 #   bash dev.sh fuzz      fuzz the resource document reader for a minute (clang, libFuzzer)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales
-          clang clang-format libclang-rt-dev)
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales)
+fuzz_packages=(clang libclang-rt-dev)
+format_packages=(clang-format)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
+# install_missing_packages [EXTRA...]: the build's packages and any extra ones.
 install_missing_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -70,14 +71,14 @@ sanitize)
     ctest --preset sanitize
     ;;
 fuzz)
-    install_missing_packages
+    install_missing_packages "${fuzz_packages[@]}"
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DOSTREL_FUZZ=ON -DOSTREL_BUILD_BENCH=OFF
     cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document
     ctest --test-dir build-fuzz -L fuzz --output-on-failure
     ;;
 format)
-    install_missing_packages
+    install_missing_packages "${format_packages[@]}"
     find flow calculator dialog app resources tests bench -name '*.cpp' -o -name '*.h' |
         xargs clang-format --dry-run -Werror
     ;;
