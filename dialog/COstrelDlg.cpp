@@ -37,7 +37,6 @@ COstrelDlg::COstrelDlg(const ResourceDocument& currentResources,
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     built = BuildTemplate(*this, *dialogTemplate, resources);
-    state.Bind(&controls);
     BindMessageMap(built.controls, controller);
     ConnectLanguageButton();
     OnInitDialog();
