@@ -16,8 +16,6 @@ namespace ostrel {
 
 namespace {
 
-constexpr double kCentimetresPerMetre = 100;
-
 // The column temperature slider and spin count whole degrees.
 constexpr double kDegreeStep = 1;
 
@@ -210,7 +208,7 @@ void CalculatorController::OnInletTemperatureChanged() {
     state.ParseFields();
     const double factor = ConvertPressuresToDyn();
     const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
-    state.inletFlow = ComputeInletFlowNow();
+    state.inletFlow = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
     ConvertPressuresFromDyn(factor);
     state.FormatFields();
     RestoreSelection(ids::kInletTemperatureEdit, selection);
@@ -354,34 +352,25 @@ void CalculatorController::MoveSlider(int sliderId) {
 // The requested flow stays as typed; the inlet pressure is solved for it.
 void CalculatorController::SolveForFlow() {
     const double factor = ConvertPressuresToDyn();
-    state.inletPressureDyn = SolveInletPressureForFlow(
-        state.outletFlow, state.outletPressureDyn, state.columnTemperature,
-        state.columnLength * kCentimetresPerMetre, state.innerDiameter, state.filmThickness,
-        state.carrierGas);
+    const ColumnConditions column = state.Conditions();
+    state.inletPressureDyn = SolveInletPressureForFlow(column, state.outletFlow);
     ConvertPressuresFromDyn(factor);
-    state.averageVelocity =
-        ComputeAverageVelocity(state.inletPressureDyn, state.outletPressureDyn,
-                               state.columnTemperature, state.columnLength * kCentimetresPerMetre,
-                               state.innerDiameter, state.filmThickness, state.carrierGas);
-    state.holdupTime = ComputeHoldupTime(state.columnLength, state.averageVelocity);
-    state.inletFlow = ComputeInletFlowNow();
+    state.averageVelocity = ComputeAverageVelocity(column, state.inletPressureDyn);
+    state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
+    state.inletFlow = ComputeInletFlow(column, state.inletPressureDyn);
     state.ApplySplitRule();
 }
 
 // The requested velocity stays as typed; the solver starts from the outlet pressure.
 void CalculatorController::SolveForVelocity() {
     const double factor = ConvertPressuresToDyn();
-    state.inletPressureDyn = SolveInletPressureForVelocity(
-        state.averageVelocity, state.outletPressureDyn, state.outletPressureDyn,
-        state.columnTemperature, state.columnLength * kCentimetresPerMetre, state.innerDiameter,
-        state.filmThickness, state.carrierGas);
+    const ColumnConditions column = state.Conditions();
+    state.inletPressureDyn =
+        SolveInletPressureForVelocity(column, state.averageVelocity, state.outletPressureDyn);
     ConvertPressuresFromDyn(factor);
-    state.outletFlow =
-        ComputeOutletFlow(state.inletPressureDyn, state.outletPressureDyn, state.columnTemperature,
-                          state.columnLength * kCentimetresPerMetre, state.innerDiameter,
-                          state.filmThickness, state.carrierGas);
-    state.holdupTime = ComputeHoldupTime(state.columnLength, state.averageVelocity);
-    state.inletFlow = ComputeInletFlowNow();
+    state.outletFlow = ComputeOutletFlow(column, state.inletPressureDyn);
+    state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
+    state.inletFlow = ComputeInletFlow(column, state.inletPressureDyn);
     state.ApplySplitRule();
 }
 
@@ -395,12 +384,6 @@ double CalculatorController::ConvertPressuresToDyn() {
 void CalculatorController::ConvertPressuresFromDyn(double factor) {
     state.inletPressure = state.inletPressureDyn / factor;
     state.outletPressure = state.outletPressureDyn / factor;
-}
-
-double CalculatorController::ComputeInletFlowNow() const {
-    return ComputeInletFlow(state.inletPressureDyn, state.outletPressureDyn, state.inletTemperature,
-                            state.columnTemperature, state.columnLength * kCentimetresPerMetre,
-                            state.innerDiameter, state.filmThickness, state.carrierGas);
 }
 
 // Whichever split field the user edited last stays the input.

@@ -67,7 +67,6 @@ private:
     void SolveForVelocity();
     double ConvertPressuresToDyn();
     void ConvertPressuresFromDyn(double factor);
-    double ComputeInletFlowNow() const;
     void ApplySplitInput(bool splitRatioHeld, int editId);
     void RestoreSelection(int editId, EditSelection selection);
     void SetPressureSliderRanges(double lowestInletPressure, double highestPressure);

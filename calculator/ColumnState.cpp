@@ -10,12 +10,12 @@
 #include "DialogControls.h"
 #include "calculator/ControlIds.h"
 #include "flow/FlowEquations.h"
+#include "flow/Units.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr double kCentimetresPerMetre = 100;
 // Below this outlet flow the split ratio is not worth dividing for.
 constexpr double kSplitRatioFlowGuard = 1e-10;
 
@@ -161,18 +161,24 @@ void ColumnState::Recalculate() {
     const double factor = PressureUnitFactor(pressureUnit);
     inletPressureDyn = factor * inletPressure;
     outletPressureDyn = factor * outletPressure;
-    const double lengthCm = columnLength * kCentimetresPerMetre;
-    outletFlow = ComputeOutletFlow(inletPressureDyn, outletPressureDyn, columnTemperature, lengthCm,
-                                   innerDiameter, filmThickness, carrierGas);
-    averageVelocity = ComputeAverageVelocity(inletPressureDyn, outletPressureDyn, columnTemperature,
-                                             lengthCm, innerDiameter, filmThickness, carrierGas);
-    holdupTime = ComputeHoldupTime(columnLength, averageVelocity);
-    inletFlow =
-        ComputeInletFlow(inletPressureDyn, outletPressureDyn, inletTemperature, columnTemperature,
-                         lengthCm, innerDiameter, filmThickness, carrierGas);
+    const ColumnConditions column = Conditions();
+    outletFlow = ComputeOutletFlow(column, inletPressureDyn);
+    averageVelocity = ComputeAverageVelocity(column, inletPressureDyn);
+    holdupTime = ComputeHoldupTime(column, averageVelocity);
+    inletFlow = ComputeInletFlow(column, inletPressureDyn);
     ApplySplitRule();
     inletPressure = inletPressureDyn / factor;
     outletPressure = outletPressureDyn / factor;
+}
+
+ColumnConditions ColumnState::Conditions() const {
+    return {.lengthCm = columnLength * kCentimetresPerMetre,
+            .innerDiameterMm = innerDiameter,
+            .filmUm = filmThickness,
+            .columnTempC = columnTemperature,
+            .inletTempC = inletTemperature,
+            .outletAbsDyn = outletPressureDyn,
+            .gas = carrierGas};
 }
 
 void ColumnState::ApplySplitRule() {

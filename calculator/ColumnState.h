@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/CarrierGas.h"
+#include "flow/ColumnConditions.h"
 #include "flow/PressureUnit.h"
 
 namespace ostrel {
@@ -28,6 +29,9 @@ public:
     // Recomputes every derived value from the inputs; touches no text and no control.
     void Recalculate();
     void ApplySplitRule();
+    // The column and its conditions for the flow model, with the outlet as outletPressureDyn
+    // holds it: callers convert the pressures to dyn/cm^2 first.
+    ColumnConditions Conditions() const;
     // Renders the thirteen texts; when bound, then pushes those that differ to their edits.
     void FormatFields();
     // When bound, first pulls the thirteen texts from their edits; then reads every value back.

@@ -3,19 +3,12 @@
 #include <cmath>
 
 #include "GasViscosity.h"
-#include "PressureUnit.h"
+#include "Units.h"
 
 // Every expression keeps the association written here: the displayed digits depend on it.
 namespace ostrel {
 
 namespace {
-
-constexpr double kKelvinOffset = 273.15;
-constexpr double kReferenceTemperatureK = 298.15;
-constexpr double kMicrometresPerMillimetre = 1000;
-constexpr double kMicrometresPerCentimetre = 10000;
-constexpr double kCentimetresPerMetre = 100;
-constexpr double kSecondsPerMinute = 60;
 
 // (r^4 * 60 pi) / (16 eta L): the outlet flow per unit of (pi^2 - po^2) / po before rescaling.
 double FlowConductance(double radius, double viscosity, double lengthCm) {
@@ -32,13 +25,13 @@ double ColumnRadius(double innerDiameterMm, double filmUm) {
     return freeBoreUm / kMicrometresPerCentimetre * 0.5;
 }
 
-double ComputeOutletFlow(double inletGauge, double outletAbs, double columnTempC, double lengthCm,
-                         double innerDiameterMm, double filmUm, const CarrierGas& gas) {
-    const double inletAbs = inletGauge + kStandardAtmosphereDyn;
-    const double radius = ColumnRadius(innerDiameterMm, filmUm);
-    const double viscosity = GasViscosity(gas, columnTempC);
-    const double kelvin = columnTempC + kKelvinOffset;
-    const double conductance = FlowConductance(radius, viscosity, lengthCm);
+double ComputeOutletFlow(const ColumnConditions& column, double inletGaugeDyn) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double outletAbs = column.outletAbsDyn;
+    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+    const double viscosity = GasViscosity(column.gas, column.columnTempC);
+    const double kelvin = column.columnTempC + kKelvinOffset;
+    const double conductance = FlowConductance(radius, viscosity, column.lengthCm);
     if (outletAbs == 0) {
         const double x = std::pow(inletAbs, 2) / kStandardAtmosphereDyn;
         return x * conductance * (kReferenceTemperatureK / kelvin);
@@ -52,13 +45,12 @@ double ComputeOutletFlow(double inletGauge, double outletAbs, double columnTempC
            (kReferenceTemperatureK / kelvin);
 }
 
-double ComputeAverageVelocity(double inletGauge, double outletAbs, double columnTempC,
-                              double lengthCm, double innerDiameterMm, double filmUm,
-                              const CarrierGas& gas) {
-    const double inletAbs = inletGauge + kStandardAtmosphereDyn;
-    const double radius = ColumnRadius(innerDiameterMm, filmUm);
-    const double viscosity = GasViscosity(gas, columnTempC);
-    const double b = (viscosity * 32) * lengthCm;
+double ComputeAverageVelocity(const ColumnConditions& column, double inletGaugeDyn) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double outletAbs = column.outletAbsDyn;
+    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+    const double viscosity = GasViscosity(column.gas, column.columnTempC);
+    const double b = (viscosity * 32) * column.lengthCm;
     if (outletAbs == 0) {
         return (inletAbs * 3 * radius * radius) / b;
     }
@@ -67,19 +59,16 @@ double ComputeAverageVelocity(double inletGauge, double outletAbs, double column
            (std::pow(inletAbs, 3) - std::pow(outletAbs, 3));
 }
 
-double ComputeInletFlow(double inletGauge, double outletAbs, double inletTempC, double columnTempC,
-                        double lengthCm, double innerDiameterMm, double filmUm,
-                        const CarrierGas& gas) {
-    const double inletAbs = inletGauge + kStandardAtmosphereDyn;
-    const double inletKelvin = inletTempC + kKelvinOffset;
-    const double outletFlow = ComputeOutletFlow(inletGauge, outletAbs, columnTempC, lengthCm,
-                                                innerDiameterMm, filmUm, gas);
+double ComputeInletFlow(const ColumnConditions& column, double inletGaugeDyn) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double inletKelvin = column.inletTempC + kKelvinOffset;
+    const double outletFlow = ComputeOutletFlow(column, inletGaugeDyn);
     return (kStandardAtmosphereDyn / inletAbs) * outletFlow *
            (inletKelvin / kReferenceTemperatureK);
 }
 
-double ComputeHoldupTime(double lengthM, double velocity) {
-    return (lengthM * kCentimetresPerMetre) / velocity / kSecondsPerMinute;
+double ComputeHoldupTime(const ColumnConditions& column, double averageVelocity) {
+    return column.lengthCm / averageVelocity / kSecondsPerMinute;
 }
 
 }  // namespace ostrel

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
-namespace ostrel {
+#include "Units.h"
 
-namespace {
-constexpr double kKelvinOffset = 273.15;
-constexpr double kMicropoisePerPoise = 1000000;
-}  // namespace
+namespace ostrel {
 
 double GasViscosity(const CarrierGas& gas, double columnTempC) {
     const double kelvin = columnTempC + kKelvinOffset;

@@ -5,32 +5,28 @@
 #include "CappedSecant.h"
 #include "FlowEquations.h"
 #include "GasViscosity.h"
-#include "PressureUnit.h"
+#include "Units.h"
 
 // Every expression keeps the association written here: the displayed digits depend on it.
 namespace ostrel {
 
 namespace {
 
-constexpr double kKelvinOffset = 273.15;
-constexpr double kReferenceTemperatureK = 298.15;
-
-double SolveVacuumInletForVelocity(double targetVelocity, double columnTempC, double lengthCm,
-                                   double innerDiameterMm, double filmUm, const CarrierGas& gas) {
-    const double radius = ColumnRadius(innerDiameterMm, filmUm);
-    const double viscosity = GasViscosity(gas, columnTempC);
-    return targetVelocity / (radius * 3 * radius) * ((viscosity * 32) * lengthCm) -
+double SolveVacuumInletForVelocity(const ColumnConditions& column, double targetVelocity) {
+    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+    const double viscosity = GasViscosity(column.gas, column.columnTempC);
+    return targetVelocity / (radius * 3 * radius) * ((viscosity * 32) * column.lengthCm) -
            kStandardAtmosphereDyn;
 }
 
 }  // namespace
 
-double SolveInletPressureForFlow(double targetFlow, double outletAbs, double columnTempC,
-                                 double lengthCm, double innerDiameterMm, double filmUm,
-                                 const CarrierGas& gas) {
-    const double radius = ColumnRadius(innerDiameterMm, filmUm);
-    const double viscosity = GasViscosity(gas, columnTempC);
-    const double kelvin = columnTempC + kKelvinOffset;
+double SolveInletPressureForFlow(const ColumnConditions& column, double targetFlow) {
+    const double outletAbs = column.outletAbsDyn;
+    const double lengthCm = column.lengthCm;
+    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+    const double viscosity = GasViscosity(column.gas, column.columnTempC);
+    const double kelvin = column.columnTempC + kKelvinOffset;
     const double q = std::pow(radius, 4) * kSixtyPi;
     double inletAbsSquared = 0;
     if (outletAbs == 0) {
@@ -45,12 +41,11 @@ double SolveInletPressureForFlow(double targetFlow, double outletAbs, double col
     return std::sqrt(inletAbsSquared) - kStandardAtmosphereDyn;
 }
 
-double SolveInletPressureForVelocity(double targetVelocity, double startGauge, double outletAbs,
-                                     double columnTempC, double lengthCm, double innerDiameterMm,
-                                     double filmUm, const CarrierGas& gas) {
+double SolveInletPressureForVelocity(const ColumnConditions& column, double targetVelocity,
+                                     double startGaugeDyn) {
+    const double outletAbs = column.outletAbsDyn;
     if (outletAbs == 0) {
-        return SolveVacuumInletForVelocity(targetVelocity, columnTempC, lengthCm, innerDiameterMm,
-                                           filmUm, gas);
+        return SolveVacuumInletForVelocity(column, targetVelocity);
     }
     // The velocity is 0 exactly where the inlet equals the outlet; the velocity law is 0/0
     // there, so the iteration could only land on NaN.
@@ -58,10 +53,8 @@ double SolveInletPressureForVelocity(double targetVelocity, double startGauge, d
         return outletAbs - kStandardAtmosphereDyn;
     }
     return FindRootByCappedSecant(
-        targetVelocity, startGauge, kMaxVelocityEvaluations, [&](double inletGauge) {
-            return ComputeAverageVelocity(inletGauge, outletAbs, columnTempC, lengthCm,
-                                          innerDiameterMm, filmUm, gas) -
-                   targetVelocity;
+        targetVelocity, startGaugeDyn, kMaxVelocityEvaluations, [&](double inletGaugeDyn) {
+            return ComputeAverageVelocity(column, inletGaugeDyn) - targetVelocity;
         });
 }
 

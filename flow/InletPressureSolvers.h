@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CarrierGas.h"
+#include "ColumnConditions.h"
 
 // The inlet pressure (dyn/cm^2 gauge) that gives a wanted outlet flow or average velocity,
 // everything else held. Units as in FlowEquations.h.
@@ -9,12 +9,10 @@ namespace ostrel {
 // Most evaluations of the average velocity that the secant iteration makes.
 inline constexpr int kMaxVelocityEvaluations = 50;
 
-double SolveInletPressureForFlow(double targetFlow, double outletAbs, double columnTempC,
-                                 double lengthCm, double innerDiameterMm, double filmUm,
-                                 const CarrierGas& gas);
+double SolveInletPressureForFlow(const ColumnConditions& column, double targetFlow);
 
-double SolveInletPressureForVelocity(double targetVelocity, double startGauge, double outletAbs,
-                                     double columnTempC, double lengthCm, double innerDiameterMm,
-                                     double filmUm, const CarrierGas& gas);
+// The iteration starts at startGaugeDyn; a vacuum outlet needs no iteration.
+double SolveInletPressureForVelocity(const ColumnConditions& column, double targetVelocity,
+                                     double startGaugeDyn);
 
 }  // namespace ostrel

@@ -12,9 +12,19 @@ namespace {
 
 // The reference column: helium, 30 m, 0.25 mm, 0.25 um, 100 degrees C.
 constexpr double kColumnTempC = 100;
-constexpr double kLengthCm = 3000;
 constexpr double kInnerDiameterMm = 0.25;
 constexpr double kFilmUm = 0.25;
+
+// The reference column with its outlet at one atmosphere.
+ColumnConditions ReferenceColumn() {
+    return {.lengthCm = 3000,
+            .innerDiameterMm = kInnerDiameterMm,
+            .filmUm = kFilmUm,
+            .columnTempC = kColumnTempC,
+            .inletTempC = 0,
+            .outletAbsDyn = kStandardAtmosphereDyn,
+            .gas = CarrierGasTable::Entry(0)};
+}
 
 // Found by a search over velocities with this column and an outlet of one atmosphere: the
 // secant points cycle in the last digits and use all 50 evaluations.
@@ -53,24 +63,21 @@ void BM_Recalculate(benchmark::State& state) {
 BENCHMARK(BM_Recalculate);
 
 void BM_SolveInletPressureForFlow(benchmark::State& state) {
-    const CarrierGas& helium = CarrierGasTable::Entry(0);
+    const ColumnConditions column = ReferenceColumn();
     double flow = 1.0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(flow);
-        benchmark::DoNotOptimize(SolveInletPressureForFlow(flow, kStandardAtmosphereDyn,
-                                                           kColumnTempC, kLengthCm,
-                                                           kInnerDiameterMm, kFilmUm, helium));
+        benchmark::DoNotOptimize(SolveInletPressureForFlow(column, flow));
     }
 }
 BENCHMARK(BM_SolveInletPressureForFlow);
 
 void SolveForVelocity(benchmark::State& state, double velocity) {
-    const CarrierGas& helium = CarrierGasTable::Entry(0);
+    const ColumnConditions column = ReferenceColumn();
     for (auto _ : state) {
         benchmark::DoNotOptimize(velocity);
-        benchmark::DoNotOptimize(SolveInletPressureForVelocity(
-            velocity, kStandardAtmosphereDyn, kStandardAtmosphereDyn, kColumnTempC, kLengthCm,
-            kInnerDiameterMm, kFilmUm, helium));
+        benchmark::DoNotOptimize(
+            SolveInletPressureForVelocity(column, velocity, kStandardAtmosphereDyn));
     }
 }
 

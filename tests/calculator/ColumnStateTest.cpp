@@ -80,13 +80,17 @@ TEST(ColumnStateTest, RecalculateUsesTheFlowEquationsBitForBit) {
     state.Recalculate();
     const double inlet = state.inletPressureDyn;
     const double outlet = state.outletPressureDyn;
-    EXPECT_EQ(state.outletFlow,
-              ComputeOutletFlow(inlet, outlet, 100, 3000, 0.25, 0.25, state.carrierGas));
-    EXPECT_EQ(state.averageVelocity,
-              ComputeAverageVelocity(inlet, outlet, 100, 3000, 0.25, 0.25, state.carrierGas));
-    EXPECT_EQ(state.holdupTime, ComputeHoldupTime(30, state.averageVelocity));
-    EXPECT_EQ(state.inletFlow,
-              ComputeInletFlow(inlet, outlet, 250, 100, 3000, 0.25, 0.25, state.carrierGas));
+    const ColumnConditions column{.lengthCm = 3000,
+                                  .innerDiameterMm = 0.25,
+                                  .filmUm = 0.25,
+                                  .columnTempC = 100,
+                                  .inletTempC = 250,
+                                  .outletAbsDyn = outlet,
+                                  .gas = state.carrierGas};
+    EXPECT_EQ(state.outletFlow, ComputeOutletFlow(column, inlet));
+    EXPECT_EQ(state.averageVelocity, ComputeAverageVelocity(column, inlet));
+    EXPECT_EQ(state.holdupTime, ComputeHoldupTime(column, state.averageVelocity));
+    EXPECT_EQ(state.inletFlow, ComputeInletFlow(column, inlet));
 }
 
 TEST(ColumnStateTest, RecalculateWithAVacuumOutlet) {

@@ -13,6 +13,16 @@ namespace {
 
 class InputCoupling : public StartedCalculator {
 protected:
+    // The column that EnterColumnOf30m types, with the outlet the state holds now.
+    ColumnConditions Column30m() const {
+        return {.lengthCm = 3000,
+                .innerDiameterMm = 0.25,
+                .filmUm = 0.25,
+                .columnTempC = 100,
+                .inletTempC = state.inletTemperature,
+                .outletAbsDyn = state.outletPressureDyn,
+                .gas = state.carrierGas};
+    }
     // Where the slider shows a value: its position, pinned to its range.
     int ShownPosition(int sliderId, double value, double step) const {
         const SliderRange range = controls.GetSliderRange(sliderId);
@@ -36,7 +46,7 @@ TEST_F(InputCoupling, TypingPastTheShownPrecisionComputesWithTheDigitAndDropsItF
     EXPECT_EQ(state.columnLength, 0.12);
     EXPECT_EQ(Text(ids::kColumnLengthEdit), "0.1");
     const std::string holdupFor012 = Text(ids::kHoldupTimeEdit);
-    EXPECT_EQ(holdupFor012, Fixed(ComputeHoldupTime(0.12, state.averageVelocity), 3));
+    EXPECT_EQ(holdupFor012, Fixed(ComputeHoldupTime(state.Conditions(), state.averageVelocity), 3));
     // The caret was after the 2 (position 4); the field is one character shorter now.
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{3, 3}));
     EXPECT_EQ(controls.SelectionAtLastCaretScroll(ids::kColumnLengthEdit), (EditSelection{3, 3}));
@@ -44,7 +54,8 @@ TEST_F(InputCoupling, TypingPastTheShownPrecisionComputesWithTheDigitAndDropsItF
     // The next handler that reads the texts takes the length as shown.
     DispatchNotification(controller, Notification::EditChanged, ids::kColumnLengthEdit);
     EXPECT_EQ(state.columnLength, 0.1);
-    EXPECT_EQ(Text(ids::kHoldupTimeEdit), Fixed(ComputeHoldupTime(0.1, state.averageVelocity), 3));
+    EXPECT_EQ(Text(ids::kHoldupTimeEdit),
+              Fixed(ComputeHoldupTime(state.Conditions(), state.averageVelocity), 3));
     EXPECT_NE(Text(ids::kHoldupTimeEdit), holdupFor012);
 }
 
@@ -161,7 +172,7 @@ TEST_F(InputCoupling, DraggingTheLengthSliderRecomputesAtEveryPositionAtFullPrec
     for (int position = 2; position <= 300; ++position) {
         user.DragSlider(ids::kColumnLengthSlider, position);
         ASSERT_EQ(state.columnLength, position * ColumnState::coarseStep);
-        ASSERT_EQ(state.holdupTime, ComputeHoldupTime(state.columnLength, state.averageVelocity));
+        ASSERT_EQ(state.holdupTime, ComputeHoldupTime(state.Conditions(), state.averageVelocity));
         ASSERT_FALSE(state.sliderDriven);
         ExpectFollowersShowValues();
         ASSERT_EQ(Position(ids::kInletPressureSlider), inletPosition);
@@ -195,8 +206,7 @@ TEST_F(InputCoupling, TypedFlowIsKeptAndTheInletPressureSolvedForIt) {
     EXPECT_EQ(state.outletFlow, 200);
     EXPECT_EQ(Text(ids::kOutletFlowEdit), "200.000");
     EXPECT_EQ(Position(ids::kOutletFlowSlider), 100000);  // the end of its range
-    const double flow = ComputeOutletFlow(state.inletPressureDyn, state.outletPressureDyn, 100,
-                                          3000, 0.25, 0.25, state.carrierGas);
+    const double flow = ComputeOutletFlow(Column30m(), state.inletPressureDyn);
     EXPECT_NEAR(flow, 200, 200 * 1e-6);
     EXPECT_GT(state.inletPressure, 100);
     EXPECT_EQ(Text(ids::kInletPressureEdit), Fixed(state.inletPressure, 1));
@@ -216,8 +226,7 @@ TEST_F(InputCoupling, TypedVelocityIsKeptAndTheInletPressureSolvedForIt) {
     EXPECT_EQ(state.averageVelocity, 40);
     EXPECT_EQ(Text(ids::kAverageVelocityEdit), "40.0");
     EXPECT_EQ(Position(ids::kAverageVelocitySlider), 400);
-    const double velocity = ComputeAverageVelocity(state.inletPressureDyn, state.outletPressureDyn,
-                                                   100, 3000, 0.25, 0.25, state.carrierGas);
+    const double velocity = ComputeAverageVelocity(Column30m(), state.inletPressureDyn);
     EXPECT_NEAR(velocity, 40, 40 * 1e-6);
     EXPECT_EQ(Text(ids::kHoldupTimeEdit), "1.250");  // 3000 cm at 40 cm/s
     EXPECT_EQ(

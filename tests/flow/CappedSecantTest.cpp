@@ -18,18 +18,13 @@ using testing::kOneAtmosphere;
 // Runs the velocity iteration of the example column and records every point it evaluates.
 struct RecordedSolve {
     RecordedSolve(double targetVelocity, double startGauge, double outletAbs) {
-        const ExampleColumn column;
+        const ColumnConditions column = ExampleColumn().WithOutlet(outletAbs);
         result = FindRootByCappedSecant(
             targetVelocity, startGauge, kMaxVelocityEvaluations, [&](double inletGauge) {
                 evaluated.push_back(inletGauge);
-                return ComputeAverageVelocity(inletGauge, outletAbs, column.columnTempC,
-                                              column.lengthCm, column.innerDiameterMm,
-                                              column.filmUm, column.gas) -
-                       targetVelocity;
+                return ComputeAverageVelocity(column, inletGauge) - targetVelocity;
             });
-        solverResult = SolveInletPressureForVelocity(
-            targetVelocity, startGauge, outletAbs, column.columnTempC, column.lengthCm,
-            column.innerDiameterMm, column.filmUm, column.gas);
+        solverResult = SolveInletPressureForVelocity(column, targetVelocity, startGauge);
     }
     bool ResultWasEvaluated() const {
         return std::find(evaluated.begin(), evaluated.end(), result) != evaluated.end();
@@ -41,10 +36,7 @@ struct RecordedSolve {
 };
 
 TEST(CappedSecantTest, StartAtTheAnswerTakesOneEvaluation) {
-    const ExampleColumn column;
-    const double velocity =
-        ComputeAverageVelocity(kOneAtmosphere, kOneAtmosphere, column.columnTempC, column.lengthCm,
-                               column.innerDiameterMm, column.filmUm, column.gas);
+    const double velocity = ExampleColumn().Velocity(kOneAtmosphere, kOneAtmosphere);
     const RecordedSolve solve(velocity, kOneAtmosphere, kOneAtmosphere);
     EXPECT_EQ(solve.evaluated.size(), 1u);
     EXPECT_EQ(solve.result, kOneAtmosphere);

@@ -42,8 +42,16 @@ protected:
         return column.Velocity(inletGauge, outletAbs);
     }
     double InletFlow(double inletGauge, double outletAbs, double inletTempC) const {
-        return ComputeInletFlow(inletGauge, outletAbs, inletTempC, column.columnTempC,
-                                column.lengthCm, column.innerDiameterMm, column.filmUm, column.gas);
+        ColumnConditions conditions = column.WithOutlet(outletAbs);
+        conditions.inletTempC = inletTempC;
+        return ComputeInletFlow(conditions, inletGauge);
+    }
+
+    // Minutes to cross the example column, or one as long as lengthM.
+    double HoldupTime(double velocity, double lengthM = 30) const {
+        ColumnConditions conditions = column;
+        conditions.lengthCm = lengthM * 100;
+        return ComputeHoldupTime(conditions, velocity);
     }
 
     ExampleColumn column;
@@ -54,7 +62,7 @@ TEST_F(FlowEquationsTest, WorkedExampleWithOutletAtOneAtmosphere) {
     EXPECT_NEAR(OutletFlow(1000000, kOneAtmosphere), 1.0010428, 0.00000005);
     const double velocity = Velocity(1000000, kOneAtmosphere);
     EXPECT_NEAR(velocity, 27.593145, 0.0000005);
-    EXPECT_NEAR(ComputeHoldupTime(30, velocity), 1.8120, 0.00005);
+    EXPECT_NEAR(HoldupTime(velocity), 1.8120, 0.00005);
     EXPECT_NEAR(InletFlow(1000000, kOneAtmosphere, 250), 0.88402, 0.000005);
 }
 
@@ -62,7 +70,7 @@ TEST_F(FlowEquationsTest, WorkedExampleWithVacuumOutlet) {
     EXPECT_NEAR(OutletFlow(1000000, kVacuum), 1.3406, 0.00005);
     const double velocity = Velocity(1000000, kVacuum);
     EXPECT_NEAR(velocity, 43.180, 0.0005);
-    EXPECT_NEAR(ComputeHoldupTime(30, velocity), 1.1579, 0.00005);
+    EXPECT_NEAR(HoldupTime(velocity), 1.1579, 0.00005);
 }
 
 TEST_F(FlowEquationsTest, InletEqualToOutletGivesNoFlowAndUndefinedVelocity) {
@@ -70,7 +78,7 @@ TEST_F(FlowEquationsTest, InletEqualToOutletGivesNoFlowAndUndefinedVelocity) {
     EXPECT_EQ(InletFlow(0, kOneAtmosphere, 25), 0);
     const double velocity = Velocity(0, kOneAtmosphere);
     EXPECT_TRUE(std::isnan(velocity));
-    EXPECT_TRUE(std::isnan(ComputeHoldupTime(30, velocity)));
+    EXPECT_TRUE(std::isnan(HoldupTime(velocity)));
 }
 
 TEST_F(FlowEquationsTest, InletBelowOutletClampsFlowButNotVelocity) {
@@ -94,7 +102,7 @@ TEST_F(FlowEquationsTest, ZeroLengthGivesInfiniteFlowAndNoHoldupTime) {
     column.lengthCm = 0;
     EXPECT_EQ(OutletFlow(1000000, kOneAtmosphere), kInfinity);
     EXPECT_EQ(Velocity(1000000, kOneAtmosphere), kInfinity);
-    EXPECT_EQ(ComputeHoldupTime(0, kInfinity), 0);
+    EXPECT_EQ(HoldupTime(kInfinity, 0), 0);
 }
 
 TEST_F(FlowEquationsTest, FilmFillingTheBoreStopsTheFlow) {
@@ -102,7 +110,7 @@ TEST_F(FlowEquationsTest, FilmFillingTheBoreStopsTheFlow) {
     EXPECT_EQ(OutletFlow(1000000, kOneAtmosphere), 0);
     const double velocity = Velocity(1000000, kOneAtmosphere);
     EXPECT_EQ(velocity, 0);
-    EXPECT_EQ(ComputeHoldupTime(30, velocity), kInfinity);
+    EXPECT_EQ(HoldupTime(velocity), kInfinity);
     EXPECT_TRUE(std::isnan(Velocity(0, kOneAtmosphere)));
 }
 
@@ -119,10 +127,10 @@ TEST_F(FlowEquationsTest, ColumnAtOrBelowAbsoluteZero) {
     EXPECT_TRUE(std::isnan(Velocity(1000000, kOneAtmosphere)));
 }
 
-TEST(HoldupTimeTest, MinutesToCrossTheColumn) {
-    EXPECT_EQ(ComputeHoldupTime(30, 50), 1);
-    EXPECT_EQ(ComputeHoldupTime(30, 0), kInfinity);
-    EXPECT_TRUE(std::isnan(ComputeHoldupTime(30, std::nan(""))));
+TEST_F(FlowEquationsTest, HoldupTimeIsMinutesToCrossTheColumn) {
+    EXPECT_EQ(HoldupTime(50), 1);
+    EXPECT_EQ(HoldupTime(0), kInfinity);
+    EXPECT_TRUE(std::isnan(HoldupTime(std::nan(""))));
 }
 
 }  // namespace

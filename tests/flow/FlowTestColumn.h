@@ -1,27 +1,33 @@
 #pragma once
 
-#include "flow/CarrierGas.h"
 #include "flow/CarrierGasTable.h"
+#include "flow/ColumnConditions.h"
 #include "flow/FlowEquations.h"
 #include "flow/PressureUnit.h"
 
 namespace ostrel::testing {
 
-// The reference column: helium, 30 m, 0.25 mm, 0.25 um film, 100 degrees C.
-struct ExampleColumn {
-    double columnTempC = 100;
-    double lengthCm = 3000;
-    double innerDiameterMm = 0.25;
-    double filmUm = 0.25;
-    CarrierGas gas = CarrierGasTable::Entry(0);
+// The reference column: helium, 30 m, 0.25 mm, 0.25 um film, 100 degrees C; the outlet is
+// given per call.
+struct ExampleColumn : ColumnConditions {
+    ExampleColumn() {
+        lengthCm = 3000;
+        innerDiameterMm = 0.25;
+        filmUm = 0.25;
+        columnTempC = 100;
+        gas = CarrierGasTable::Entry(0);
+    }
 
+    ColumnConditions WithOutlet(double outletAbs) const {
+        ColumnConditions column = *this;
+        column.outletAbsDyn = outletAbs;
+        return column;
+    }
     double OutletFlow(double inletGauge, double outletAbs) const {
-        return ComputeOutletFlow(inletGauge, outletAbs, columnTempC, lengthCm, innerDiameterMm,
-                                 filmUm, gas);
+        return ComputeOutletFlow(WithOutlet(outletAbs), inletGauge);
     }
     double Velocity(double inletGauge, double outletAbs) const {
-        return ComputeAverageVelocity(inletGauge, outletAbs, columnTempC, lengthCm, innerDiameterMm,
-                                      filmUm, gas);
+        return ComputeAverageVelocity(WithOutlet(outletAbs), inletGauge);
     }
 };
 

@@ -18,13 +18,10 @@ using testing::kVacuum;
 class InletPressureSolversTest : public ::testing::Test {
 protected:
     double SolveForFlow(double flow, double outletAbs) const {
-        return SolveInletPressureForFlow(flow, outletAbs, column.columnTempC, column.lengthCm,
-                                         column.innerDiameterMm, column.filmUm, column.gas);
+        return SolveInletPressureForFlow(column.WithOutlet(outletAbs), flow);
     }
     double SolveForVelocity(double velocity, double startGauge, double outletAbs) const {
-        return SolveInletPressureForVelocity(velocity, startGauge, outletAbs, column.columnTempC,
-                                             column.lengthCm, column.innerDiameterMm, column.filmUm,
-                                             column.gas);
+        return SolveInletPressureForVelocity(column.WithOutlet(outletAbs), velocity, startGauge);
     }
     double OutletFlow(double inletGauge, double outletAbs) const {
         return column.OutletFlow(inletGauge, outletAbs);

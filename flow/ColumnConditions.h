@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CarrierGas.h"
+
+namespace ostrel {
+
+// A column and the conditions it runs at: everything the flow model needs besides the inlet
+// pressure. Each field name carries its unit.
+struct ColumnConditions {
+    double lengthCm = 0;
+    double innerDiameterMm = 0;
+    double filmUm = 0;
+    double columnTempC = 0;
+    // Only the inlet flow depends on it.
+    double inletTempC = 0;
+    // Absolute; exactly 0 is a vacuum outlet.
+    double outletAbsDyn = 0;
+    CarrierGas gas;
+};
+
+}  // namespace ostrel
