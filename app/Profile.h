@@ -5,10 +5,12 @@
 
 namespace ostrel {
 
-// The per-user profile: QSettings with the registry key as organisation and the application's
-// name as application (on Windows exactly HKEY_CURRENT_USER\Software\<key>\<application>),
-// values directly in that key. Until the key is set nothing is read or written. A value of the
-// wrong type, or a profile that cannot be read or written, gives the default.
+// The per-user profile: QSettings with the application's name as application, values directly
+// in its key. On Windows the organisation is the registry key (exactly
+// HKEY_CURRENT_USER\Software\<key>\<application>); elsewhere it is the folder where the
+// platform keeps settings (~/.config/ostrel/<application>.conf). Until the key is set nothing is
+// read or written. A value of the wrong type, or a profile that cannot be read or written, gives
+// the default.
 class Profile {
 public:
     explicit Profile(QString applicationName);
@@ -16,6 +18,8 @@ public:
     void SetRegistryKey(const QString& key);
     const QString& RegistryKey() const { return registryKey; }
     const QString& ApplicationName() const { return applicationName; }
+    // The QSettings organisation that holds the profile.
+    QString Organization() const;
 
     // A whole number in the 32-bit range (signed or unsigned, as a DWORD), else the default.
     qint64 ReadInt(const QString& entry, qint64 fallback) const;

@@ -1,6 +1,11 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
 
 #include "COstrelApp.h"
+#include "CommandLine.h"
+#include "WindowReport.h"
 #include "dialog/COstrelDlg.h"
 
 namespace {
@@ -13,13 +18,35 @@ void RunMainDialog(ostrel::COstrelApp& application) {
     dialog.DoModal();
 }
 
+QStringList ArgumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+// --help and --version: answered with no window and no display.
+int PrintAnswer(const ostrel::CommandLine& commandLine, int argc, char** argv) {
+    QCoreApplication coreApplication(argc, argv);
+    const QByteArray answer =
+        commandLine
+            .Answer(QCoreApplication::applicationName(), QStringLiteral(OSTREL_PRODUCT_VERSION))
+            .toLocal8Bit();
+    std::fwrite(answer.constData(), 1, static_cast<size_t>(answer.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    const ostrel::CommandLine commandLine(ArgumentList(argc, argv));
+    if (commandLine.WantsHelp() || commandLine.WantsVersion()) {
+        return PrintAnswer(commandLine, argc, argv);
+    }
     // The application object comes first: its language list is built before Qt starts, and it
     // is released after Qt has gone.
     ostrel::COstrelApp application(RunMainDialog);
     QApplication qtApplication(argc, argv);
+    if (commandLine.WantsWindowPrinted()) ostrel::PrintWindowOnceShown();
     application.InitInstance();
     return 0;
 }

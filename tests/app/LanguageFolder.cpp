@@ -35,11 +35,11 @@ void LanguageFolder::WriteEnglishModule() const {
 }
 
 void LanguageFolder::SetProfileValue(const QString& entry, const QVariant& value) const {
-    QSettings(COstrelApp::kProfileKey, profile.ApplicationName()).setValue(entry, value);
+    QSettings(profile.Organization(), profile.ApplicationName()).setValue(entry, value);
 }
 
 QVariant LanguageFolder::ProfileValue(const QString& entry) const {
-    return QSettings(COstrelApp::kProfileKey, profile.ApplicationName()).value(entry);
+    return QSettings(profile.Organization(), profile.ApplicationName()).value(entry);
 }
 
 void LanguageFolder::MakeProfileUnwritable() const {

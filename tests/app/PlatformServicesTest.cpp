@@ -105,11 +105,18 @@ TEST_F(ModuleSearch, ReadsTheLanguageWithoutLoading) {
 
 class ProfileTest : public LanguageFolder {};
 
-TEST_F(ProfileTest, LivesUnderTheProfileKeyAndTheApplicationName) {
-    EXPECT_TRUE(profile.WriteInt("LanguageId", 1033));
-    EXPECT_TRUE(QFileInfo::exists(FilePath("config/" + COstrelApp::kProfileKey + "/ostrel.conf")));
-    EXPECT_EQ(profile.ReadInt("LanguageId", 0), 1033);
-    EXPECT_EQ(QSettings(COstrelApp::kProfileKey, "ostrel").value("LanguageId").toInt(), 1033);
+TEST_F(ProfileTest, LivesInTheSettingsFolderNamedAfterTheExecutable) {
+    // The key stays the registry's on Windows; elsewhere it names no folder.
+    for (const QString& name : {QStringLiteral("ostrel"), QStringLiteral("ostrel-nightly")}) {
+        SCOPED_TRACE(name.toStdString());
+        Profile named(name);
+        named.SetRegistryKey(COstrelApp::kProfileKey);
+        EXPECT_TRUE(named.WriteInt("LanguageId", 1033));
+        EXPECT_TRUE(QFileInfo::exists(FilePath("config/ostrel/" + name + ".conf")));
+        EXPECT_EQ(named.ReadInt("LanguageId", 0), 1033);
+        EXPECT_EQ(QSettings("ostrel", name).value("LanguageId").toInt(), 1033);
+    }
+    EXPECT_FALSE(QFileInfo::exists(FilePath("config/" + COstrelApp::kProfileKey)));
 }
 
 TEST_F(ProfileTest, ValuesOfTheWrongTypeReadAsTheDefault) {

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace ostrel {
+
+// What the command line asks for. --help and --version are answered on standard output without
+// a window; --print-window opens the calculator, describes it and closes it (for scripts that
+// check an installation); every other argument is ignored and the calculator opens as usual.
+// Reading the arguments needs no QCoreApplication, so the answers need no display.
+class CommandLine {
+public:
+    explicit CommandLine(const QStringList& arguments);
+
+    bool WantsHelp() const { return wantsHelp; }
+    bool WantsVersion() const { return wantsVersion; }
+    bool WantsWindowPrinted() const { return wantsWindowPrinted; }
+
+    // The text that answers --help or --version; empty when the calculator should open. Needs a
+    // QCoreApplication (the usage line names the running executable).
+    QString Answer(const QString& applicationName, const QString& version) const;
+
+private:
+    bool wantsHelp = false;
+    bool wantsVersion = false;
+    bool wantsWindowPrinted = false;
+};
+
+}  // namespace ostrel
