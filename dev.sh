@@ -5,11 +5,15 @@
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
 #   bash dev.sh format    checks that every C++ file is clang-formatted
 #   bash dev.sh fuzz      fuzz the resource document reader for a minute (clang, libFuzzer)
+#   bash dev.sh package   the Debian package build/package/ostrel_<version>_<arch>.deb, linted
+#   bash dev.sh package-test  builds the package, installs it, runs it, removes it (as root)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales)
+          qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales
+          desktop-file-utils appstream file)
+package_packages=(dpkg-dev lintian)
 fuzz_packages=(clang libclang-rt-dev)
 format_packages=(clang-format)
 
@@ -77,13 +81,25 @@ fuzz)
     cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document
     ctest --test-dir build-fuzz -L fuzz --output-on-failure
     ;;
+package)
+    install_missing_packages "${package_packages[@]}"
+    build default ostrel ostrel_english_module
+    rm -rf build/package
+    cpack --config build/CPackConfig.cmake -B build/package
+    lintian --fail-on error build/package/ostrel_*.deb
+    ;;
+package-test)
+    bash dev.sh package
+    version=$(sed -n 's/^project(Ostrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+    as_root bash tests/packaging/check-package.sh build/package/ostrel_"$version"_*.deb "$version"
+    ;;
 format)
     install_missing_packages "${format_packages[@]}"
     find flow calculator dialog app resources tests bench -name '*.cpp' -o -name '*.h' |
         xargs clang-format --dry-run -Werror
     ;;
 *)
-    echo "usage: bash dev.sh run|test|sanitize|fuzz|format" >&2
+    echo "usage: bash dev.sh run|test|sanitize|fuzz|format|package|package-test" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs a build with `cmake --install` into a fresh prefix and checks the layout, validates the
+# desktop entry and the AppStream metainfo, and runs the installed program in both languages.
+# Usage: check-install.sh BUILD_DIR VERSION APP_ID
+# Exits 77 (skipped) when the validators are missing (Debian: desktop-file-utils, appstream).
+set -euo pipefail
+build=$1 version=$2 id=$3
+here=$(dirname "$0")
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+expected=(
+    bin/ostrel
+    lib/ostrel/ostrel
+    lib/ostrel/ostrelENU.dll
+    share/applications/$id.desktop
+    share/doc/ostrel/changelog.gz
+    share/doc/ostrel/copyright
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/ostrel.1.gz
+    share/metainfo/$id.metainfo.xml
+)
+for size in 24 32 48 64 128 256; do
+    expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+
+# Exactly these files: nothing of the build (tests, benchmarks) leaks into the install.
+installed=$(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installed files differ:"$'\n'"$(diff <(echo "$wanted") <(echo "$installed"))"
+
+[ "$(readlink "$prefix/bin/ostrel")" = "../lib/ostrel/ostrel" ] || fail "bin/ostrel is no relative link"
+[ -x "$prefix/lib/ostrel/ostrel" ] || fail "the program is not executable"
+for size in 24 32 48 64 128 256; do
+    file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
+        fail "the ${size}x${size} icon has another size"
+done
+grep -q "^License: MIT$" "$prefix/share/doc/ostrel/copyright" || fail "copyright names no MIT licence"
+grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo lacks release $version"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
+
+"$here/check-program.sh" "$prefix/bin/ostrel" "$version"

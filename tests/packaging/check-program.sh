@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Checks an Ostrel program as a user meets it: --version and --help answer with no display, the
+# window opens in Russian from the built-in resources and, once the profile in ~/.config/ostrel/
+# asks for English, from the English module beside the program.
+# Usage: check-program.sh PROGRAM VERSION   (PROGRAM may be a name on the PATH)
+set -euo pipefail
+program=$1 version=$2
+
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home
+unset XDG_CONFIG_HOME
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# expect_line TEXT LINE: TEXT holds LINE as a whole line.
+expect_line() {
+    grep -qxF -- "$2" <<<"$1" || fail "expected the line '$2' in:"$'\n'"$1"
+}
+
+# The answers must not need a window: a platform that does not exist would abort the program.
+answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --version) || fail "--version failed"
+[ "$answer" = "ostrel $version" ] || fail "--version printed '$answer'"
+answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --help) || fail "--help failed"
+expect_line "$answer" "  --print-window  Open the calculator, print its caption and the id and text of"
+
+window() {
+    QT_QPA_PLATFORM=offscreen timeout 60 "$program" --print-window "$@" 2>/dev/null
+}
+
+# First start, no profile: the built-in Russian resources.
+shown=$(window) || fail "the window did not open"
+expect_line "$shown" "caption: Калькулятор давления и потока  $version"
+expect_line "$shown" "1001: RUS"
+expect_line "$shown" "1025: Гелий"
+
+# English chosen (what the language button writes): the module beside the program.
+mkdir -p "$HOME/.config/ostrel"
+printf '[General]\nLanguageId=1033\n' >"$HOME/.config/ostrel/ostrel.conf"
+shown=$(window) || fail "the window did not open in English"
+expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
+expect_line "$shown" "1001: ENG"
+
+# Arguments it does not know, Qt's own among them, still open the calculator.
+shown=$(window -reverse column.txt) || fail "the window did not open with other arguments"
+expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
+echo "ok: $program answers --version and --help, opens in Russian and in English"
