@@ -15,6 +15,10 @@ struct CommandLineCase {
     bool printWindow;
 };
 
+void PrintTo(const CommandLineCase& testCase, std::ostream* out) {
+    *out << testCase.name;
+}
+
 class CommandLineTest : public ::testing::TestWithParam<CommandLineCase> {};
 
 TEST_P(CommandLineTest, ReadsWhatIsAskedAndIgnoresTheRest) {
