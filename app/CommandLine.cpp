@@ -20,7 +20,9 @@ void DescribeOptions(QCommandLineParser& parser) {
     // Qt's own options are single-dash words (-reverse, -stylesheet): read as letters they
     // would turn into -v or -h.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addHelpOption();
+    // Qt's own help option would also offer --help-all, which this program does not answer.
+    parser.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                        QStringLiteral("Displays help on commandline options.")));
     parser.addVersionOption();
     parser.addOption(QCommandLineOption(
         kPrintWindow, QStringLiteral("Open the calculator, print its caption and the id and text "

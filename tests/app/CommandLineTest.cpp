@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"Nothing", {"ostrel"}, false, false, false},
         CommandLineCase{"LongHelp", {"ostrel", "--help"}, true, false, false},
         CommandLineCase{"ShortHelp", {"ostrel", "-h"}, true, false, false},
+        CommandLineCase{"HelpAllIsNotOffered", {"ostrel", "--help-all"}, false, false, false},
         CommandLineCase{"LongVersion", {"ostrel", "--version"}, false, true, false},
         CommandLineCase{"ShortVersion", {"ostrel", "-v"}, false, true, false},
         CommandLineCase{"PrintWindow", {"ostrel", "--print-window"}, false, false, true},
@@ -63,6 +64,7 @@ TEST(CommandLineAnswerTest, HelpNamesEveryOptionAndWhereTheSettingsAre) {
     for (const char* part : {"--help", "--version", "--print-window", "~/.config/ostrel/"}) {
         EXPECT_TRUE(help.contains(QLatin1String(part))) << part;
     }
+    EXPECT_FALSE(help.contains(QLatin1String("--help-all")));
 }
 
 TEST(CommandLineAnswerTest, OpeningTheCalculatorHasNoAnswer) {

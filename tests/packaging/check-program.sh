@@ -25,7 +25,9 @@ expect_line() {
 answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --version) || fail "--version failed"
 [ "$answer" = "ostrel $version" ] || fail "--version printed '$answer'"
 answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --help) || fail "--help failed"
-expect_line "$answer" "  --print-window  Open the calculator, print its caption and the id and text of"
+for option in --help --version --print-window; do
+    grep -qw -- "$option" <<<"$answer" || fail "--help does not name $option"
+done
 
 window() {
     QT_QPA_PLATFORM=offscreen timeout 60 "$program" --print-window "$@" 2>/dev/null
