@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <string>
 #include <string_view>
 
 #include "ColumnState.h"
 #include "ControlIds.h"
-#include "GeneralFormat.h"
+#include "NumberText.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
@@ -69,8 +70,10 @@ constexpr std::array<Quantity, 8> kQuantities{{
 
 // Callers pass ids of the table only.
 const Quantity& QuantityOfEdit(int editId) {
-    return *std::find_if(kQuantities.begin(), kQuantities.end(),
-                         [editId](const Quantity& q) { return q.editId == editId; });
+    const auto found = std::find_if(kQuantities.begin(), kQuantities.end(),
+                                    [editId](const Quantity& q) { return q.editId == editId; });
+    assert(found != kQuantities.end());
+    return *found;
 }
 
 const Quantity* QuantityOfSlider(int sliderId) {
@@ -345,6 +348,7 @@ void CalculatorController::Compute(int editId) {
 
 void CalculatorController::MoveSlider(int sliderId) {
     const Quantity* quantity = QuantityOfSlider(sliderId);
+    assert(quantity != nullptr);
     controls.SetSliderPosition(
         sliderId, ColumnState::SliderPosition(state.*quantity->value, quantity->sliderStep));
 }

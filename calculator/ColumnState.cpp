@@ -1,13 +1,11 @@
 #include "ColumnState.h"
 
-#include <algorithm>
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <limits>
-#include <string_view>
 
 #include "DialogControls.h"
+#include "NumberText.h"
 #include "calculator/ControlIds.h"
 #include "flow/FlowEquations.h"
 #include "flow/Units.h"
@@ -53,106 +51,6 @@ constexpr std::array<TextField, 13> kTextFields = {{
 
 int PressureDecimals(PressureUnit unit) {
     return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
-}
-
-// printf "%.<decimals>f" with '.' whatever the process locale.
-std::string FormatFixed(double value, int decimals) {
-    // Room for the largest double in full: 309 digits, sign, point and decimals.
-    std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
-}
-
-// White space as strtod skips it in the C locale.
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-constexpr long long kExponentCap = 1'000'000'000;
-
-// Decimal places from the point to the first significant digit of the mantissa at the start
-// of number (positive left of the point); advances position past the mantissa.
-long long MantissaScale(std::string_view number, std::size_t& position) {
-    long long scale = 0;
-    while (position < number.size() && number[position] == '0') {
-        ++position;
-    }
-    for (; position < number.size() && IsDigit(number[position]); ++position) {
-        scale = std::min(scale + 1, kExponentCap);
-    }
-    if (position < number.size() && number[position] == '.') {
-        const bool wholePartIsZero = scale == 0;
-        for (++position; wholePartIsZero && position < number.size() && number[position] == '0';
-             ++position) {
-            scale = std::max(scale - 1, -kExponentCap);
-        }
-        while (position < number.size() && IsDigit(number[position])) {
-            ++position;
-        }
-    }
-    return scale;
-}
-
-// The exponent written from position on ("e-12"), 0 when there is none; capped.
-long long WrittenExponent(std::string_view number, std::size_t position) {
-    if (position == number.size() || (number[position] != 'e' && number[position] != 'E')) {
-        return 0;
-    }
-    ++position;
-    const bool negative = position < number.size() && number[position] == '-';
-    if (position < number.size() && (number[position] == '-' || number[position] == '+')) {
-        ++position;
-    }
-    long long exponent = 0;
-    for (; position < number.size() && IsDigit(number[position]); ++position) {
-        exponent = std::min(exponent * 10 + (number[position] - '0'), kExponentCap);
-    }
-    return negative ? -exponent : exponent;
-}
-
-// Whether an unsigned decimal number that from_chars found out of range overflowed (rather
-// than underflowed): its leading significant digit lies left of the point.
-bool Overflows(std::string_view number) {
-    std::size_t position = 0;
-    const long long scale = MantissaScale(number, position);
-    return scale + WrittenExponent(number, position) > 0;
-}
-
-// The number at the start of text by the strtod rule, '.' whatever the process locale:
-// leading white space, an optional sign, digits with an optional fraction and exponent, or
-// inf, infinity, nan; the rest is ignored. No number gives 0, overflow infinity, underflow 0.
-double ParseLeadingNumber(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && IsBlank(text[start])) {
-        ++start;
-    }
-    bool negative = false;
-    if (start < text.size() && (text[start] == '+' || text[start] == '-')) {
-        negative = text[start] == '-';
-        ++start;
-    }
-    // from_chars takes a '-' of its own; a second sign is no number.
-    if (start == text.size() || text[start] == '+' || text[start] == '-') {
-        return 0;
-    }
-    const char* first = text.data() + start;
-    const char* last = text.data() + text.size();
-    double value = 0;
-    const auto result = std::from_chars(first, last, value, std::chars_format::general);
-    if (result.ec == std::errc::invalid_argument) {
-        return 0;
-    }
-    if (result.ec == std::errc::result_out_of_range) {
-        value = Overflows(std::string_view(first, result.ptr - first))
-                    ? std::numeric_limits<double>::infinity()
-                    : 0.0;
-    }
-    return negative ? -value : value;
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ void COstrelDlg::SetCaptionVersion() {
 }
 
 QString COstrelDlg::ProductVersionText() const {
+    if (!executableVersion.hasProductVersion) return {};
     const auto& [major, minor, build, revision] = executableVersion.productVersion;
-    if (major == 0 && minor == 0 && build == 0 && revision == 0) return {};
     return QStringLiteral("%1.%2.%3.%4").arg(major).arg(minor).arg(build).arg(revision);
 }
 

@@ -1,23 +1,20 @@
 #pragma once
 
-#include <cmath>
-
 namespace ostrel {
 
 // Root of residual(x) by the secant method, started from the unevaluated point (0, -target)
-// and x = start, with at most maxEvaluations calls of residual. The tolerance is |target| * 0,
-// so only an exact hit, two equal residuals or two equal points stop it early; when the calls
-// run out the last secant point is returned unevaluated.
+// and x = start, with at most maxEvaluations calls of residual. Only an exact hit, two equal
+// residuals or two equal points stop it early; when the calls run out the last secant point is
+// returned unevaluated.
 template <typename Residual>
 double FindRootByCappedSecant(double target, double start, int maxEvaluations,
                               Residual&& residual) {
-    const double tolerance = std::fabs(target) * 0;
     double previousPoint = 0;
     double previousResidual = -target;
     double point = start;
     for (int evaluations = 0; evaluations < maxEvaluations; ++evaluations) {
         const double value = residual(point);
-        if (std::fabs(value) <= tolerance || value == previousResidual || point == previousPoint) {
+        if (value == 0 || value == previousResidual || point == previousPoint) {
             return point;
         }
         const double next = point - ((previousPoint - point) * value) / (previousResidual - value);

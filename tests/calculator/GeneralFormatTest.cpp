@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "calculator/GeneralFormat.h"
+#include "calculator/NumberText.h"
 
 namespace ostrel {
 namespace {

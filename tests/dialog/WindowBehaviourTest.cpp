@@ -31,12 +31,21 @@ TEST_F(WindowBehaviourTest, CaptionCarriesTheProductVersion) {
 }
 
 TEST_F(WindowBehaviourTest, AnotherVersionRecordShowsItsOwnNumbers) {
-    VersionRecord version;
-    version.productVersion = {2, 0, 3, 4};
-    COstrelDlg other(BuiltInDocument(), version, chooser);
-    EXPECT_EQ(other.windowTitle(), "Калькулятор давления и потока  2.0.3.4");
-    EXPECT_EQ(COstrelDlg(BuiltInDocument(), VersionRecord(), chooser).windowTitle(),
-              "Калькулятор давления и потока");
+    const struct {
+        std::array<int, 4> numbers;
+        bool hasProductVersion;
+        const char* title;
+    } cases[] = {
+        {{2, 0, 3, 4}, true, "Калькулятор давления и потока  2.0.3.4"},
+        {{0, 0, 0, 0}, true, "Калькулятор давления и потока  0.0.0.0"},
+        {{0, 0, 0, 0}, false, "Калькулятор давления и потока"},
+    };
+    for (const auto& c : cases) {
+        VersionRecord version;
+        version.productVersion = c.numbers;
+        version.hasProductVersion = c.hasProductVersion;
+        EXPECT_EQ(COstrelDlg(BuiltInDocument(), version, chooser).windowTitle(), c.title);
+    }
 }
 
 TEST_F(WindowBehaviourTest, StartsWithTheFocusOnTheLengthSlider) {
