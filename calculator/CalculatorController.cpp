@@ -9,6 +9,7 @@
 #include "ColumnState.h"
 #include "ControlIds.h"
 #include "NumberText.h"
+#include "Quantity.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
@@ -17,71 +18,10 @@ namespace ostrel {
 
 namespace {
 
-// The column temperature slider and spin count whole degrees.
-constexpr double kDegreeStep = 1;
+constexpr double kCoarse = ColumnState::coarseStep;
 
 // The outlet pressure set before the first computation, kPa.
 constexpr double kStartOutletPressure = 101.325;
-
-enum class Computation { Recalculate, FlowSolve, VelocitySolve };
-
-// One of the eight main quantities: its edit, slider and value, and what a change of it
-// recomputes. The spin under the edit steps the value by spinStep.
-struct Quantity {
-    int editId;
-    int sliderId;
-    double ColumnState::*value;
-    double sliderStep;
-    double spinStep;
-    Computation computation;
-    std::array<int, 2> slidersSetAfterwards;
-};
-
-constexpr double kCoarse = ColumnState::coarseStep;
-constexpr double kMedium = ColumnState::mediumStep;
-constexpr double kFine = ColumnState::fineStep;
-
-// The sliders of the values that a change of a quantity recomputes.
-constexpr std::array<int, 2> kFlowAndVelocitySliders{ids::kOutletFlowSlider,
-                                                     ids::kAverageVelocitySlider};
-constexpr std::array<int, 2> kInletAndVelocitySliders{ids::kInletPressureSlider,
-                                                      ids::kAverageVelocitySlider};
-constexpr std::array<int, 2> kInletAndFlowSliders{ids::kInletPressureSlider,
-                                                  ids::kOutletFlowSlider};
-
-constexpr std::array<Quantity, 8> kQuantities{{
-    {ids::kColumnLengthEdit, ids::kColumnLengthSlider, &ColumnState::columnLength, kCoarse, kCoarse,
-     Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kInnerDiameterEdit, ids::kInnerDiameterSlider, &ColumnState::innerDiameter, kFine,
-     kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kFilmThicknessEdit, ids::kFilmThicknessSlider, &ColumnState::filmThickness, kCoarse,
-     kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kColumnTemperatureEdit, ids::kColumnTemperatureSlider, &ColumnState::columnTemperature,
-     kDegreeStep, kDegreeStep, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kInletPressureEdit, ids::kInletPressureSlider, &ColumnState::inletPressure, kCoarse,
-     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kOutletPressureEdit, ids::kOutletPressureSlider, &ColumnState::outletPressure, kCoarse,
-     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kOutletFlowEdit, ids::kOutletFlowSlider, &ColumnState::outletFlow, kFine, kFine,
-     Computation::FlowSolve, kInletAndVelocitySliders},
-    {ids::kAverageVelocityEdit, ids::kAverageVelocitySlider, &ColumnState::averageVelocity, kCoarse,
-     kCoarse, Computation::VelocitySolve, kInletAndFlowSliders},
-}};
-
-// Callers pass ids of the table only.
-const Quantity& QuantityOfEdit(int editId) {
-    const auto found = std::find_if(kQuantities.begin(), kQuantities.end(),
-                                    [editId](const Quantity& q) { return q.editId == editId; });
-    assert(found != kQuantities.end());
-    return *found;
-}
-
-const Quantity* QuantityOfSlider(int sliderId) {
-    const auto found =
-        std::find_if(kQuantities.begin(), kQuantities.end(),
-                     [sliderId](const Quantity& q) { return q.sliderId == sliderId; });
-    return found == kQuantities.end() ? nullptr : &*found;
-}
 
 struct SliderRange {
     int sliderId;
@@ -143,13 +83,7 @@ std::string VelocityRangeText(const CarrierGas& gas) {
 }  // namespace
 
 CalculatorController::CalculatorController(ColumnState& state, DialogControls& controls)
-    : state(state), controls(controls) {
-    state.Bind(&controls);
-}
-
-CalculatorController::~CalculatorController() {
-    state.Bind(nullptr);
-}
+    : state(state), controls(controls), fields(state, controls) {}
 
 void CalculatorController::SetStartSliderRanges() {
     for (const SliderRange& range : kStartSliderRanges) {
@@ -163,7 +97,7 @@ void CalculatorController::StartUp() {
     MoveSlider(ids::kColumnTemperatureSlider);
     state.outletPressure = kStartOutletPressure;
     MoveSlider(ids::kOutletPressureSlider);
-    state.FormatFields();
+    fields.Show();
     FillGasList();
     controls.SetComboSelection(ids::kCarrierGasCombo, 0);
     SelectCarrierGas();
@@ -176,28 +110,28 @@ void CalculatorController::StartUp() {
 }
 
 void CalculatorController::OnColumnLengthChanged() {
-    ApplyChange(ids::kColumnLengthEdit);
+    ApplyChange(QuantityOfEdit(ids::kColumnLengthEdit));
 }
 void CalculatorController::OnInnerDiameterChanged() {
-    ApplyChange(ids::kInnerDiameterEdit);
+    ApplyChange(QuantityOfEdit(ids::kInnerDiameterEdit));
 }
 void CalculatorController::OnFilmThicknessChanged() {
-    ApplyChange(ids::kFilmThicknessEdit);
+    ApplyChange(QuantityOfEdit(ids::kFilmThicknessEdit));
 }
 void CalculatorController::OnColumnTemperatureChanged() {
-    ApplyChange(ids::kColumnTemperatureEdit);
+    ApplyChange(QuantityOfEdit(ids::kColumnTemperatureEdit));
 }
 void CalculatorController::OnInletPressureChanged() {
-    ApplyChange(ids::kInletPressureEdit);
+    ApplyChange(QuantityOfEdit(ids::kInletPressureEdit));
 }
 void CalculatorController::OnOutletFlowChanged() {
-    ApplyChange(ids::kOutletFlowEdit);
+    ApplyChange(QuantityOfEdit(ids::kOutletFlowEdit));
 }
 void CalculatorController::OnAverageVelocityChanged() {
-    ApplyChange(ids::kAverageVelocityEdit);
+    ApplyChange(QuantityOfEdit(ids::kAverageVelocityEdit));
 }
 void CalculatorController::OnOutletPressureChanged() {
-    ApplyChange(ids::kOutletPressureEdit);
+    ApplyChange(QuantityOfEdit(ids::kOutletPressureEdit));
 }
 
 void CalculatorController::OnSplitFlowChanged() {
@@ -208,38 +142,38 @@ void CalculatorController::OnSplitRatioChanged() {
 }
 
 void CalculatorController::OnInletTemperatureChanged() {
-    state.ParseFields();
+    fields.Read();
     const double factor = ConvertPressuresToDyn();
     const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
     state.inletFlow = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
     ConvertPressuresFromDyn(factor);
-    state.FormatFields();
+    fields.Show();
     RestoreSelection(ids::kInletTemperatureEdit, selection);
 }
 
 void CalculatorController::OnColumnLengthSpin(int delta) {
-    StepBySpin(ids::kColumnLengthEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kColumnLengthEdit), delta);
 }
 void CalculatorController::OnInnerDiameterSpin(int delta) {
-    StepBySpin(ids::kInnerDiameterEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kInnerDiameterEdit), delta);
 }
 void CalculatorController::OnFilmThicknessSpin(int delta) {
-    StepBySpin(ids::kFilmThicknessEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kFilmThicknessEdit), delta);
 }
 void CalculatorController::OnColumnTemperatureSpin(int delta) {
-    StepBySpin(ids::kColumnTemperatureEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kColumnTemperatureEdit), delta);
 }
 void CalculatorController::OnInletPressureSpin(int delta) {
-    StepBySpin(ids::kInletPressureEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kInletPressureEdit), delta);
 }
 void CalculatorController::OnOutletFlowSpin(int delta) {
-    StepBySpin(ids::kOutletFlowEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kOutletFlowEdit), delta);
 }
 void CalculatorController::OnAverageVelocitySpin(int delta) {
-    StepBySpin(ids::kAverageVelocityEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kAverageVelocityEdit), delta);
 }
 void CalculatorController::OnOutletPressureSpin(int delta) {
-    StepBySpin(ids::kOutletPressureEdit, delta);
+    StepBySpin(QuantityOfEdit(ids::kOutletPressureEdit), delta);
 }
 
 void CalculatorController::OnSliderScroll(int sliderId) {
@@ -248,9 +182,9 @@ void CalculatorController::OnSliderScroll(int sliderId) {
         const int position = controls.GetSliderPosition(sliderId);
         state.sliderDriven = true;
         state.*quantity->value = position * quantity->sliderStep;
-        ApplyChange(quantity->editId);
+        ApplyChange(*quantity);
     }
-    state.FormatFields();
+    fields.Show();
 }
 
 void CalculatorController::SelectPressureUnit(PressureUnit unit) {
@@ -267,7 +201,7 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     state.outletPressure = state.outletPressureDyn / newFactor;
     SetPressureSliderRanges(constants->lowestInletPressure, constants->highestPressure);
     SetPressureLabels(constants->nameStringId);
-    state.FormatFields();
+    fields.Show();
 }
 
 void CalculatorController::SelectOutletMode(OutletMode mode) {
@@ -291,7 +225,7 @@ void CalculatorController::SelectOutletMode(OutletMode mode) {
     state.Recalculate();
     MoveSlider(ids::kAverageVelocitySlider);
     MoveSlider(ids::kOutletFlowSlider);
-    state.FormatFields();
+    fields.Show();
 }
 
 void CalculatorController::SelectCarrierGas() {
@@ -307,33 +241,31 @@ void CalculatorController::SelectCarrierGas() {
     OnColumnLengthChanged();
 }
 
-void CalculatorController::ApplyChange(int editId) {
-    const Quantity& quantity = QuantityOfEdit(editId);
+void CalculatorController::ApplyChange(const Quantity& quantity) {
     // A slider move has stored its value already and shows it; typing and spinning make the
     // texts the inputs, each with the precision it shows.
     if (!state.sliderDriven) {
-        state.ParseFields();
+        fields.Read();
         MoveSlider(quantity.sliderId);
     }
-    const EditSelection selection = controls.GetEditSelection(editId);
-    Compute(editId);
+    const EditSelection selection = controls.GetEditSelection(quantity.editId);
+    Compute(quantity);
     for (const int sliderId : quantity.slidersSetAfterwards) {
         MoveSlider(sliderId);
     }
     state.sliderDriven = false;
-    state.FormatFields();
-    RestoreSelection(editId, selection);
+    fields.Show();
+    RestoreSelection(quantity.editId, selection);
 }
 
-void CalculatorController::StepBySpin(int editId, int delta) {
-    const Quantity& quantity = QuantityOfEdit(editId);
+void CalculatorController::StepBySpin(const Quantity& quantity, int delta) {
     state.*quantity.value -= delta * quantity.spinStep;
-    state.FormatFields();
-    ApplyChange(editId);
+    fields.Show();
+    ApplyChange(quantity);
 }
 
-void CalculatorController::Compute(int editId) {
-    switch (QuantityOfEdit(editId).computation) {
+void CalculatorController::Compute(const Quantity& quantity) {
+    switch (quantity.computation) {
         case Computation::Recalculate:
             state.Recalculate();
             break;
@@ -392,11 +324,11 @@ void CalculatorController::ConvertPressuresFromDyn(double factor) {
 
 // Whichever split field the user edited last stays the input.
 void CalculatorController::ApplySplitInput(bool splitRatioHeld, int editId) {
-    state.ParseFields();
+    fields.Read();
     const EditSelection selection = controls.GetEditSelection(editId);
     state.splitRatioHeld = splitRatioHeld;
     state.ApplySplitRule();
-    state.FormatFields();
+    fields.Show();
     RestoreSelection(editId, selection);
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
 #include "DialogControls.h"
+#include "FieldExchange.h"
 #include "OutletMode.h"
 #include "flow/PressureUnit.h"
 
 namespace ostrel {
 
 class ColumnState;
+struct Quantity;
 
 // What each user action recomputes and redisplays. Works on the window's ColumnState and reaches
 // the controls only through DialogControls. Handlers call one another directly (spin and slider
 // handlers run the change handlers); no write to a control re-enters a handler.
 class CalculatorController {
 public:
-    // Binds the state to the controls, so that its texts are exchanged with the edits.
     CalculatorController(ColumnState& state, DialogControls& controls);
-    ~CalculatorController();
     CalculatorController(const CalculatorController&) = delete;
     CalculatorController& operator=(const CalculatorController&) = delete;
 
@@ -58,10 +58,9 @@ public:
     void SelectCarrierGas();
 
 private:
-    // The eight main quantities are addressed by the id of their edit box.
-    void ApplyChange(int editId);
-    void StepBySpin(int editId, int delta);
-    void Compute(int editId);
+    void ApplyChange(const Quantity& quantity);
+    void StepBySpin(const Quantity& quantity, int delta);
+    void Compute(const Quantity& quantity);
     void MoveSlider(int sliderId);
     void SolveForFlow();
     void SolveForVelocity();
@@ -75,6 +74,7 @@ private:
 
     ColumnState& state;
     DialogControls& controls;
+    FieldExchange fields;
 };
 
 }  // namespace ostrel

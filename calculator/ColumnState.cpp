@@ -4,9 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "DialogControls.h"
 #include "NumberText.h"
-#include "calculator/ControlIds.h"
 #include "flow/FlowEquations.h"
 #include "flow/Units.h"
 
@@ -23,30 +21,24 @@ constexpr int kPressureDecimals = -1;
 struct TextField {
     std::string ColumnState::*text;
     double ColumnState::*value;
-    int editId;
     int decimals;
 };
 
-// In the order the dialog exchanges them with its edits.
+// In the order of the text fields.
 constexpr std::array<TextField, 13> kTextFields = {{
-    {&ColumnState::columnLengthText, &ColumnState::columnLength, ids::kColumnLengthEdit, 1},
-    {&ColumnState::innerDiameterText, &ColumnState::innerDiameter, ids::kInnerDiameterEdit, 2},
-    {&ColumnState::filmThicknessText, &ColumnState::filmThickness, ids::kFilmThicknessEdit, 2},
-    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperature,
-     ids::kColumnTemperatureEdit, 0},
-    {&ColumnState::inletPressureText, &ColumnState::inletPressure, ids::kInletPressureEdit,
-     kPressureDecimals},
-    {&ColumnState::outletFlowText, &ColumnState::outletFlow, ids::kOutletFlowEdit, 3},
-    {&ColumnState::averageVelocityText, &ColumnState::averageVelocity, ids::kAverageVelocityEdit,
-     1},
-    {&ColumnState::outletPressureText, &ColumnState::outletPressure, ids::kOutletPressureEdit,
-     kPressureDecimals},
-    {&ColumnState::splitFlowText, &ColumnState::splitFlow, ids::kSplitFlowEdit, 3},
-    {&ColumnState::splitRatioText, &ColumnState::splitRatio, ids::kSplitRatioEdit, 1},
-    {&ColumnState::holdupTimeText, &ColumnState::holdupTime, ids::kHoldupTimeEdit, 3},
-    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperature, ids::kInletTemperatureEdit,
-     0},
-    {&ColumnState::inletFlowText, &ColumnState::inletFlow, ids::kInletFlowEdit, 3},
+    {&ColumnState::columnLengthText, &ColumnState::columnLength, 1},
+    {&ColumnState::innerDiameterText, &ColumnState::innerDiameter, 2},
+    {&ColumnState::filmThicknessText, &ColumnState::filmThickness, 2},
+    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperature, 0},
+    {&ColumnState::inletPressureText, &ColumnState::inletPressure, kPressureDecimals},
+    {&ColumnState::outletFlowText, &ColumnState::outletFlow, 3},
+    {&ColumnState::averageVelocityText, &ColumnState::averageVelocity, 1},
+    {&ColumnState::outletPressureText, &ColumnState::outletPressure, kPressureDecimals},
+    {&ColumnState::splitFlowText, &ColumnState::splitFlow, 3},
+    {&ColumnState::splitRatioText, &ColumnState::splitRatio, 1},
+    {&ColumnState::holdupTimeText, &ColumnState::holdupTime, 3},
+    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperature, 0},
+    {&ColumnState::inletFlowText, &ColumnState::inletFlow, 3},
 }};
 
 int PressureDecimals(PressureUnit unit) {
@@ -94,23 +86,9 @@ void ColumnState::FormatFields() {
             field.decimals == kPressureDecimals ? PressureDecimals(pressureUnit) : field.decimals;
         this->*field.text = FormatFixed(this->*field.value, decimals);
     }
-    if (boundControls == nullptr) {
-        return;
-    }
-    for (const TextField& field : kTextFields) {
-        const std::string& text = this->*field.text;
-        if (boundControls->EditText(field.editId) != text) {
-            boundControls->SetEditText(field.editId, text);
-        }
-    }
 }
 
 void ColumnState::ParseFields() {
-    if (boundControls != nullptr) {
-        for (const TextField& field : kTextFields) {
-            this->*field.text = boundControls->EditText(field.editId);
-        }
-    }
     for (const TextField& field : kTextFields) {
         this->*field.value = ParseLeadingNumber(this->*field.text);
     }

@@ -9,8 +9,6 @@
 
 namespace ostrel {
 
-class DialogControls;
-
 // The calculator's one set of current values and their thirteen display texts.
 //
 // Units: length m, inner diameter mm, film um, temperatures degrees C, pressures in the display
@@ -18,8 +16,10 @@ class DialogControls;
 // velocity cm/s, holdup time min. The *Dyn members hold the same pressures in dyn/cm^2 for the
 // flow equations.
 //
-// The texts are the master copy of the inputs while the user types or spins: those handlers
-// re-read every text before they compute. Only a slider move computes from the held values.
+// Plain values and texts: it knows no control. The controller moves the texts to and from the
+// edit boxes (FieldExchange). The texts are the master copy of the inputs while the user types
+// or spins: those handlers re-read every text before they compute. Only a slider move computes
+// from the held values.
 class ColumnState {
 public:
     static constexpr double coarseStep = 0.1;
@@ -32,13 +32,10 @@ public:
     // The column and its conditions for the flow model, with the outlet as outletPressureDyn
     // holds it: callers convert the pressures to dyn/cm^2 first.
     ColumnConditions Conditions() const;
-    // Renders the thirteen texts; when bound, then pushes those that differ to their edits.
+    // Renders the thirteen values into their texts.
     void FormatFields();
-    // When bound, first pulls the thirteen texts from their edits; then reads every value back.
+    // Reads the thirteen values back from their texts.
     void ParseFields();
-
-    // The edits that FormatFields and ParseFields exchange with; nullptr unbinds.
-    void Bind(DialogControls* controls) { boundControls = controls; }
 
     // value / step truncated toward zero; INT32_MIN when NaN or out of the 32-bit range.
     static std::int32_t SliderPosition(double value, double step);
@@ -77,9 +74,6 @@ public:
     std::string holdupTimeText;
     std::string inletTemperatureText;
     std::string inletFlowText;
-
-private:
-    DialogControls* boundControls = nullptr;
 };
 
 }  // namespace ostrel

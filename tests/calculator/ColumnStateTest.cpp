@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "ColumnStateFields.h"
-#include "EditBoxControls.h"
 #include "calculator/ColumnState.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
@@ -13,7 +12,6 @@
 namespace ostrel {
 namespace {
 
-using testing::EditBoxControls;
 using testing::kFieldsOfState;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -191,57 +189,6 @@ TEST(ColumnStateTest, NonFiniteTextsReadBackAsTheSameValues) {
     EXPECT_EQ(state.innerDiameter, -kInfinity);
     EXPECT_TRUE(std::isnan(state.columnTemperature));
     EXPECT_TRUE(std::isnan(state.inletPressure));
-}
-
-TEST(ColumnStateBindingTest, FormatWritesOnlyTheEditsThatDifferInExchangeOrder) {
-    EditBoxControls controls;
-    ColumnState state;
-    state.Bind(&controls);
-    controls.texts[1054] = "0.1";    // already shows the length
-    controls.texts[1024] = "5.0";    // stale outlet pressure
-    controls.texts[1052] = "0.000";  // already shows the inlet flow
-    state.FormatFields();
-    const std::vector<int> expected = {1055, 1050, 1016, 1018, 1020, 1022,
-                                       1024, 1032, 1031, 1030, 1029};
-    EXPECT_EQ(controls.writtenIds, expected);
-    for (const auto& field : kFieldsOfState) {
-        EXPECT_EQ(controls.EditText(field.editId), state.*field.text) << field.name;
-    }
-    controls.writtenIds.clear();
-    state.FormatFields();
-    EXPECT_TRUE(controls.writtenIds.empty());
-}
-
-TEST(ColumnStateBindingTest, ParsePullsEveryEditFirst) {
-    EditBoxControls controls;
-    ColumnState state;
-    state.Bind(&controls);
-    // Each edit holds its own position in the exchange plus one half: "1.5", "2.5", ...
-    for (std::size_t i = 0; i < kFieldsOfState.size(); ++i) {
-        state.*kFieldsOfState[i].text = "999";
-        controls.texts[kFieldsOfState[i].editId] = std::to_string(i + 1) + ".5";
-    }
-    state.ParseFields();
-    for (std::size_t i = 0; i < kFieldsOfState.size(); ++i) {
-        const auto& field = kFieldsOfState[i];
-        EXPECT_EQ(state.*field.text, controls.EditText(field.editId)) << field.name;
-        EXPECT_EQ(state.*field.value, static_cast<double>(i + 1) + 0.5) << field.name;
-    }
-    EXPECT_TRUE(controls.writtenIds.empty());
-}
-
-TEST(ColumnStateBindingTest, UnboundStateTouchesNoEdit) {
-    EditBoxControls controls;
-    ColumnState state;
-    state.Bind(&controls);
-    state.Bind(nullptr);
-    controls.texts[1054] = "42";
-    state.columnLengthText = "7";
-    state.ParseFields();
-    EXPECT_EQ(state.columnLength, 7);
-    state.FormatFields();
-    EXPECT_TRUE(controls.writtenIds.empty());
-    EXPECT_EQ(controls.EditText(1054), "42");
 }
 
 struct SliderCase {
