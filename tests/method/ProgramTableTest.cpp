@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "MethodFixtures.h"
+#include "calculator/ColumnState.h"
+#include "flow/FlowEquations.h"
+#include "method/ProgramTable.h"
+
+namespace ostrel {
+namespace {
+
+using testing::ExampleProgram;
+using testing::ExampleSetup;
+using testing::Kpa;
+
+constexpr double kIdentity = 1e-12;
+
+void ExpectRelativelyNear(double actual, double expected, double tolerance, const char* what,
+                          double timeMin) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what << " at " << timeMin;
+}
+
+std::vector<ProgramRow> TableOf(const CarrierControl& control, TableStep step = {}) {
+    const Outcome<std::vector<ProgramRow>> table =
+        ComputeProgramTable(ExampleSetup(), ExampleProgram(), control, step);
+    EXPECT_TRUE(table.IsOk());
+    return table.IsOk() ? table.Value() : std::vector<ProgramRow>{};
+}
+
+// The calculator's own state, set as a user would in kPa, at one oven temperature.
+ColumnState DialogAt(double ovenTempC, double inletKpa) {
+    ColumnState state;
+    state.carrierGas = CarrierGasTable::Entry(testing::kHelium);
+    state.columnLength = 30;
+    state.innerDiameter = 0.25;
+    state.filmThickness = 0.25;
+    state.columnTemperature = ovenTempC;
+    state.inletPressure = inletKpa;
+    state.outletPressure = 101.325;
+    state.inletTemperature = 250;
+    state.Recalculate();
+    return state;
+}
+
+TEST(ProgramTableTest, ConstantPressureRowsEqualTheDialogAtEachTemperature) {
+    const std::vector<ProgramRow> rows =
+        TableOf({ControlMode::ConstantPressure, Kpa(100)}, {StepKind::Minutes, 1});
+    ASSERT_EQ(rows.size(), 29u);
+    for (const ProgramRow& row : rows) {
+        const ColumnState dialog = DialogAt(row.point.ovenTempC, 100);
+        ExpectRelativelyNear(row.point.outletFlow, dialog.outletFlow, kIdentity, "flow",
+                             row.timeMin);
+        ExpectRelativelyNear(row.point.averageVelocity, dialog.averageVelocity, kIdentity,
+                             "velocity", row.timeMin);
+        ExpectRelativelyNear(row.point.holdupTime, dialog.holdupTime, kIdentity, "holdup",
+                             row.timeMin);
+        ExpectRelativelyNear(row.point.inletFlow, dialog.inletFlow, kIdentity, "inlet flow",
+                             row.timeMin);
+    }
+}
+
+TEST(ProgramTableTest, ConstantPressureFlowAndVelocityFallAsTheOvenHeats) {
+    const std::vector<ProgramRow> rows =
+        TableOf({ControlMode::ConstantPressure, Kpa(100)}, {StepKind::Degrees, 10});
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].point.inletGauge, Kpa(100));
+        if (rows[i].point.ovenTempC > rows[i - 1].point.ovenTempC) {
+            EXPECT_LT(rows[i].point.outletFlow, rows[i - 1].point.outletFlow);
+            EXPECT_LT(rows[i].point.averageVelocity, rows[i - 1].point.averageVelocity);
+            EXPECT_GT(rows[i].point.holdupTime, rows[i - 1].point.holdupTime);
+        }
+    }
+}
+
+TEST(ProgramTableTest, ConstantFlowRowsAllShowTheSetFlow) {
+    const std::vector<ProgramRow> rows =
+        TableOf({ControlMode::ConstantFlow, 1.0}, {StepKind::Degrees, 10});
+    ASSERT_GT(rows.size(), 20u);
+    const ColumnSetup setup = ExampleSetup();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ColumnPoint& point = rows[i].point;
+        EXPECT_EQ(point.outletFlow, 1.0);
+        // The solved pressure really gives the set flow at the row's temperature.
+        const double flowAtPressure =
+            ComputeOutletFlow(point.inletGauge, setup.outletAbs, point.ovenTempC,
+                              setup.lengthM * 100, setup.innerDiameterMm, setup.filmUm, setup.gas);
+        ExpectRelativelyNear(flowAtPressure, 1.0, kIdentity, "flow", rows[i].timeMin);
+        if (i > 0 && point.ovenTempC > rows[i - 1].point.ovenTempC) {
+            EXPECT_GT(point.inletGauge, rows[i - 1].point.inletGauge);
+            EXPECT_LT(point.holdupTime, rows[i - 1].point.holdupTime);
+        }
+    }
+}
+
+// The run described in the method tools' request: 1.00 mL/min of helium set at 50 C; the
+// velocity rises from about 25 to about 33 cm/s by 300 C.
+TEST(ProgramTableTest, ConstantFlowVelocityRisesFromAbout25To33) {
+    const std::vector<ProgramRow> rows = TableOf({ControlMode::ConstantFlow, 1.0});
+    EXPECT_EQ(rows.front().point.ovenTempC, 50);
+    EXPECT_EQ(rows.back().point.ovenTempC, 300);
+    EXPECT_NEAR(rows.front().point.averageVelocity, 25, 1);
+    EXPECT_NEAR(rows.back().point.averageVelocity, 33, 1);
+}
+
+TEST(ProgramTableTest, ConstantVelocityRowsKeepTheHoldupTime) {
+    const std::vector<ProgramRow> rows =
+        TableOf({ControlMode::ConstantVelocity, 30}, {StepKind::Minutes, 2.5});
+    const ColumnSetup setup = ExampleSetup();
+    for (const ProgramRow& row : rows) {
+        EXPECT_EQ(row.point.averageVelocity, 30);
+        EXPECT_DOUBLE_EQ(row.point.holdupTime, 30 * 100 / 30.0 / 60);
+        const double velocityAtPressure = ComputeAverageVelocity(
+            row.point.inletGauge, setup.outletAbs, row.point.ovenTempC, setup.lengthM * 100,
+            setup.innerDiameterMm, setup.filmUm, setup.gas);
+        ExpectRelativelyNear(velocityAtPressure, 30, 1e-9, "velocity", row.timeMin);
+    }
+}
+
+TEST(ProgramTableTest, RowsAtBreakpointsAndStepsWithoutDuplicates) {
+    const CarrierControl control{ControlMode::ConstantPressure, Kpa(100)};
+    const struct {
+        TableStep step;
+        std::vector<double> times;
+    } cases[] = {
+        {{StepKind::Minutes, 0}, {0, 2, 17, 18, 23, 28}},
+        {{StepKind::Minutes, 5}, {0, 2, 5, 10, 15, 17, 18, 20, 23, 25, 28}},
+        {{StepKind::Degrees, 50}, {0, 2, 7, 12, 17, 18, 20.5, 23, 28}},
+    };
+    for (const auto& c : cases) {
+        std::vector<double> times;
+        for (const ProgramRow& row : TableOf(control, c.step)) {
+            times.push_back(row.timeMin);
+        }
+        EXPECT_EQ(times, c.times) << "step " << c.step.size;
+    }
+}
+
+TEST(ProgramTableTest, OneRowAtAnyTimeInsideTheProgram) {
+    const CarrierControl control{ControlMode::ConstantFlow, 1.2};
+    const Outcome<ProgramRow> row =
+        ComputeProgramRow(ExampleSetup(), ExampleProgram(), control, 10);
+    ASSERT_TRUE(row.IsOk());
+    EXPECT_EQ(row.Value().point.ovenTempC, 130);
+    EXPECT_EQ(row.Value().point.outletFlow, 1.2);
+
+    for (const double outside : {-0.1, 28.01, static_cast<double>(NAN)}) {
+        const Outcome<ProgramRow> refused =
+            ComputeProgramRow(ExampleSetup(), ExampleProgram(), control, outside);
+        ASSERT_FALSE(refused.IsOk()) << outside;
+        EXPECT_EQ(refused.Error().input, MethodInput::Time);
+    }
+}
+
+TEST(ProgramTableTest, StepsThatWouldFloodTheTableAreRefused) {
+    const CarrierControl control{ControlMode::ConstantPressure, Kpa(100)};
+    const struct {
+        TableStep step;
+        InputFault fault;
+    } cases[] = {
+        {{StepKind::Minutes, 1e-7}, InputFault::TooManyRows},
+        {{StepKind::Degrees, 1e-9}, InputFault::TooManyRows},
+        {{StepKind::Minutes, -1}, InputFault::Negative},
+        {{StepKind::Degrees, INFINITY}, InputFault::NotFinite},
+    };
+    for (const auto& c : cases) {
+        const auto table = ComputeProgramTable(ExampleSetup(), ExampleProgram(), control, c.step);
+        ASSERT_FALSE(table.IsOk()) << c.step.size;
+        EXPECT_EQ(table.Error(), (InputError{MethodInput::TableStep, c.fault})) << c.step.size;
+    }
+    // The largest table allowed is still built.
+    EXPECT_TRUE(
+        ComputeProgramTable(ExampleSetup(), ExampleProgram(), control, {StepKind::Minutes, 0.001})
+            .IsOk());
+}
+
+}  // namespace
+}  // namespace ostrel
