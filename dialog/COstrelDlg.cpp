@@ -8,8 +8,10 @@
 #include <QShortcut>
 
 #include "CAboutDlg.h"
+#include "CMethodWindow.h"
 #include "LanguageChooser.h"
 #include "MessageMapBinding.h"
+#include "MethodTexts.h"
 #include "calculator/ControlIds.h"
 
 namespace ostrel {
@@ -48,6 +50,7 @@ int COstrelDlg::DoModal() {
 
 bool COstrelDlg::OnInitDialog() {
     AddAboutItem();
+    AddMethodItem();
     setWindowIcon(resources.Icon(ids::kAppIcon));
     SetCaptionVersion();
     LabelLanguageButton();
@@ -60,11 +63,31 @@ bool COstrelDlg::OnInitDialog() {
 void COstrelDlg::AddAboutItem() {
     const QString label = resources.String(ids::kAboutMenuString);
     if (label.isEmpty()) return;
+    EnsureWindowMenu()->addAction(label, this, [this] { OnSysCommand(kAboutCommand); });
+}
+
+void COstrelDlg::AddMethodItem() {
+    const QString label = resources.String(method_ids::kMenuItem);
+    if (label.isEmpty()) return;
+    QAction* open = EnsureWindowMenu()->addAction(label, this, [this] { OpenMethodWindow(); });
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    addAction(open);
+}
+
+QMenu* COstrelDlg::EnsureWindowMenu() {
+    if (windowMenu) return windowMenu;
     windowMenu = new QMenu(this);
-    windowMenu->addAction(label, this, [this] { OnSysCommand(kAboutCommand); });
     auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     connect(shortcut, &QShortcut::activated, this,
             [this] { windowMenu->popup(mapToGlobal(QPoint(0, 0))); });
+    return windowMenu;
+}
+
+CMethodWindow* COstrelDlg::OpenMethodWindow() {
+    auto* window = new CMethodWindow(resources, MethodStartOf(state), this);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    return window;
 }
 
 void COstrelDlg::SetCaptionVersion() {

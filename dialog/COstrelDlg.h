@@ -12,6 +12,7 @@ class QMenu;
 
 namespace ostrel {
 
+class CMethodWindow;
 class LanguageChooser;
 
 // The calculator window: template 102 of the current resources with every control bound to the
@@ -41,6 +42,10 @@ public:
     // "a.b.c.d" of the executable's product version; empty when it has none.
     QString ProductVersionText() const;
 
+    // The oven program and method translation window on the calculator's current values
+    // (window menu, Ctrl+M); it closes with the calculator.
+    CMethodWindow* OpenMethodWindow();
+
     // The window menu with the About item; nullptr when the resources name none.
     QMenu* WindowMenu() const { return windowMenu; }
 
@@ -51,6 +56,8 @@ protected:
 private:
     bool OnInitDialog();
     void AddAboutItem();
+    void AddMethodItem();
+    QMenu* EnsureWindowMenu();
     void SetCaptionVersion();
     void LabelLanguageButton();
     void ConnectLanguageButton();

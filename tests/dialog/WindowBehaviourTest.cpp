@@ -155,8 +155,11 @@ TEST_F(WindowBehaviourTest, CloseButtonAndWindowMenuCloseEndTheWindow) {
     EXPECT_FALSE(dialog->isVisible());
 }
 
-TEST_F(WindowBehaviourTest, BuiltInResourcesOfferNoAboutItem) {
-    EXPECT_EQ(dialog->WindowMenu(), nullptr);
+TEST_F(WindowBehaviourTest, BuiltInResourcesOfferOnlyTheMethodWindowInTheWindowMenu) {
+    QMenu* menu = dialog->WindowMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 1);
+    EXPECT_EQ(menu->actions().front()->text(), BuiltInDocument().String(301));
 }
 
 TEST_F(WindowBehaviourTest, SystemCommands16To31OpenTheAboutBox) {
@@ -172,8 +175,9 @@ TEST_F(WindowBehaviourTest, TheEnglishModuleOffersAboutInTheWindowMenu) {
     Open(english);
     QMenu* menu = dialog->WindowMenu();
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 1);
+    ASSERT_EQ(menu->actions().size(), 2);
     EXPECT_EQ(menu->actions().front()->text(), english.String(101));
+    EXPECT_EQ(menu->actions().back()->text(), english.String(301));
     const QString about = english.Dialog(100)->caption;
     EXPECT_EQ(ModalWindowDuring([&] { menu->actions().front()->trigger(); }), about);
 
