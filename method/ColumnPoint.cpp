@@ -2,6 +2,7 @@
 
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
+#include "flow/Units.h"
 
 // The only place where the method tools call the flow model: arguments go exactly as the
 // calculator passes them, so equal inputs give equal figures to the last bit.
@@ -9,60 +10,54 @@ namespace ostrel {
 
 namespace {
 
-constexpr double kCentimetresPerMetre = 100;
-constexpr double kMicrometresPerMillimetre = 1000;
-
-double LengthCm(const ColumnSetup& setup) {
-    return setup.lengthM * kCentimetresPerMetre;
+ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
+    return {.lengthCm = setup.lengthM * kCentimetresPerMetre,
+            .innerDiameterMm = setup.innerDiameterMm,
+            .filmUm = setup.filmUm,
+            .columnTempC = ovenTempC,
+            .inletTempC = setup.inletTempC,
+            .outletAbsDyn = setup.outletAbs,
+            .gas = setup.gas};
 }
 
-void CompleteFromVelocity(const ColumnSetup& setup, ColumnPoint& point) {
-    point.holdupTime = ComputeHoldupTime(setup.lengthM, point.averageVelocity);
-    point.inletFlow =
-        ComputeInletFlow(point.inletGauge, setup.outletAbs, setup.inletTempC, point.ovenTempC,
-                         LengthCm(setup), setup.innerDiameterMm, setup.filmUm, setup.gas);
+void CompleteFromVelocity(const ColumnConditions& column, ColumnPoint& point) {
+    point.holdupTime = ComputeHoldupTime(column, point.averageVelocity);
+    point.inletFlow = ComputeInletFlow(column, point.inletGauge);
 }
 
 ColumnPoint PointForFlow(const ColumnSetup& setup, double flow, double ovenTempC) {
+    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
     point.outletFlow = flow;
-    point.inletGauge = SolveInletPressureForFlow(flow, setup.outletAbs, ovenTempC, LengthCm(setup),
-                                                 setup.innerDiameterMm, setup.filmUm, setup.gas);
-    point.averageVelocity =
-        ComputeAverageVelocity(point.inletGauge, setup.outletAbs, ovenTempC, LengthCm(setup),
-                               setup.innerDiameterMm, setup.filmUm, setup.gas);
-    CompleteFromVelocity(setup, point);
+    point.inletGauge = SolveInletPressureForFlow(column, flow);
+    point.averageVelocity = ComputeAverageVelocity(column, point.inletGauge);
+    CompleteFromVelocity(column, point);
     return point;
 }
 
 ColumnPoint PointForVelocity(const ColumnSetup& setup, double velocity, double ovenTempC) {
+    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
     point.averageVelocity = velocity;
     // The calculator starts the search at the outlet pressure; so does this.
-    point.inletGauge = SolveInletPressureForVelocity(
-        velocity, setup.outletAbs, setup.outletAbs, ovenTempC, LengthCm(setup),
-        setup.innerDiameterMm, setup.filmUm, setup.gas);
-    point.outletFlow =
-        ComputeOutletFlow(point.inletGauge, setup.outletAbs, ovenTempC, LengthCm(setup),
-                          setup.innerDiameterMm, setup.filmUm, setup.gas);
-    CompleteFromVelocity(setup, point);
+    point.inletGauge = SolveInletPressureForVelocity(column, velocity, setup.outletAbs);
+    point.outletFlow = ComputeOutletFlow(column, point.inletGauge);
+    CompleteFromVelocity(column, point);
     return point;
 }
 
 }  // namespace
 
 ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGauge) {
+    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
     point.inletGauge = inletGauge;
-    point.outletFlow = ComputeOutletFlow(inletGauge, setup.outletAbs, ovenTempC, LengthCm(setup),
-                                         setup.innerDiameterMm, setup.filmUm, setup.gas);
-    point.averageVelocity =
-        ComputeAverageVelocity(inletGauge, setup.outletAbs, ovenTempC, LengthCm(setup),
-                               setup.innerDiameterMm, setup.filmUm, setup.gas);
-    CompleteFromVelocity(setup, point);
+    point.outletFlow = ComputeOutletFlow(column, inletGauge);
+    point.averageVelocity = ComputeAverageVelocity(column, inletGauge);
+    CompleteFromVelocity(column, point);
     return point;
 }
 

@@ -2,14 +2,13 @@
 
 #include <cmath>
 
-#include "flow/PressureUnit.h"
+#include "flow/Units.h"
 
 namespace ostrel {
 
 namespace {
 
-constexpr double kAbsoluteZeroC = -273.15;
-constexpr double kMicrometresPerMillimetre = 1000;
+constexpr double kAbsoluteZeroC = -kKelvinOffset;
 
 struct Refusal {
     SetupSide side;

@@ -3,13 +3,11 @@
 #include <cmath>
 
 #include "InputCheck.h"
+#include "flow/Units.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr double kCentimetresPerMetre = 100;
-constexpr double kSecondsPerMinute = 60;
 
 std::optional<InputError> CheckRequest(const TranslationRequest& request) {
     if (auto error = CheckSetup(request.original, SetupSide::Original)) {

@@ -22,6 +22,19 @@ void ExpectRelativelyNear(double actual, double expected, double tolerance, cons
     EXPECT_NEAR(actual, expected, std::fabs(expected) * tolerance) << what << " at " << timeMin;
 }
 
+// The flow model's own view of the setup, built apart from the code under test.
+ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
+    ColumnConditions column;
+    column.lengthCm = setup.lengthM * 100;
+    column.innerDiameterMm = setup.innerDiameterMm;
+    column.filmUm = setup.filmUm;
+    column.columnTempC = ovenTempC;
+    column.inletTempC = setup.inletTempC;
+    column.outletAbsDyn = setup.outletAbs;
+    column.gas = setup.gas;
+    return column;
+}
+
 std::vector<ProgramRow> TableOf(const CarrierControl& control, TableStep step = {}) {
     const Outcome<std::vector<ProgramRow>> table =
         ComputeProgramTable(ExampleSetup(), ExampleProgram(), control, step);
@@ -84,8 +97,7 @@ TEST(ProgramTableTest, ConstantFlowRowsAllShowTheSetFlow) {
         EXPECT_EQ(point.outletFlow, 1.0);
         // The solved pressure really gives the set flow at the row's temperature.
         const double flowAtPressure =
-            ComputeOutletFlow(point.inletGauge, setup.outletAbs, point.ovenTempC,
-                              setup.lengthM * 100, setup.innerDiameterMm, setup.filmUm, setup.gas);
+            ComputeOutletFlow(ConditionsAt(setup, point.ovenTempC), point.inletGauge);
         ExpectRelativelyNear(flowAtPressure, 1.0, kIdentity, "flow", rows[i].timeMin);
         if (i > 0 && point.ovenTempC > rows[i - 1].point.ovenTempC) {
             EXPECT_GT(point.inletGauge, rows[i - 1].point.inletGauge);
@@ -111,9 +123,8 @@ TEST(ProgramTableTest, ConstantVelocityRowsKeepTheHoldupTime) {
     for (const ProgramRow& row : rows) {
         EXPECT_EQ(row.point.averageVelocity, 30);
         EXPECT_DOUBLE_EQ(row.point.holdupTime, 30 * 100 / 30.0 / 60);
-        const double velocityAtPressure = ComputeAverageVelocity(
-            row.point.inletGauge, setup.outletAbs, row.point.ovenTempC, setup.lengthM * 100,
-            setup.innerDiameterMm, setup.filmUm, setup.gas);
+        const double velocityAtPressure =
+            ComputeAverageVelocity(ConditionsAt(setup, row.point.ovenTempC), row.point.inletGauge);
         ExpectRelativelyNear(velocityAtPressure, 30, 1e-9, "velocity", row.timeMin);
     }
 }

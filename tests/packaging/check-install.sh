@@ -22,6 +22,7 @@ fail() {
 
 expected=(
     bin/ostrel
+    bin/ostrel-cli
     lib/ostrel/ostrel
     lib/ostrel/ostrelENU.dll
     share/applications/$id.desktop
