@@ -14,6 +14,8 @@ packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev l
           qt6-base-dev qt6-svg-dev libgl-dev fonts-dejavu-core fontconfig locales
           desktop-file-utils appstream file)
 package_packages=(dpkg-dev lintian)
+# What the package installs; packaging builds only these.
+package_targets=(ostrel ostrel_english_module ostrel-cli)
 fuzz_packages=(clang libclang-rt-dev)
 format_packages=(clang-format)
 
@@ -83,7 +85,7 @@ fuzz)
     ;;
 package)
     install_missing_packages "${package_packages[@]}"
-    build default ostrel ostrel_english_module
+    build default "${package_targets[@]}"
     rm -rf build/package
     cpack --config build/CPackConfig.cmake -B build/package
     lintian --fail-on error build/package/ostrel_*.deb

@@ -30,6 +30,7 @@ expected=(
     share/doc/ostrel/copyright
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/ostrel.1.gz
+    share/man/man1/ostrel-cli.1.gz
     share/metainfo/$id.metainfo.xml
 )
 for size in 24 32 48 64 128 256; do

@@ -22,6 +22,8 @@ entry=$(grep '^/usr/share/applications/.*\.desktop$' <<<"$files") || fail "no me
 [ -f "$entry" ] || fail "menu entry $entry missing"
 [ "$(command -v ostrel)" = /usr/bin/ostrel ] || fail "ostrel is not on the PATH"
 "$here/check-program.sh" ostrel "$version"
+cli_help=$(ostrel-cli --help) || fail "ostrel-cli --help failed"
+grep -qw translate <<<"$cli_help" || fail "ostrel-cli --help names no translate"
 
 DEBIAN_FRONTEND=noninteractive apt-get remove -y ostrel
 ! dpkg-query -W -f='${Status}' ostrel 2>/dev/null | grep -q 'installed' || fail "still installed"
