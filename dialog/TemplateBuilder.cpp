@@ -8,6 +8,8 @@
 
 #include "BandSlider.h"
 #include "ControlLabels.h"
+#include "DialogEdit.h"
+#include "DialogRadioButton.h"
 #include "DropDownComboBox.h"
 #include "GroupFrame.h"
 #include "HorizontalUpDown.h"
@@ -28,8 +30,7 @@ QWidget* CreateTrackbar(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* CreateEdit(const ControlTemplate& control, QWidget* parent) {
-    auto* edit = new QLineEdit(control.text, parent);
-    edit->setReadOnly(control.HasStyle("ES_READONLY"));
+    auto* edit = new DialogEdit(control.text, control.HasStyle("ES_READONLY"), parent);
     edit->setFrame(control.HasStyle("WS_BORDER"));
     return edit;
 }
@@ -62,9 +63,7 @@ QWidget* CreateButton(const ControlTemplate& control, QWidget* parent) {
 }
 
 QWidget* CreateRadio(const ControlTemplate& control, QWidget* parent) {
-    auto* radio = new QRadioButton(control.text, parent);
-    radio->setAutoExclusive(false);  // its button group decides
-    return radio;
+    return new DialogRadioButton(control.text, parent);
 }
 
 QWidget* CreateIcon(const ControlTemplate& control, const QRect& pixels,

@@ -6,8 +6,10 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "CalculatorWindow.h"
 #include "dialog/CAboutDlg.h"
@@ -90,28 +92,70 @@ TEST_F(WindowBehaviourTest, LanguageButtonGoesToTheLanguageManager) {
     EXPECT_TRUE(dialog->isVisible());
 }
 
-TEST_F(WindowBehaviourTest, TabVisitsTheControlsInTemplateOrderSkippingDisabledOnes) {
-    const QStringList expected{"1002", "1003", "1004", "1005", "1007", "1008", "1054", "1055",
-                               "1016", "1018", "1020", "1022", "1025", "1030", "1031", "1032",
-                               "1049", "1050", "1029", "1052", "1001", "1002"};
-    QStringList visited;
-    for (int i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+// The ids that Tab (or Shift+Tab) visits from the focused control until it comes round again.
+QStringList TabRound(Qt::KeyboardModifiers modifiers) {
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 40; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifiers);
+        if (QApplication::focusWidget()->objectName() == visited.front()) break;
         visited << QApplication::focusWidget()->objectName();
     }
-    visited.prepend("1002");
-    visited.removeLast();
-    EXPECT_EQ(visited, expected);
+    return visited;
 }
 
-TEST_F(WindowBehaviourTest, WithTheOutletFreeTabVisitsItsSliderAndEdit) {
-    ClickButton(1044);
-    Control(1008)->setFocus();
-    QTest::keyClick(Control(1008), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Control(1009));
-    Control(1022)->setFocus();
-    QTest::keyClick(Control(1022), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), Control(1024));
+QStringList Reversed(QStringList ids) {
+    std::reverse(ids.begin() + 1, ids.end());
+    return ids;
+}
+
+struct TabCase {
+    std::vector<int> clicks;  // radio buttons clicked first
+    QStringList visits;       // from slider 1002, in template order
+};
+
+// Tab enters each radio group at its checked button; disabled controls are skipped.
+TEST_F(WindowBehaviourTest, TabWalksTheTemplateOrderEnteringRadioGroupsAtTheCheckedButton) {
+    const TabCase cases[] = {
+        {{}, {"1002", "1003", "1004", "1005", "1007", "1008", "1054", "1055",
+              "1016", "1018", "1020", "1022", "1025", "1026", "1030", "1031",
+              "1032", "1042", "1049", "1050", "1029", "1052", "1001"}},
+        {{1071, 1044}, {"1002", "1003", "1004", "1005", "1007", "1008", "1009", "1054", "1055",
+                        "1016", "1018", "1020", "1022", "1024", "1025", "1071", "1030", "1031",
+                        "1032", "1044", "1049", "1050", "1029", "1052", "1001"}},
+    };
+    for (const TabCase& tab : cases) {
+        Open(BuiltInDocument());
+        for (int id : tab.clicks) ClickButton(id);
+        Control(1002)->setFocus();
+        EXPECT_EQ(TabRound(Qt::NoModifier), tab.visits);
+        EXPECT_EQ(TabRound(Qt::ShiftModifier), Reversed(tab.visits));
+    }
+}
+
+struct ArrowCase {
+    int from;
+    Qt::Key key;
+    int to;
+};
+
+// Arrows move within the group in template order, wrapping round, and choose as a click does.
+TEST_F(WindowBehaviourTest, ArrowsMoveWithinARadioGroupAndChooseTheButton) {
+    const ArrowCase cases[] = {
+        {1026, Qt::Key_Right, 1027}, {1027, Qt::Key_Down, 1028},  {1028, Qt::Key_Right, 1071},
+        {1071, Qt::Key_Right, 1026}, {1026, Qt::Key_Left, 1071},  {1071, Qt::Key_Up, 1028},
+        {1042, Qt::Key_Right, 1043}, {1043, Qt::Key_Right, 1044}, {1044, Qt::Key_Down, 1042},
+        {1042, Qt::Key_Left, 1044},
+    };
+    for (const ArrowCase& arrow : cases) {
+        Control(arrow.from)->setFocus();
+        QTest::keyClick(Control(arrow.from), arrow.key);
+        EXPECT_EQ(QApplication::focusWidget(), Control(arrow.to)) << arrow.from;
+        EXPECT_TRUE(Control<QRadioButton>(arrow.to)->isChecked()) << arrow.from;
+        EXPECT_FALSE(Control<QRadioButton>(arrow.from)->isChecked()) << arrow.from;
+    }
+    // The choice reached the calculator: "other" enables the outlet's controls.
+    EXPECT_TRUE(Control(1024)->isEnabled());
+    EXPECT_EQ(Control<QLabel>(1037)->text(), "Давление на входе в колонку, избыточное (бар)");
 }
 
 TEST_F(WindowBehaviourTest, EscapeAndEnterLeaveTheWindowOpenAndChangeNothing) {
