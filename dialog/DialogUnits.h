@@ -21,8 +21,9 @@ struct DialogUnits {
     QRect ToPixels(int x, int y, int w, int h) const;
 };
 
-// The font a template is laid out in: the application's default family at the template's point
-// size, since the template's Windows face name does not exist on every platform.
+// The font a template is laid out in, at the template's point size: Tahoma for the shell dialog
+// font "MS Shell Dlg" (from Debian's fonts-wine where the system lacks it), the named face where
+// it is installed, else the application's default family.
 QFont DialogFont(const DialogTemplate& dialogTemplate);
 
 }  // namespace ostrel

@@ -146,8 +146,10 @@ TEST_F(CalculatorWindowTest, DraggingTheLengthSliderRecomputesAtEveryPosition) {
     });
     Drag(slider,
          {PixelOf(slider, 1), PixelOf(slider, 100), PixelOf(slider, 200), PixelOf(slider, 300)});
-    EXPECT_EQ(slider.value(), 300);
-    EXPECT_EQ(Text(1054), "30.0");
+    // A pixel of the slider may span several positions.
+    const int positionsPerPixel = (slider.maximum() - slider.minimum()) / slider.width() + 1;
+    EXPECT_NEAR(slider.value(), 300, positionsPerPixel);
+    EXPECT_EQ(Text(1054), QString::number(slider.value() * 0.1, 'f', 1));
     EXPECT_GE(shown.size(), 3u) << "every intermediate position is shown";
     EXPECT_EQ(Position(1005), inletPressurePosition);
     EXPECT_NE(Position(1008), 2) << "the velocity slider follows";
