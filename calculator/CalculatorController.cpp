@@ -291,9 +291,12 @@ void CalculatorController::SolveForFlow() {
     const ColumnConditions column = state.Conditions();
     state.inletPressureDyn = SolveInletPressureForFlow(column, state.outletFlow);
     ConvertPressuresFromDyn(factor);
-    state.averageVelocity = ComputeAverageVelocity(column, state.inletPressureDyn);
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+    state.averageVelocity = ComputeAverageVelocity(law, state.inletPressureDyn);
     state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
-    state.inletFlow = ComputeInletFlow(column, state.inletPressureDyn);
+    // From the flow the solved pressure gives, which may differ from the request in the last bits.
+    state.inletFlow = ComputeInletFlow(law, state.inletPressureDyn,
+                                       ComputeOutletFlow(law, state.inletPressureDyn));
     state.ApplySplitRule();
 }
 
@@ -304,9 +307,10 @@ void CalculatorController::SolveForVelocity() {
     state.inletPressureDyn =
         SolveInletPressureForVelocity(column, state.averageVelocity, state.outletPressureDyn);
     ConvertPressuresFromDyn(factor);
-    state.outletFlow = ComputeOutletFlow(column, state.inletPressureDyn);
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+    state.outletFlow = ComputeOutletFlow(law, state.inletPressureDyn);
     state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
-    state.inletFlow = ComputeInletFlow(column, state.inletPressureDyn);
+    state.inletFlow = ComputeInletFlow(law, state.inletPressureDyn, state.outletFlow);
     state.ApplySplitRule();
 }
 

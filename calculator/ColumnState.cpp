@@ -52,10 +52,11 @@ void ColumnState::Recalculate() {
     inletPressureDyn = factor * inletPressure;
     outletPressureDyn = factor * outletPressure;
     const ColumnConditions column = Conditions();
-    outletFlow = ComputeOutletFlow(column, inletPressureDyn);
-    averageVelocity = ComputeAverageVelocity(column, inletPressureDyn);
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+    outletFlow = ComputeOutletFlow(law, inletPressureDyn);
+    averageVelocity = ComputeAverageVelocity(law, inletPressureDyn);
     holdupTime = ComputeHoldupTime(column, averageVelocity);
-    inletFlow = ComputeInletFlow(column, inletPressureDyn);
+    inletFlow = ComputeInletFlow(law, inletPressureDyn, outletFlow);
     ApplySplitRule();
     inletPressure = inletPressureDyn / factor;
     outletPressure = outletPressureDyn / factor;

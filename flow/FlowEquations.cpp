@@ -25,46 +25,64 @@ double ColumnRadius(double innerDiameterMm, double filmUm) {
     return freeBoreUm / kMicrometresPerCentimetre * 0.5;
 }
 
-double ComputeOutletFlow(const ColumnConditions& column, double inletGaugeDyn) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
-    const double outletAbs = column.outletAbsDyn;
-    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+ColumnFlowLaw MakeColumnFlowLaw(const ColumnConditions& column) {
+    ColumnFlowLaw law;
+    law.lengthCm = column.lengthCm;
+    law.outletAbsDyn = column.outletAbsDyn;
+    law.outletAbsSquared = std::pow(column.outletAbsDyn, 2);
+    law.outletAbsCubed = std::pow(column.outletAbsDyn, 3);
+    law.radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
+    law.kelvin = column.columnTempC + kKelvinOffset;
+    law.inletKelvin = column.inletTempC + kKelvinOffset;
     const double viscosity = GasViscosity(column.gas, column.columnTempC);
-    const double kelvin = column.columnTempC + kKelvinOffset;
-    const double conductance = FlowConductance(radius, viscosity, column.lengthCm);
+    law.conductance = FlowConductance(law.radius, viscosity, column.lengthCm);
+    law.velocityDivisor = (viscosity * 32) * column.lengthCm;
+    law.velocityFactor = (law.radius * 3 * law.radius) / law.velocityDivisor;
+    return law;
+}
+
+double ComputeOutletFlow(const ColumnFlowLaw& law, double inletGaugeDyn) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double outletAbs = law.outletAbsDyn;
     if (outletAbs == 0) {
         const double x = std::pow(inletAbs, 2) / kStandardAtmosphereDyn;
-        return x * conductance * (kReferenceTemperatureK / kelvin);
+        return x * law.conductance * (kReferenceTemperatureK / law.kelvin);
     }
-    const double u = (std::pow(inletAbs, 2) - std::pow(outletAbs, 2)) / outletAbs;
+    const double u = (std::pow(inletAbs, 2) - law.outletAbsSquared) / outletAbs;
     // No reverse flow when the inlet is below the outlet.
     if (u < 0) {
         return 0;
     }
-    return u * conductance * (outletAbs / kStandardAtmosphereDyn) *
-           (kReferenceTemperatureK / kelvin);
+    return u * law.conductance * (outletAbs / kStandardAtmosphereDyn) *
+           (kReferenceTemperatureK / law.kelvin);
+}
+
+double ComputeAverageVelocity(const ColumnFlowLaw& law, double inletGaugeDyn) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    if (law.outletAbsDyn == 0) {
+        return (inletAbs * 3 * law.radius * law.radius) / law.velocityDivisor;
+    }
+    return (std::pow(inletAbs * inletAbs - law.outletAbsSquared, 2) * law.velocityFactor) /
+           (std::pow(inletAbs, 3) - law.outletAbsCubed);
+}
+
+double ComputeInletFlow(const ColumnFlowLaw& law, double inletGaugeDyn, double outletFlow) {
+    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    return (kStandardAtmosphereDyn / inletAbs) * outletFlow *
+           (law.inletKelvin / kReferenceTemperatureK);
+}
+
+double ComputeOutletFlow(const ColumnConditions& column, double inletGaugeDyn) {
+    return ComputeOutletFlow(MakeColumnFlowLaw(column), inletGaugeDyn);
 }
 
 double ComputeAverageVelocity(const ColumnConditions& column, double inletGaugeDyn) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
-    const double outletAbs = column.outletAbsDyn;
-    const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
-    const double viscosity = GasViscosity(column.gas, column.columnTempC);
-    const double b = (viscosity * 32) * column.lengthCm;
-    if (outletAbs == 0) {
-        return (inletAbs * 3 * radius * radius) / b;
-    }
-    const double a = (radius * 3 * radius) / b;
-    return (std::pow(inletAbs * inletAbs - outletAbs * outletAbs, 2) * a) /
-           (std::pow(inletAbs, 3) - std::pow(outletAbs, 3));
+    return ComputeAverageVelocity(MakeColumnFlowLaw(column), inletGaugeDyn);
 }
 
 double ComputeInletFlow(const ColumnConditions& column, double inletGaugeDyn) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
-    const double inletKelvin = column.inletTempC + kKelvinOffset;
-    const double outletFlow = ComputeOutletFlow(column, inletGaugeDyn);
-    return (kStandardAtmosphereDyn / inletAbs) * outletFlow *
-           (inletKelvin / kReferenceTemperatureK);
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+    return ComputeInletFlow(law, inletGaugeDyn, ComputeOutletFlow(law, inletGaugeDyn));
 }
 
 double ComputeHoldupTime(const ColumnConditions& column, double averageVelocity) {

@@ -15,6 +15,34 @@ inline constexpr double kSixtyPi = 188.4955592153874;
 // The free bore's radius in cm; 0 when the film fills the bore.
 double ColumnRadius(double innerDiameterMm, double filmUm);
 
+// The parts of the equations that no inlet pressure changes, computed once per column so that a
+// solve or a recalculation evaluates the viscosity law and the outlet's powers only once.
+// Each field is the same subexpression the equations below are written with.
+struct ColumnFlowLaw {
+    double lengthCm = 0;
+    double outletAbsDyn = 0;
+    double outletAbsSquared = 0;
+    double outletAbsCubed = 0;
+    double radius = 0;
+    double kelvin = 0;
+    double inletKelvin = 0;
+    // (r^4 * 60 pi) / (16 eta L)
+    double conductance = 0;
+    // (eta * 32) * L
+    double velocityDivisor = 0;
+    // (r * 3 * r) / ((eta * 32) * L)
+    double velocityFactor = 0;
+};
+
+ColumnFlowLaw MakeColumnFlowLaw(const ColumnConditions& column);
+
+double ComputeOutletFlow(const ColumnFlowLaw& law, double inletGaugeDyn);
+
+double ComputeAverageVelocity(const ColumnFlowLaw& law, double inletGaugeDyn);
+
+// The inlet flow from the outlet flow already computed at the same inlet pressure.
+double ComputeInletFlow(const ColumnFlowLaw& law, double inletGaugeDyn, double outletFlow);
+
 double ComputeOutletFlow(const ColumnConditions& column, double inletGaugeDyn);
 
 double ComputeAverageVelocity(const ColumnConditions& column, double inletGaugeDyn);

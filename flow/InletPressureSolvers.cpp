@@ -52,9 +52,11 @@ double SolveInletPressureForVelocity(const ColumnConditions& column, double targ
     if (targetVelocity == 0) {
         return outletAbs - kStandardAtmosphereDyn;
     }
+    // The viscosity and the outlet's powers stay the same for every point the iteration tries.
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
     return FindRootByCappedSecant(
         targetVelocity, startGaugeDyn, kMaxVelocityEvaluations, [&](double inletGaugeDyn) {
-            return ComputeAverageVelocity(column, inletGaugeDyn) - targetVelocity;
+            return ComputeAverageVelocity(law, inletGaugeDyn) - targetVelocity;
         });
 }
 
