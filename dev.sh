@@ -4,7 +4,7 @@
 #   bash dev.sh test      build and run every test headless
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
 #   bash dev.sh format    checks that every C++ file is clang-formatted
-#   bash dev.sh fuzz      fuzz the resource document reader for a minute (clang, libFuzzer)
+#   bash dev.sh fuzz      fuzz every reader of outside input briefly (clang, libFuzzer)
 #   bash dev.sh package   the Debian package build/package/ostrel_<version>_<arch>.deb, linted
 #   bash dev.sh package-test  builds the package, installs it, runs it, removes it (as root)
 set -euo pipefail
@@ -80,7 +80,7 @@ fuzz)
     install_missing_packages "${fuzz_packages[@]}"
     cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
           -DOSTREL_FUZZ=ON -DOSTREL_BUILD_BENCH=OFF
-    cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document
+    cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document fuzz_number_text fuzz_signed_decimal fuzz_cli
     ctest --test-dir build-fuzz -L fuzz --output-on-failure
     ;;
 package)
