@@ -1,11 +1,13 @@
 // Run with QT_QPA_PLATFORM=offscreen (set by default). Compare the cases side by side:
 //   StartUp/Calculator against StartUp/BareDialog (time and the peak_rss_kb counter),
-//   Keystroke and SliderStep against SetText (each iteration also paints what changed).
+//   Keystroke and SliderStep against SetText (each iteration also paints what changed);
+//   MethodWindowKeystroke against 2 % of a 60 Hz frame (333 us).
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +21,9 @@
 #include <memory>
 #include <string>
 
+#include "dialog/CMethodWindow.h"
 #include "dialog/COstrelDlg.h"
+#include "dialog/ColumnEditor.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/LanguageChooser.h"
 #include "resources/BuiltInDocument.h"
@@ -163,11 +167,34 @@ void BM_SetText(benchmark::State& state) {
     }
 }
 
+// A digit typed into the method window's column length and taken back: each keystroke
+// recomputes both program tables, the plot and the translation, and paints them.
+void BM_MethodWindowKeystroke(benchmark::State& state) {
+    OpenCalculator<QLineEdit> open(1054);
+    QTest::keyClick(open.window.get(), Qt::Key_M, Qt::ControlModifier);
+    auto* method = open.window->findChild<CMethodWindow*>();
+    if (!method) {
+        state.SkipWithError("no method window");
+        return;
+    }
+    ShowFirstFrame(*method);
+    auto* length = method->Column()->findChildren<QDoubleSpinBox*>().at(0);
+    length->setFocus();
+    QTest::keyClick(length, Qt::Key_End);
+    bool type = true;
+    for (auto _ : state) {
+        QTest::keyClick(length, type ? Qt::Key_5 : Qt::Key_Backspace);
+        type = !type;
+        QApplication::processEvents();
+    }
+}
+
 BENCHMARK(BM_StartUp_BareDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_Calculator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MethodWindowKeystroke)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel
