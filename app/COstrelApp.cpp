@@ -1,8 +1,10 @@
 #include "COstrelApp.h"
 
+#include <QLoggingCategory>
 #include <clocale>
 
 #include "ExecutablePath.h"
+#include "calculator/ControlIds.h"
 #include "resources/BuiltInDocument.h"
 
 namespace ostrel {
@@ -13,6 +15,8 @@ constexpr const char* kCharacterLocale = "ru-RU";
 #else
 constexpr const char* kCharacterLocale = "ru_RU.UTF-8";
 #endif
+
+Q_LOGGING_CATEGORY(lcStart, "ostrel.start")
 
 }  // namespace
 
@@ -29,10 +33,14 @@ bool COstrelApp::InitInstance() {
     SetCharacterLocale();
     profile.SetRegistryKey(kProfileKey);
     resourceLanguage.SelectStartLanguage();
-    // Without the main template there is no window to run, and the program simply ends.
-    if (resourceLanguage.CurrentResources().Dialog(kMainDialogId) && runMainDialog) {
-        runMainDialog(*this);
+    // Modules without a main window are refused, so only damaged built-in resources get here.
+    if (!resourceLanguage.CurrentResources().Dialog(ids::kMainDialog)) {
+        qCCritical(lcStart) << "no window to show: the built-in resources have no main window"
+                               " (dialog 102)";
+        exitCode = 1;
+        return false;
     }
+    if (runMainDialog) runMainDialog(*this);
     return false;
 }
 

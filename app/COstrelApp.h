@@ -17,7 +17,6 @@ public:
     // The profile's registry key; the application's name completes the location.
     static inline const QString kProfileKey =
         QStringLiteral("Локальные приложения, созданные с помощью мастера приложений");
-    static constexpr int kMainDialogId = 102;
 
     // Builds the main dialog on the current resources and runs it modally.
     using MainDialogRunner = std::function<void(COstrelApp&)>;
@@ -31,6 +30,9 @@ public:
     // false: the program ends when the dialog closes.
     bool InitInstance();
 
+    // The process's exit status: non-zero when the start could show no window.
+    int ExitCode() const { return exitCode; }
+
     ResourceLanguage& Languages() { return resourceLanguage; }
     const ResourceLanguage& Languages() const { return resourceLanguage; }
     const Profile& GetProfile() const { return profile; }
@@ -41,6 +43,7 @@ private:
     Profile profile;
     ResourceLanguage resourceLanguage;
     MainDialogRunner runMainDialog;
+    int exitCode = 0;
 };
 
 }  // namespace ostrel

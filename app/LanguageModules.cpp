@@ -50,12 +50,21 @@ QStringList FindModuleFiles(const QString& executablePath) {
     return paths;
 }
 
-std::optional<ResourceDocument> LoadModule(const QString& path) {
+std::optional<ResourceDocument> LoadModule(const QString& path, QString* refusal) {
+    const auto refuse = [refusal](const char* why) -> std::optional<ResourceDocument> {
+        if (refusal) *refusal = QString::fromUtf8(why);
+        return std::nullopt;
+    };
+    const QFileInfo info(path);
+    if (!info.exists()) return refuse("there is no such file");
     // A pipe or a device would block the read or never end.
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+    if (!info.isFile()) return refuse("it is not a regular file");
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return ResourceDocument::Parse(file.read(ResourceDocument::kMaxSize + 1));
+    if (!file.open(QIODevice::ReadOnly)) return refuse("it cannot be read");
+    std::optional<ResourceDocument> module =
+        ResourceDocument::Parse(file.read(ResourceDocument::kMaxSize + 1));
+    if (!module) return refuse("it is not a resource document, or larger than 4 MiB");
+    return module;
 }
 
 std::uint16_t ReadModuleLanguage(const QString& path) {

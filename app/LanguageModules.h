@@ -21,8 +21,9 @@ QString ModuleFileName(const QString& executablePath, const QString& abbreviatio
 QStringList FindModuleFiles(const QString& executablePath);
 
 // The module's resources; std::nullopt ("no library") when the file is missing, unreadable,
-// not a regular file, larger than the size cap or not a valid resource document.
-std::optional<ResourceDocument> LoadModule(const QString& path);
+// not a regular file, larger than the size cap or not a valid resource document. refusal, when
+// given, then says which.
+std::optional<ResourceDocument> LoadModule(const QString& path, QString* refusal = nullptr);
 
 // The language of a module's version record without making it current; 0 when it has none.
 std::uint16_t ReadModuleLanguage(const QString& path);

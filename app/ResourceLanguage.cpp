@@ -1,24 +1,32 @@
 #include "ResourceLanguage.h"
 
+#include <QLoggingCategory>
 #include <QMessageBox>
 
 #include "LanguageModules.h"
 #include "LocaleAbbreviation.h"
 #include "Profile.h"
-#include "SignedDecimal.h"
+#include "calculator/ControlIds.h"
 
 namespace ostrel {
 namespace {
 
-const QString kLanguageIdEntry = QStringLiteral("LanguageId");
-const QString kInstallerLanguageEntry = QStringLiteral("InstallerLanguage");
-
-std::uint16_t LowWord(qint64 value) {
-    return static_cast<std::uint16_t>(value & 0xFFFF);
-}
+Q_LOGGING_CATEGORY(lcLanguage, "ostrel.language")
 
 void ShowInformation(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::information(parent, title, text);
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString PathText(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+
+std::filesystem::path ToPath(const QString& path) {
+    return std::filesystem::path(path.toStdU16String());
 }
 
 }  // namespace
@@ -28,84 +36,92 @@ ResourceLanguage::ResourceLanguage(const Profile& profile, QString executablePat
     : profile(profile),
       executablePath(std::move(executablePath)),
       builtInResources(std::move(builtIn)),
-      showMessage(ShowInformation) {
-    builtInLanguage = LowWord(builtInResources.Version().language);
-    CollectLanguages();
-}
+      showMessage(ShowInformation),
+      manager(*this) {}
 
 ResourceLanguage::~ResourceLanguage() {
-    Release();
-}
-
-void ResourceLanguage::CollectLanguages() {
-    languages.clear();
-    if (builtInLanguage != 0) languages.push_back(builtInLanguage);
-    // Neither duplicates nor the letters of a file name are checked: the list is what the
-    // modules say they are.
-    for (const QString& path : FindModuleFiles(executablePath)) {
-        const std::uint16_t language = ReadModuleLanguage(path);
-        if (language != 0) languages.push_back(language);
-    }
-}
-
-void ResourceLanguage::SelectStartLanguage() {
-    currentLanguage = LowWord(profile.ReadInt(kLanguageIdEntry, 0));
-    if (LoadCurrentLanguage()) return;
-    currentLanguage =
-        LowWord(ParseSignedDecimal(profile.ReadString(kInstallerLanguageEntry, QString())));
-    if (LoadCurrentLanguage()) return;
-    currentLanguage = builtInLanguage;
-}
-
-bool ResourceLanguage::LoadCurrentLanguage() {
-    if (currentLanguage == 0) return false;
-    if (currentLanguage == builtInLanguage) {
-        loadedModule.reset();
-        return true;
-    }
-    return MakeLanguageCurrent(currentLanguage);
-}
-
-bool ResourceLanguage::MakeLanguageCurrent(std::uint16_t language) {
-    const QString abbreviation = LocaleAbbreviation(language);
-    if (abbreviation.isEmpty()) return false;
-    std::optional<ResourceDocument> module =
-        LoadModule(ModuleFileName(executablePath, abbreviation));
-    if (!module) return false;
-    loadedModule = std::move(module);
-    return true;
-}
-
-void ResourceLanguage::OnLanguageButton(QWidget* parent) {
-    if (currentLanguage == kEnglish) {
-        ChooseLanguage(kFirstLanguageCommand, parent);
-    } else if (currentLanguage == kRussian) {
-        ChooseLanguage(kFirstLanguageCommand + 1, parent);
-    }
+    manager.Release();
 }
 
 void ResourceLanguage::ChooseLanguage(int commandId, QWidget* parent) {
-    const qint64 index = qint64{commandId} - kFirstLanguageCommand;
-    if (index < 0 || index >= static_cast<qint64>(languages.size())) return;
-    const std::uint16_t chosen = languages[static_cast<std::size_t>(index)];
-    profile.WriteInt(kLanguageIdEntry, chosen);
-    // Load the chosen language once, then return to the current one: the interface keeps its
-    // language until the next start.
-    const std::uint16_t saved = currentLanguage;
-    currentLanguage = chosen;
-    LoadCurrentLanguage();
-    currentLanguage = saved;
-    LoadCurrentLanguage();
-    showMessage(parent, profile.ApplicationName(), CurrentResources().String(kRestartMessageId));
+    messageParent = parent;
+    manager.ChooseLanguage(commandId);
+    messageParent = nullptr;
 }
 
-void ResourceLanguage::Release() {
-    loadedModule.reset();
-    languages.clear();
+void ResourceLanguage::OnLanguageButton(QWidget* parent) {
+    messageParent = parent;
+    manager.OnLanguageButton();
+    messageParent = nullptr;
 }
 
 const ResourceDocument& ResourceLanguage::CurrentResources() const {
     return loadedModule ? *loadedModule : builtInResources;
+}
+
+std::uint16_t ResourceLanguage::BuiltInLanguage() const {
+    return static_cast<std::uint16_t>(builtInResources.Version().language);
+}
+
+std::vector<std::filesystem::path> ResourceLanguage::FindModuleFiles() const {
+    std::vector<std::filesystem::path> files;
+    for (const QString& path : ostrel::FindModuleFiles(executablePath)) {
+        files.push_back(ToPath(path));
+    }
+    return files;
+}
+
+std::uint16_t ResourceLanguage::ReadModuleLanguage(const std::filesystem::path& file) const {
+    return ostrel::ReadModuleLanguage(PathText(file));
+}
+
+std::string ResourceLanguage::LocaleAbbreviation(std::uint16_t language) const {
+    return ostrel::LocaleAbbreviation(language).toStdString();
+}
+
+std::filesystem::path ResourceLanguage::ModuleFileName(std::string_view abbreviation) const {
+    return ToPath(ostrel::ModuleFileName(executablePath, ToQString(abbreviation)));
+}
+
+LanguagePlatform::ModuleLoad ResourceLanguage::LoadModule(const std::filesystem::path& file) {
+    QString refusal;
+    std::optional<ResourceDocument> module = ostrel::LoadModule(PathText(file), &refusal);
+    if (!module) return {.loaded = false, .refusal = refusal.toStdString()};
+    // A module that cannot show the main window would lock the user out at every start.
+    const std::optional<DialogTemplate> mainDialog = module->Dialog(ids::kMainDialog);
+    if (!mainDialog) return {.loaded = false, .refusal = "it has no main window (dialog 102)"};
+    if (!IsShowableDialogSize(mainDialog->width, mainDialog->height)) {
+        return {.loaded = false,
+                .refusal = "its main window (dialog 102) measures " +
+                           std::to_string(mainDialog->width) + " x " +
+                           std::to_string(mainDialog->height) + " dialog units"};
+    }
+    loadedModule = std::move(module);
+    return {.loaded = true, .refusal = {}};
+}
+
+void ResourceLanguage::UseBuiltInResources() {
+    loadedModule.reset();
+}
+
+std::int64_t ResourceLanguage::ReadProfileInt(std::string_view entry, std::int64_t fallback) const {
+    return profile.ReadInt(ToQString(entry), fallback);
+}
+
+std::string ResourceLanguage::ReadProfileString(std::string_view entry) const {
+    return profile.ReadString(ToQString(entry), QString()).toStdString();
+}
+
+bool ResourceLanguage::WriteProfileInt(std::string_view entry, int value) {
+    return profile.WriteInt(ToQString(entry), value);
+}
+
+void ResourceLanguage::ShowMessage(int stringId) {
+    showMessage(messageParent, profile.ApplicationName(), CurrentResources().String(stringId));
+}
+
+void ResourceLanguage::ReportProblem(const std::string& text) {
+    qCWarning(lcLanguage).noquote() << ToQString(text);
 }
 
 }  // namespace ostrel

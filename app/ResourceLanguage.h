@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "calculator/LanguageManager.h"
+#include "calculator/LanguagePlatform.h"
 #include "dialog/LanguageChooser.h"
 #include "dialog/ResourceDocument.h"
 
@@ -15,18 +17,15 @@ namespace ostrel {
 
 class Profile;
 
-// The application's language manager. The built-in resources are one language (Russian, 1049);
-// language modules beside the executable bring others. It lists the languages once, applies
-// the profile's language at start, and records a new choice for the next start: the interface
-// language never changes while the program runs. Every string, template and icon is read from
-// CurrentResources(): the loaded module when there is one, else the built-in document.
-class ResourceLanguage : public LanguageChooser {
+// The application's language manager on Qt: the language rules (LanguageManager) over resource
+// documents read from files beside the executable, the profile in QSettings and Qt's message
+// box. Every string, template and icon is read from CurrentResources(): the loaded module when
+// there is one, else the built-in document.
+class ResourceLanguage : public LanguageChooser, private LanguagePlatform {
 public:
-    // Command id of the first list entry; ChooseLanguage takes this plus an index.
-    static constexpr int kFirstLanguageCommand = 0x6F00;
-    static constexpr std::uint16_t kEnglish = 1033;
-    static constexpr std::uint16_t kRussian = 1049;
-    static constexpr int kRestartMessageId = 118;
+    static constexpr int kFirstLanguageCommand = LanguageManager::kFirstLanguageCommand;
+    static constexpr std::uint16_t kEnglish = LanguageManager::kEnglish;
+    static constexpr std::uint16_t kRussian = LanguageManager::kRussian;
 
     // Shows an information message with one OK button over the parent.
     using MessageBox =
@@ -40,18 +39,18 @@ public:
     ResourceLanguage(const ResourceLanguage&) = delete;
     ResourceLanguage& operator=(const ResourceLanguage&) = delete;
 
-    void CollectLanguages();
-    void SelectStartLanguage();
-    bool LoadCurrentLanguage();
+    void CollectLanguages() { manager.CollectLanguages(); }
+    void SelectStartLanguage() { manager.SelectStartLanguage(); }
+    bool LoadCurrentLanguage() { return manager.LoadCurrentLanguage(); }
     void ChooseLanguage(int commandId, QWidget* parent);
-    // The built-in resources current again, the module dropped, the list emptied.
-    void Release();
+    void Release() { manager.Release(); }
 
-    std::uint16_t CurrentLanguage() const override { return currentLanguage; }
+    std::uint16_t CurrentLanguage() const override { return manager.CurrentLanguage(); }
     void OnLanguageButton(QWidget* parent) override;
 
-    const std::vector<std::uint16_t>& Languages() const { return languages; }
-    std::uint16_t BuiltInLanguage() const { return builtInLanguage; }
+    const std::vector<std::uint16_t>& Languages() const { return manager.Languages(); }
+    // The language of the built-in resources' version record; 0 when it names none.
+    std::uint16_t BuiltInLanguage() const override;
     bool HasLoadedModule() const { return loadedModule.has_value(); }
     // Valid until the next LoadCurrentLanguage, ChooseLanguage or Release, which may replace
     // the module: keep a copy for longer.
@@ -62,17 +61,25 @@ public:
     void SetMessageBox(MessageBox show) { showMessage = std::move(show); }
 
 private:
-    bool MakeLanguageCurrent(std::uint16_t language);
+    std::vector<std::filesystem::path> FindModuleFiles() const override;
+    std::uint16_t ReadModuleLanguage(const std::filesystem::path& file) const override;
+    std::string LocaleAbbreviation(std::uint16_t language) const override;
+    std::filesystem::path ModuleFileName(std::string_view abbreviation) const override;
+    ModuleLoad LoadModule(const std::filesystem::path& file) override;
+    void UseBuiltInResources() override;
+    std::int64_t ReadProfileInt(std::string_view entry, std::int64_t fallback) const override;
+    std::string ReadProfileString(std::string_view entry) const override;
+    bool WriteProfileInt(std::string_view entry, int value) override;
+    void ShowMessage(int stringId) override;
+    void ReportProblem(const std::string& text) override;
 
     const Profile& profile;
     QString executablePath;
     ResourceDocument builtInResources;
     MessageBox showMessage;
-
-    std::vector<std::uint16_t> languages;
-    std::uint16_t builtInLanguage = 0;
-    std::uint16_t currentLanguage = 0;
     std::optional<ResourceDocument> loadedModule;
+    QWidget* messageParent = nullptr;  // only while the button's choice is made
+    LanguageManager manager;           // last: it lists the languages through the others
 };
 
 }  // namespace ostrel

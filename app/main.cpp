@@ -48,5 +48,5 @@ int main(int argc, char** argv) {
     QApplication qtApplication(argc, argv);
     if (commandLine.WantsWindowPrinted()) ostrel::PrintWindowOnceShown();
     application.InitInstance();
-    return 0;
+    return application.ExitCode();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// Resource ids of the main window's controls and of the strings the calculator loads.
+// Resource ids of the main window, its controls and the strings the calculator and the language
+// rules load.
 namespace ostrel::ids {
 
 // Sliders.
@@ -47,18 +48,30 @@ inline constexpr int kOneAtmosphereRadio = 1042;
 inline constexpr int kVacuumRadio = 1043;
 inline constexpr int kOtherOutletRadio = 1044;
 
+// Labels, each naming its row.
+inline constexpr int kColumnLengthLabel = 1033;
+inline constexpr int kInnerDiameterLabel = 1034;
+inline constexpr int kFilmThicknessLabel = 1056;
+inline constexpr int kColumnTemperatureLabel = 1035;
+inline constexpr int kInletPressureLabel = 1037;
+inline constexpr int kOutletFlowLabel = 1038;
+inline constexpr int kAverageVelocityLabel = 1039;
+inline constexpr int kOutletPressureLabel = 1040;
+inline constexpr int kSplitFlowLabel = 1057;
+inline constexpr int kSplitRatioLabel = 1058;
+inline constexpr int kHoldupTimeLabel = 1059;
+inline constexpr int kInletTemperatureLabel = 1060;
+inline constexpr int kInletFlowLabel = 1061;
+
 // Other controls.
 inline constexpr int kCarrierGasCombo = 1025;
-inline constexpr int kInletPressureLabel = 1037;
-inline constexpr int kOutletPressureLabel = 1040;
 inline constexpr int kOptimumVelocityText = 1048;
 inline constexpr int kLanguageButton = 1001;
 
-// Dialog templates, icon and strings.
-inline constexpr int kAboutDialog = 100;
+// The main window's template.
 inline constexpr int kMainDialog = 102;
-inline constexpr int kAppIcon = 128;
-inline constexpr int kAboutMenuString = 101;
+
+// Strings of the language rules and the language button.
 inline constexpr int kRestartMessageString = 118;
 inline constexpr int kRussianButtonString = 119;
 inline constexpr int kEnglishButtonString = 120;

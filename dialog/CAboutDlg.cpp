@@ -4,7 +4,7 @@
 
 #include "ResourceDocument.h"
 #include "TemplateBuilder.h"
-#include "calculator/ControlIds.h"
+#include "WindowIds.h"
 
 namespace ostrel {
 

@@ -12,15 +12,15 @@
 #include "LanguageChooser.h"
 #include "MessageMapBinding.h"
 #include "MethodTexts.h"
+#include "WindowIds.h"
 #include "calculator/ControlIds.h"
+#include "calculator/LanguageManager.h"
 
 namespace ostrel {
 
 namespace {
 
 constexpr int kCommandMask = 0xFFF0;
-constexpr std::uint16_t kEnglish = 1033;
-constexpr std::uint16_t kRussian = 1049;
 
 }  // namespace
 
@@ -103,10 +103,10 @@ QString COstrelDlg::ProductVersionText() const {
 
 void COstrelDlg::LabelLanguageButton() {
     const std::uint16_t language = languages.CurrentLanguage();
-    if (language == kEnglish) {
+    if (language == LanguageManager::kEnglish) {
         controls.SetControlText(ids::kLanguageButton,
                                 controls.LoadString(ids::kEnglishButtonString));
-    } else if (language == kRussian) {
+    } else if (language == LanguageManager::kRussian) {
         controls.SetControlText(ids::kLanguageButton,
                                 controls.LoadString(ids::kRussianButtonString));
     }

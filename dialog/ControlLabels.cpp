@@ -1,31 +1,51 @@
 #include "ControlLabels.h"
 
 #include <array>
-#include <utility>
+
+#include "calculator/ControlIds.h"
 
 namespace ostrel {
 
 namespace {
 
-// {control, label}: each main quantity's slider, edit and spin share its row's label.
-constexpr std::array<std::pair<int, int>, 29> kLabels{{
-    {1002, 1033}, {1054, 1033}, {1011, 1033},  // column length
-    {1003, 1034}, {1055, 1034}, {1013, 1034},  // inner diameter
-    {1049, 1056}, {1050, 1056}, {1051, 1056},  // film thickness
-    {1004, 1035}, {1016, 1035}, {1015, 1035},  // column temperature
-    {1005, 1037}, {1018, 1037}, {1017, 1037},  // inlet pressure
-    {1007, 1038}, {1020, 1038}, {1019, 1038},  // outlet flow
-    {1008, 1039}, {1022, 1039}, {1021, 1039},  // average velocity
-    {1009, 1040}, {1024, 1040}, {1023, 1040},  // outlet pressure
-    {1032, 1057}, {1031, 1058}, {1030, 1059},  // split flow, split ratio, holdup time
-    {1029, 1060}, {1052, 1061},                // inlet temperature, inlet flow
+// A row's label and the controls it names.
+struct LabelledRow {
+    int label;
+    std::array<int, 3> controls;  // unused places hold 0, which is no control id
+};
+
+// Each main quantity's slider, edit and spin share its row's label.
+constexpr std::array<LabelledRow, 13> kRows{{
+    {ids::kColumnLengthLabel,
+     {ids::kColumnLengthSlider, ids::kColumnLengthEdit, ids::kColumnLengthSpin}},
+    {ids::kInnerDiameterLabel,
+     {ids::kInnerDiameterSlider, ids::kInnerDiameterEdit, ids::kInnerDiameterSpin}},
+    {ids::kFilmThicknessLabel,
+     {ids::kFilmThicknessSlider, ids::kFilmThicknessEdit, ids::kFilmThicknessSpin}},
+    {ids::kColumnTemperatureLabel,
+     {ids::kColumnTemperatureSlider, ids::kColumnTemperatureEdit, ids::kColumnTemperatureSpin}},
+    {ids::kInletPressureLabel,
+     {ids::kInletPressureSlider, ids::kInletPressureEdit, ids::kInletPressureSpin}},
+    {ids::kOutletFlowLabel, {ids::kOutletFlowSlider, ids::kOutletFlowEdit, ids::kOutletFlowSpin}},
+    {ids::kAverageVelocityLabel,
+     {ids::kAverageVelocitySlider, ids::kAverageVelocityEdit, ids::kAverageVelocitySpin}},
+    {ids::kOutletPressureLabel,
+     {ids::kOutletPressureSlider, ids::kOutletPressureEdit, ids::kOutletPressureSpin}},
+    {ids::kSplitFlowLabel, {ids::kSplitFlowEdit, 0, 0}},
+    {ids::kSplitRatioLabel, {ids::kSplitRatioEdit, 0, 0}},
+    {ids::kHoldupTimeLabel, {ids::kHoldupTimeEdit, 0, 0}},
+    {ids::kInletTemperatureLabel, {ids::kInletTemperatureEdit, 0, 0}},
+    {ids::kInletFlowLabel, {ids::kInletFlowEdit, 0, 0}},
 }};
 
 }  // namespace
 
 int LabelOf(int controlId) {
-    for (const auto& [control, label] : kLabels) {
-        if (control == controlId) return label;
+    if (controlId == 0) return -1;
+    for (const LabelledRow& row : kRows) {
+        for (const int control : row.controls) {
+            if (control == controlId) return row.label;
+        }
     }
     return -1;
 }

@@ -11,9 +11,14 @@ QByteArray BuiltInDocumentData() {
 }
 
 const ResourceDocument& BuiltInDocument() {
-    static const ResourceDocument document =
-        ResourceDocument::Parse(BuiltInDocumentData())
-            .value_or(*ResourceDocument::Parse(QByteArrayLiteral("{}")));
+    static const ResourceDocument document = [] {
+        std::optional<ResourceDocument> parsed = ResourceDocument::Parse(BuiltInDocumentData());
+        if (!parsed) {
+            qCritical("the built-in resource document is damaged: it does not parse");
+            return *ResourceDocument::Parse(QByteArrayLiteral("{}"));
+        }
+        return *parsed;
+    }();
     return document;
 }
 

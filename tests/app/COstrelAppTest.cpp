@@ -68,14 +68,25 @@ TEST_F(COstrelAppTest, WithNothingBesideItRunsTheBuiltInDialog) {
     EXPECT_EQ(runs[0].caption, QStringLiteral("Калькулятор давления и потока"));
 }
 
-TEST_F(COstrelAppTest, ModuleWithoutTheMainTemplateEndsWithoutADialog) {
+// Such a module would show no window at every start: it is refused like a missing one.
+TEST_F(COstrelAppTest, ModuleWithoutTheMainTemplateGivesWayToTheBuiltInDialog) {
     WriteModule("ENU", R"({"version": {"product": "1.1.0.1", "language": 1033},
                            "dialogs": {"100": {"caption": "About"}}})");
     SetProfileValue("LanguageId", 1033);
     auto app = MakeApp();
     EXPECT_FALSE(app->InitInstance());
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].currentLanguage, 1049);
+    EXPECT_EQ(runs[0].caption, QStringLiteral("Калькулятор давления и потока"));
+    EXPECT_EQ(app->ExitCode(), 0);
+}
+
+TEST_F(COstrelAppTest, BuiltInResourcesWithoutTheMainTemplateEndWithAFailure) {
+    COstrelApp app([this](COstrelApp&) { runs.push_back({}); }, ExecutablePath(),
+                   *ResourceDocument::Parse(R"({"version": {"language": 1049}})"));
+    EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(runs.empty());
-    EXPECT_EQ(app->Languages().CurrentLanguage(), 1033);
+    EXPECT_EQ(app.ExitCode(), 1);
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ std::unique_ptr<ResourceLanguage> LanguageFolder::StartLanguages() {
 QByteArray ModuleDocument(int language) {
     return QStringLiteral(R"({"version": {"product": "1.1.0.1", "language": %1},
                               "strings": {"118": "restart %1"},
-                              "dialogs": {"102": {"caption": "language %1"}}})")
+                              "dialogs": {"102": {"caption": "language %1", "width": 200,
+                                                   "height": 100}}})")
         .arg(language)
         .toUtf8();
 }

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <functional>
 #include <random>
 
 #include "LanguageFolder.h"
@@ -88,25 +89,55 @@ TEST_F(ModuleInput, JsonThatIsNotAnObjectIsRefused) {
     }
 }
 
+// The refusal says why, for the message on standard error.
+TEST_F(ModuleInput, RefusalSaysWhy) {
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        const char* reason;
+    } cases[] = {
+        {"Missing", [] {}, "there is no such file"},
+        {"Folder", [this] { ASSERT_TRUE(QDir(folder.path()).mkdir("ostrelENU.dll")); },
+         "it is not a regular file"},
+        {"Damaged", [this] { WriteModule("ENU", "{\"strings\": "); },
+         "it is not a resource document"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(EnglishPath());
+        QDir(folder.path()).rmdir("ostrelENU.dll");
+        c.make();
+        QString refusal;
+        EXPECT_FALSE(LoadModule(EnglishPath(), &refusal));
+        EXPECT_TRUE(refusal.startsWith(QString::fromUtf8(c.reason))) << refusal.toStdString();
+    }
+}
+
 // An object of another shape is a document with nothing in it: it names no language, so the
-// list leaves it out, yet a profile naming its file name's language loads it.
+// list leaves it out, and it has no main window, so a profile naming its file name's language
+// cannot make it current either.
 TEST_F(ModuleInput, ObjectOfTheWrongShapeReadsAsAnEmptyDocument) {
     WriteModule("ENU", R"({"version": [1033], "strings": ["Helium"], "dialogs": 102})");
     EXPECT_EQ(StartLanguages()->Languages(), std::vector<std::uint16_t>{1049});
+    QString refusal;
+    const std::optional<ResourceDocument> module = LoadModule(EnglishPath(), &refusal);
+    ASSERT_TRUE(module.has_value()) << refusal.toStdString();
+    EXPECT_EQ(module->String(111), QString());
+    EXPECT_FALSE(module->Dialog(102));
+    EXPECT_TRUE(module->Icon(128).isNull());
     SetProfileValue("LanguageId", 1033);
     auto languages = StartLanguages();
     languages->SelectStartLanguage();
-    EXPECT_EQ(languages->CurrentLanguage(), 1033);
-    EXPECT_EQ(languages->CurrentResources().String(111), QString());
-    EXPECT_FALSE(languages->CurrentResources().Dialog(102));
-    EXPECT_TRUE(languages->CurrentResources().Icon(128).isNull());
+    EXPECT_EQ(languages->CurrentLanguage(), 1049);
+    EXPECT_FALSE(languages->HasLoadedModule());
 }
 
 TEST_F(ModuleInput, FieldsOfTheWrongTypeReadAsMissing) {
     WriteModule("ENU", R"({"version": {"product": "1.1.0.1", "language": 1033},
                            "strings": {"111": 1, "118": ["Restart"], "120": "ENG"},
                            "icons": {"128": ["bm90IGFuIGltYWdl"]},
-                           "dialogs": {"102": {"caption": 5, "controls": [{"id": "1002"}]}}})");
+                           "dialogs": {"102": {"caption": 5, "width": 200, "height": 100,
+                                               "controls": [{"id": "1002"}]}}})");
     SetProfileValue("LanguageId", 1033);
     auto languages = StartLanguages();
     languages->SelectStartLanguage();

@@ -12,7 +12,7 @@
 #include "app/ExecutablePath.h"
 #include "app/LanguageModules.h"
 #include "app/LocaleAbbreviation.h"
-#include "app/SignedDecimal.h"
+#include "calculator/SignedDecimal.h"
 
 namespace ostrel {
 namespace {
@@ -64,9 +64,9 @@ TEST(SignedDecimal, ReadsAsAtoiDoes) {
         {"99999999999999999999999999999", std::numeric_limits<std::int32_t>::max()},
     };
     for (const auto& [text, expected] : cases) {
-        EXPECT_EQ(ParseSignedDecimal(QString::fromLatin1(text)), expected) << text;
+        EXPECT_EQ(ParseSignedDecimal(text), expected) << text;
     }
-    EXPECT_EQ(ParseSignedDecimal(QStringLiteral("١٢")), 0);  // only ASCII digits count
+    EXPECT_EQ(ParseSignedDecimal("١٢"), 0);  // only ASCII digits count
 }
 
 TEST(ExecutablePath, IsTheRunningExecutable) {

@@ -94,7 +94,8 @@ TEST(InMemoryStrings, StartAsTheBuiltInTableWithoutTheAboutItem) {
     InMemoryControls controls;
     EXPECT_EQ(controls.LoadString(ids::kKpaNameString), "кПа");
     EXPECT_EQ(controls.LoadString(ids::kKgfPerCm2NameString), "кгс/см²");
-    EXPECT_EQ(controls.LoadString(ids::kAboutMenuString), "");
+    constexpr int kAboutMenuString = 101;  // the window's, which the calculator never loads
+    EXPECT_EQ(controls.LoadString(kAboutMenuString), "");
     controls.RemoveString(ids::kKpaNameString);
     EXPECT_EQ(controls.LoadString(ids::kKpaNameString), "");
 }

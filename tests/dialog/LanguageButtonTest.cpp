@@ -2,10 +2,13 @@
 // module, then the next start.
 #include <QComboBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "CalculatorWindow.h"
 #include "app/COstrelApp.h"
@@ -81,6 +84,84 @@ TEST_F(LanguageButtonTest, RussianButtonChoosesEnglishForTheNextStart) {
 
     Start();
     EXPECT_EQ(LanguageButton()->text(), "RUS");
+}
+
+// Warnings and errors logged while it lives.
+class LoggedProblems {
+public:
+    LoggedProblems() { previous = qInstallMessageHandler(Record); }
+    ~LoggedProblems() { qInstallMessageHandler(previous); }
+    LoggedProblems(const LoggedProblems&) = delete;
+    LoggedProblems& operator=(const LoggedProblems&) = delete;
+
+    static QStringList& Texts() {
+        static QStringList texts;
+        return texts;
+    }
+
+private:
+    static void Record(QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg || type == QtCriticalMsg) Texts().append(text);
+    }
+
+    QtMessageHandler previous = nullptr;
+};
+
+// The English module with its main window changed by damage.
+void WriteDamagedEnglishModule(const QString& path,
+                               const std::function<void(QJsonObject& dialogs)>& damage) {
+    QFile english(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
+    ASSERT_TRUE(english.open(QIODevice::ReadOnly));
+    QJsonObject document = QJsonDocument::fromJson(english.readAll()).object();
+    QJsonObject dialogs = document[QStringLiteral("dialogs")].toObject();
+    damage(dialogs);
+    document[QStringLiteral("dialogs")] = dialogs;
+    QFile module(path);
+    ASSERT_TRUE(module.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    module.write(QJsonDocument(document).toJson());
+}
+
+void ResizeMainWindow(QJsonObject& dialogs, int width, int height) {
+    QJsonObject main = dialogs[QStringLiteral("102")].toObject();
+    main[QStringLiteral("width")] = width;
+    main[QStringLiteral("height")] = height;
+    dialogs[QStringLiteral("102")] = main;
+}
+
+// A chosen module that cannot show the main window would lock the user out at every start: it
+// is refused, standard error says why, and the built-in window opens.
+TEST_F(LanguageButtonTest, ModuleThatCannotShowTheMainWindowIsRefused) {
+    const struct {
+        const char* name;
+        std::function<void(QJsonObject&)> damage;
+        const char* reason;
+    } cases[] = {
+        {"NoMainWindow", [](QJsonObject& d) { d.remove(QStringLiteral("102")); },
+         "no main window (dialog 102)"},
+        {"AbsurdSize", [](QJsonObject& d) { ResizeMainWindow(d, 30000, 30000); },
+         "30000 x 30000 dialog units"},
+        {"SizeBeyondATemplate", [](QJsonObject& d) { ResizeMainWindow(d, 100000, 100000); },
+         "0 x 0 dialog units"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString modulePath = folder.filePath(QStringLiteral("ostrelENU.dll"));
+        WriteDamagedEnglishModule(modulePath, c.damage);
+        Profile chosen(QStringLiteral("ostrel"));
+        chosen.SetRegistryKey(COstrelApp::kProfileKey);
+        ASSERT_TRUE(chosen.WriteInt(QStringLiteral("LanguageId"), 1033));
+
+        LoggedProblems problems;
+        Start();
+        ASSERT_NE(LanguageButton(), nullptr);
+        EXPECT_EQ(LanguageButton()->text(), "RUS");
+        EXPECT_TRUE(dialog->windowTitle().startsWith("Калькулятор давления и потока"));
+        EXPECT_GT(dialog->width(), 100);
+        const QString logged = LoggedProblems::Texts().join(u'\n');
+        EXPECT_TRUE(logged.contains(modulePath)) << logged.toStdString();
+        EXPECT_TRUE(logged.contains(QString::fromUtf8(c.reason))) << logged.toStdString();
+        LoggedProblems::Texts().clear();
+    }
 }
 
 }  // namespace
