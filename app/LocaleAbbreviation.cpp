@@ -71,4 +71,40 @@ QString LocaleAbbreviation(std::uint16_t languageId) {
 }
 #endif
 
+namespace {
+
+struct PrimaryLanguage {
+    const char* code;  // ISO 639-1
+    std::uint16_t primary;
+};
+
+// Windows' primary language numbers of the languages that have abbreviations above.
+constexpr PrimaryLanguage kPrimaryLanguages[] = {
+    {"ar", 0x01}, {"bg", 0x02}, {"ca", 0x03}, {"zh", 0x04}, {"cs", 0x05}, {"da", 0x06},
+    {"de", 0x07}, {"el", 0x08}, {"en", 0x09}, {"es", 0x0A}, {"fi", 0x0B}, {"fr", 0x0C},
+    {"he", 0x0D}, {"hu", 0x0E}, {"is", 0x0F}, {"it", 0x10}, {"ja", 0x11}, {"ko", 0x12},
+    {"nl", 0x13}, {"nb", 0x14}, {"no", 0x14}, {"pl", 0x15}, {"pt", 0x16}, {"ro", 0x18},
+    {"ru", 0x19}, {"hr", 0x1A}, {"sk", 0x1B}, {"sq", 0x1C}, {"sv", 0x1D}, {"th", 0x1E},
+    {"tr", 0x1F}, {"ur", 0x20}, {"id", 0x21}, {"uk", 0x22}, {"be", 0x23}, {"sl", 0x24},
+    {"et", 0x25}, {"lv", 0x26}, {"lt", 0x27}, {"fa", 0x29}, {"vi", 0x2A}, {"hy", 0x2B},
+    {"az", 0x2C}, {"eu", 0x2D}, {"mk", 0x2F}, {"af", 0x36}, {"ka", 0x37}, {"fo", 0x38},
+    {"hi", 0x39}, {"ms", 0x3E}, {"kk", 0x3F}, {"ky", 0x40}, {"sw", 0x41}, {"uz", 0x43},
+    {"tt", 0x44},
+};
+
+// A language's default id: its primary number with the default sublanguage (1) above it.
+constexpr std::uint16_t kDefaultSublanguage = 0x0400;
+
+}  // namespace
+
+std::uint16_t DisplayLanguageId(const QString& name) {
+    const QString code = name.section(u'-', 0, 0).section(u'_', 0, 0).toLower();
+    for (const PrimaryLanguage& language : kPrimaryLanguages) {
+        if (code == QLatin1String(language.code)) {
+            return static_cast<std::uint16_t>(kDefaultSublanguage | language.primary);
+        }
+    }
+    return 0;
+}
+
 }  // namespace ostrel

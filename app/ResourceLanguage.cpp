@@ -1,5 +1,6 @@
 #include "ResourceLanguage.h"
 
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QMessageBox>
 
@@ -77,6 +78,16 @@ std::uint16_t ResourceLanguage::ReadModuleLanguage(const std::filesystem::path& 
 
 std::string ResourceLanguage::LocaleAbbreviation(std::uint16_t language) const {
     return ostrel::LocaleAbbreviation(language).toStdString();
+}
+
+// The default locale's interface languages: the user's unless the program set another.
+std::vector<std::uint16_t> ResourceLanguage::PreferredDisplayLanguages() const {
+    std::vector<std::uint16_t> languages;
+    for (const QString& name : QLocale().uiLanguages()) {
+        const std::uint16_t language = DisplayLanguageId(name);
+        if (language != 0) languages.push_back(language);
+    }
+    return languages;
 }
 
 std::filesystem::path ResourceLanguage::ModuleFileName(std::string_view abbreviation) const {

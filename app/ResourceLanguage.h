@@ -64,6 +64,7 @@ private:
     std::vector<std::filesystem::path> FindModuleFiles() const override;
     std::uint16_t ReadModuleLanguage(const std::filesystem::path& file) const override;
     std::string LocaleAbbreviation(std::uint16_t language) const override;
+    std::vector<std::uint16_t> PreferredDisplayLanguages() const override;
     std::filesystem::path ModuleFileName(std::string_view abbreviation) const override;
     ModuleLoad LoadModule(const std::filesystem::path& file) override;
     void UseBuiltInResources() override;

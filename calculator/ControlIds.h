@@ -75,6 +75,7 @@ inline constexpr int kMainDialog = 102;
 inline constexpr int kRestartMessageString = 118;
 inline constexpr int kRussianButtonString = 119;
 inline constexpr int kEnglishButtonString = 120;
+inline constexpr int kLanguageNotSavedString = 127;
 inline constexpr int kKpaNameString = 121;
 inline constexpr int kPsiNameString = 122;
 inline constexpr int kBarNameString = 123;

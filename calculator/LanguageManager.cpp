@@ -1,5 +1,7 @@
 #include "LanguageManager.h"
 
+#include <algorithm>
+
 #include "ControlIds.h"
 #include "SignedDecimal.h"
 
@@ -38,7 +40,19 @@ void LanguageManager::SelectStartLanguage() {
     currentLanguage =
         LowWord(ParseSignedDecimal(platform.ReadProfileString(kInstallerLanguageEntry)));
     if (LoadCurrentLanguage()) return;
+    if (SelectDisplayLanguage()) return;
     currentLanguage = builtInLanguage;
+}
+
+// With no choice recorded, the first of the user's display languages that the built-in
+// resources or a module beside the executable bring, as the platform's start-up would pick it.
+bool LanguageManager::SelectDisplayLanguage() {
+    for (const std::uint16_t language : platform.PreferredDisplayLanguages()) {
+        if (std::find(languages.begin(), languages.end(), language) == languages.end()) continue;
+        currentLanguage = language;
+        if (LoadCurrentLanguage()) return true;
+    }
+    return false;
 }
 
 bool LanguageManager::LoadCurrentLanguage() {
@@ -73,7 +87,11 @@ void LanguageManager::ChooseLanguage(int commandId) {
     const std::int64_t index = std::int64_t{commandId} - kFirstLanguageCommand;
     if (index < 0 || index >= static_cast<std::int64_t>(languages.size())) return;
     const std::uint16_t chosen = languages[static_cast<std::size_t>(index)];
-    platform.WriteProfileInt(kLanguageIdEntry, chosen);
+    // A choice that did not reach the profile would be lost at the next start: say so.
+    if (!platform.WriteProfileInt(kLanguageIdEntry, chosen)) {
+        platform.ShowMessage(ids::kLanguageNotSavedString);
+        return;
+    }
     // Load the chosen language once, then return to the current one: the interface keeps its
     // language until the next start.
     const std::uint16_t saved = currentLanguage;

@@ -26,7 +26,8 @@ public:
     // True when the resources of the current language are current.
     bool LoadCurrentLanguage();
     void ChooseLanguage(int commandId);
-    // The language button: records the other language for the next start and says so.
+    // The language button: records the other language for the next start and says so, or
+    // says that it could not be recorded.
     void OnLanguageButton();
     // The built-in resources current again, the module dropped, the list emptied.
     void Release();
@@ -36,6 +37,7 @@ public:
     const std::vector<std::uint16_t>& Languages() const { return languages; }
 
 private:
+    bool SelectDisplayLanguage();
     bool MakeLanguageCurrent(std::uint16_t language);
 
     LanguagePlatform& platform;

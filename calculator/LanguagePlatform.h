@@ -34,6 +34,8 @@ public:
     virtual std::uint16_t ReadModuleLanguage(const std::filesystem::path& file) const = 0;
     // The three letters the platform gives a language ("ENU" for 1033); empty when none.
     virtual std::string LocaleAbbreviation(std::uint16_t language) const = 0;
+    // The user's preferred display languages, most preferred first; empty when unknown.
+    virtual std::vector<std::uint16_t> PreferredDisplayLanguages() const = 0;
     // The module file of a language abbreviation.
     virtual std::filesystem::path ModuleFileName(std::string_view abbreviation) const = 0;
 

@@ -4,7 +4,6 @@
 //   MethodWindowKeystroke against 2 % of a 60 Hz frame (333 us).
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -16,6 +15,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -27,6 +27,10 @@
 #include "dialog/DialogUnits.h"
 #include "dialog/LanguageChooser.h"
 #include "resources/BuiltInDocument.h"
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace ostrel {
 namespace {
@@ -75,6 +79,7 @@ std::unique_ptr<QDialog> Calculator() {
     return std::make_unique<COstrelDlg>(resources, resources.Version(), languages);
 }
 
+#if defined(__linux__) && defined(__GLIBC__)
 long StatusKilobytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -104,6 +109,16 @@ MemoryUse MemoryOf(const std::function<std::unique_ptr<QDialog>()>& open) {
             static_cast<long>((heapAfter - heapBefore) / 1024)};
 }
 
+void RecordMemory(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
+    const MemoryUse memory = MemoryOf(open);
+    state.counters["peak_rss_kb"] = static_cast<double>(memory.peakResidentKilobytes);
+    state.counters["heap_kb"] = static_cast<double>(memory.heapKilobytes);
+}
+#else
+// The peak resident size and the heap in use are read from Linux and the GNU C library only.
+void RecordMemory(benchmark::State&, const std::function<std::unique_ptr<QDialog>()>&) {}
+#endif
+
 void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
     for (auto _ : state) {
         auto window = open();
@@ -113,9 +128,7 @@ void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialo
         QApplication::processEvents();
         state.ResumeTiming();
     }
-    const MemoryUse memory = MemoryOf(open);
-    state.counters["peak_rss_kb"] = static_cast<double>(memory.peakResidentKilobytes);
-    state.counters["heap_kb"] = static_cast<double>(memory.heapKilobytes);
+    RecordMemory(state, open);
 }
 
 void BM_StartUp_BareDialog(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <clocale>
 
@@ -12,6 +13,8 @@ int main(int argc, char** argv) {
     if (!configHome.isValid()) return 1;
     qputenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit());
     QApplication application(argc, argv);
+    // The first start follows the user's display language: the tests' user reads Russian.
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     std::setlocale(LC_NUMERIC, "C");
     return RUN_ALL_TESTS();
 }

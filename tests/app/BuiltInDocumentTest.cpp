@@ -202,6 +202,7 @@ TEST(BuiltInDocument, StringTable) {
         {124, "Давление на входе в колонку, избыточное (%s)"},
         {125, "Давление на выходе из колонки, абсолютное (%s)"},
         {126, "кгс/см²"},
+        {127, "Не удалось сохранить выбор языка: настройки программы недоступны для записи"},
     };
     const ResourceDocument& document = BuiltInDocument();
     for (int id = 100; id <= 130; ++id) {
@@ -242,7 +243,7 @@ TEST(EnglishModule, IsEnglishWithEveryStringAndTheAboutItem) {
     EXPECT_EQ(english->Version().productVersion, BuiltInDocument().Version().productVersion);
     EXPECT_EQ(english->String(101), "About Ostrel...");
     EXPECT_EQ(english->String(118), "Restart the program to change the language");
-    for (int id = 111; id <= 126; ++id) {
+    for (int id = 111; id <= 127; ++id) {
         EXPECT_EQ(english->HasString(id), BuiltInDocument().HasString(id)) << id;
     }
     EXPECT_EQ(english->IconImages(128).size(), BuiltInDocument().IconImages(128).size());

@@ -39,6 +39,9 @@ public:
         const auto found = known.find(language);
         return found == known.end() ? std::string() : found->second;
     }
+    std::vector<std::uint16_t> PreferredDisplayLanguages() const override {
+        return displayLanguages;
+    }
     std::filesystem::path ModuleFileName(std::string_view abbreviation) const override {
         return "ostrel" + std::string(abbreviation) + ".dll";
     }
@@ -78,6 +81,7 @@ public:
     };
 
     std::uint16_t builtIn = 1049;
+    std::vector<std::uint16_t> displayLanguages;
     std::map<std::string, Module> modules;  // by file name, in name order
     std::map<std::string, std::int64_t> profileInts;
     std::map<std::string, std::string> profileTexts;
@@ -137,6 +141,39 @@ TEST_F(LanguageManagerTest, StartLanguageComesFromLanguageIdThenInstallerThenBui
     }
 }
 
+// The display language counts only where no choice was recorded, and only one that the built-in
+// resources or a module bring; it is then the language in force.
+TEST_F(LanguageManagerTest, FirstStartFollowsTheDisplayLanguage) {
+    AddEnglish();
+    struct Case {
+        std::vector<std::uint16_t> display;
+        std::optional<std::int64_t> languageId;
+        std::string installerLanguage;
+        std::uint16_t expected;
+    };
+    const Case cases[] = {
+        {{1033}, std::nullopt, "", 1033},
+        {{1031, 1033}, std::nullopt, "", 1033},  // no German module: the next one
+        {{1049, 1033}, std::nullopt, "", 1049},
+        {{1031}, std::nullopt, "", 1049},
+        {{1033}, 1049, "", 1049},              // the recorded choice first
+        {{1049}, std::nullopt, "1033", 1033},  // then the installer's
+        {{}, std::nullopt, "", 1049},
+    };
+    for (const Case& c : cases) {
+        platform.displayLanguages = c.display;
+        platform.profileInts.clear();
+        if (c.languageId) platform.profileInts["LanguageId"] = *c.languageId;
+        platform.profileTexts["InstallerLanguage"] = c.installerLanguage;
+        platform.current.reset();
+        LanguageManager manager(platform);
+        manager.SelectStartLanguage();
+        EXPECT_EQ(manager.CurrentLanguage(), c.expected);
+        EXPECT_EQ(platform.current.has_value(), c.expected == 1033);
+    }
+    EXPECT_TRUE(platform.problems.empty()) << platform.problems.front();
+}
+
 TEST_F(LanguageManagerTest, RefusedModuleIsReportedAndTheNextSourceTried) {
     platform.modules["ostrelENU.dll"] = {1033, "it has no main window (dialog 102)"};
     platform.modules["ostrelDEU.dll"] = {1031, ""};
@@ -169,6 +206,19 @@ TEST_F(LanguageManagerTest, ButtonRecordsTheOtherLanguageAndKeepsTheInterface) {
     EXPECT_EQ(platform.profileInts["LanguageId"], 1049);
     EXPECT_EQ(english.CurrentLanguage(), 1033);
     EXPECT_EQ(platform.messages.back().resources, "ostrelENU.dll");
+}
+
+// A choice that never reached the profile would be lost at the next start.
+TEST_F(LanguageManagerTest, ChoiceThatCannotBeSavedSaysSo) {
+    AddEnglish();
+    platform.profileWritable = false;
+    LanguageManager manager(platform);
+    manager.SelectStartLanguage();
+    manager.OnLanguageButton();
+    EXPECT_EQ(platform.messages,
+              (std::vector<InMemoryLanguagePlatform::Message>{{127, "built-in"}}));
+    EXPECT_TRUE(platform.loads.empty());
+    EXPECT_EQ(manager.CurrentLanguage(), 1049);
 }
 
 TEST_F(LanguageManagerTest, ButtonDoesNothingWithoutASecondEntryOrInAThirdLanguage) {

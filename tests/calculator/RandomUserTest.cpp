@@ -1,5 +1,6 @@
 #include <array>
 #include <cmath>
+#include <map>
 #include <random>
 #include <string>
 
@@ -97,12 +98,31 @@ protected:
         return false;
     }
 
+    // The ranges of start-up, the two pressure sliders' following the unit in force (1 kPa
+    // and 1035 kPa in tenths of the unit, truncated).
+    SliderRange ExpectedRange(int sliderId) const {
+        const std::map<PressureUnit, std::pair<int, int>> pressureRanges = {
+            {PressureUnit::Kpa, {10, 10350}},
+            {PressureUnit::Psi, {1, 1501}},
+            {PressureUnit::Bar, {0, 103}},
+            {PressureUnit::KgfPerCm2, {0, 105}},
+        };
+        const auto [lowestInlet, highest] = pressureRanges.at(state.pressureUnit);
+        switch (sliderId) {
+            case ids::kInletPressureSlider:
+                return {lowestInlet, highest};
+            case ids::kOutletPressureSlider:
+                return {0, highest};
+            default:
+                return startRanges.at(sliderId);
+        }
+    }
+
     void ExpectInvariants(bool computed, int step) {
         ASSERT_FALSE(state.sliderDriven) << step;
         for (const int sliderId : kSliders) {
-            const SliderRange range = controls.GetSliderRange(sliderId);
-            const int position = Position(sliderId);
-            ASSERT_TRUE(position >= range.minimum && position <= range.maximum) << step;
+            ASSERT_EQ(controls.GetSliderRange(sliderId), ExpectedRange(sliderId))
+                << "slider " << sliderId << " step " << step;
         }
         if (computed) {
             const double factor = PressureUnitFactor(state.pressureUnit);
@@ -120,6 +140,11 @@ protected:
     }
 
     std::mt19937 random{20261215};
+    const std::map<int, SliderRange> startRanges = {
+        {ids::kColumnLengthSlider, {1, 1500}},  {ids::kInnerDiameterSlider, {0, 750}},
+        {ids::kFilmThicknessSlider, {0, 500}},  {ids::kColumnTemperatureSlider, {-85, 450}},
+        {ids::kOutletFlowSlider, {10, 100000}}, {ids::kAverageVelocitySlider, {1, 2000}},
+    };
 };
 
 TEST_F(RandomUser, ActionsKeepTheStateInvariants) {

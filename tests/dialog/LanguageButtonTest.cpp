@@ -1,12 +1,16 @@
 // The language button with the application's real language manager, profile and English
 // module, then the next start.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -22,6 +26,7 @@ namespace {
 class LanguageButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ClearProfile();
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QFile::copy(QStringLiteral(OSTREL_ENGLISH_DOCUMENT),
                                 folder.filePath(QStringLiteral("ostrelENU.dll"))));
@@ -40,6 +45,13 @@ protected:
                                               languages->ExecutableVersion(), *languages);
         dialog->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+
+    // No choice recorded, as before the first start.
+    static void ClearProfile() {
+        Profile cleared(QStringLiteral("ostrel"));
+        cleared.SetRegistryKey(COstrelApp::kProfileKey);
+        QSettings(cleared.Organization(), cleared.ApplicationName()).clear();
     }
 
     QPushButton* LanguageButton() const { return dialog->findChild<QPushButton*>("1001"); }
@@ -74,7 +86,7 @@ TEST_F(LanguageButtonTest, RussianButtonChoosesEnglishForTheNextStart) {
     Start();
     EXPECT_EQ(LanguageButton()->text(), "ENG");
     EXPECT_EQ(dialog->findChild<QComboBox*>("1025")->currentText(), "Helium");
-    EXPECT_TRUE(dialog->windowTitle().endsWith("  1.1.0.1"));
+    EXPECT_TRUE(dialog->windowTitle().endsWith("  " OSTREL_PRODUCT_VERSION));
     EXPECT_EQ(dialog->findChild<QLineEdit*>("1030")->text(), "0.759");
     EXPECT_NE(dialog->WindowMenu(), nullptr) << "the English module names an About item";
     const QString restart = languages->CurrentResources().String(118);
@@ -161,6 +173,95 @@ TEST_F(LanguageButtonTest, ModuleThatCannotShowTheMainWindowIsRefused) {
         EXPECT_TRUE(logged.contains(modulePath)) << logged.toStdString();
         EXPECT_TRUE(logged.contains(QString::fromUtf8(c.reason))) << logged.toStdString();
         LoggedProblems::Texts().clear();
+    }
+}
+
+// The profile blocked one way or another, for the length of one case.
+class BlockedProfile {
+public:
+    explicit BlockedProfile(const std::function<void(const QString& base)>& block) {
+        block(base.path());
+        SetSettingsPath(base.path());
+    }
+    ~BlockedProfile() {
+        SetSettingsPath(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    BlockedProfile(const BlockedProfile&) = delete;
+    BlockedProfile& operator=(const BlockedProfile&) = delete;
+
+private:
+    static void SetSettingsPath(const QString& path) {
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+            QSettings::setPath(format, QSettings::UserScope, path);
+        }
+    }
+
+    QTemporaryDir base;
+};
+
+// A choice that never reached the profile is not announced as one for the next start.
+TEST_F(LanguageButtonTest, ChoiceThatCannotBeSavedSaysSo) {
+    const struct {
+        const char* name;
+        std::function<void(const QString&)> block;
+    } cases[] = {
+        {"FolderIsAFile",
+         [](const QString& base) {
+             QFile file(base + QStringLiteral("/ostrel"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         }},
+        {"SettingsFileIsAFolder",
+         [](const QString& base) {
+             ASSERT_TRUE(QDir().mkpath(base + QStringLiteral("/ostrel/ostrel.conf")));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const BlockedProfile blocked(c.block);
+        Start();
+        EXPECT_EQ(ClickLanguageButton(),
+                  "Не удалось сохранить выбор языка: настройки программы "
+                  "недоступны для записи");
+        EXPECT_EQ(profile->ReadInt(QStringLiteral("LanguageId"), 0), 0);
+    }
+}
+
+// The user's display language for the length of one test.
+class DisplayLanguage {
+public:
+    explicit DisplayLanguage(const QLocale& locale) : previous(QLocale()) {
+        QLocale::setDefault(locale);
+    }
+    ~DisplayLanguage() { QLocale::setDefault(previous); }
+    DisplayLanguage(const DisplayLanguage&) = delete;
+    DisplayLanguage& operator=(const DisplayLanguage&) = delete;
+
+private:
+    QLocale previous;
+};
+
+// Nothing recorded yet: the first start follows the user's display language, and the button
+// agrees with what the window shows.
+TEST_F(LanguageButtonTest, FirstStartFollowsTheDisplayLanguage) {
+    const struct {
+        QLocale::Language display;
+        const char* button;
+        const char* gas;
+        int chosenNext;
+    } cases[] = {
+        {QLocale::English, "ENG", "Helium", 1049},
+        {QLocale::Russian, "RUS", "Гелий", 1033},
+        {QLocale::German, "RUS", "Гелий", 1033},  // no German module
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ClearProfile();
+        const DisplayLanguage language{QLocale(c.display)};
+        Start();
+        EXPECT_EQ(LanguageButton()->text(), c.button);
+        EXPECT_EQ(dialog->findChild<QComboBox*>("1025")->currentText(), c.gas);
+        EXPECT_FALSE(ClickLanguageButton().isEmpty());
+        EXPECT_EQ(profile->ReadInt(QStringLiteral("LanguageId"), 0), c.chosenNext);
     }
 }
 

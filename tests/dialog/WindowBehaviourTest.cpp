@@ -29,7 +29,7 @@ ResourceDocument EnglishDocument() {
 using WindowBehaviourTest = CalculatorWindow;
 
 TEST_F(WindowBehaviourTest, CaptionCarriesTheProductVersion) {
-    EXPECT_EQ(dialog->windowTitle(), "Калькулятор давления и потока  1.1.0.1");
+    EXPECT_EQ(dialog->windowTitle(), "Калькулятор давления и потока  " OSTREL_PRODUCT_VERSION);
 }
 
 TEST_F(WindowBehaviourTest, AnotherVersionRecordShowsItsOwnNumbers) {

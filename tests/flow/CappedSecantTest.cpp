@@ -50,9 +50,16 @@ TEST(CappedSecantTest, TypicalSolveSettlesOnAnEvaluatedPoint) {
     EXPECT_EQ(solve.solverResult, solve.result);
 }
 
-// Found by a search over velocities: the points cycle in the last digits and never settle.
+// Found by a search over velocities with the GNU C library: the points cycle in the last digits
+// and never settle. Whether they do depends on the last bit of pow, so with another C library
+// (the Windows build's) this velocity may settle early; the test then says so and skips.
 TEST(CappedSecantTest, CyclingSolveStopsAtTheCapWithTheNextUnevaluatedPoint) {
     const RecordedSolve solve(42.631393293116624, kOneAtmosphere, kOneAtmosphere);
+#if !defined(__GLIBC__)
+    if (solve.evaluated.size() < static_cast<std::size_t>(kMaxVelocityEvaluations)) {
+        GTEST_SKIP() << "this C library's pow lets the iteration settle on this velocity";
+    }
+#endif
     ASSERT_EQ(solve.evaluated.size(), static_cast<std::size_t>(kMaxVelocityEvaluations));
     // The returned point is the step after the 50th evaluation, one more turn of the cycle.
     EXPECT_NE(solve.result, solve.evaluated.back());
