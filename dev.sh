@@ -7,6 +7,7 @@
 #   bash dev.sh fuzz      fuzz every reader of outside input briefly (clang, libFuzzer)
 #   bash dev.sh package   the Debian package build/package/ostrel_<version>_<arch>.deb, linted
 #   bash dev.sh package-test  builds the package, installs it, runs it, removes it (as root)
+#   bash dev.sh windows   cross-build the Windows program, module and installer; test under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -18,6 +19,8 @@ package_packages=(dpkg-dev lintian)
 package_targets=(ostrel ostrel_english_module ostrel-cli)
 fuzz_packages=(clang libclang-rt-dev)
 format_packages=(clang-format)
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine wine64 fonts-wine
+                  nsis xvfb xauth)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -95,13 +98,18 @@ package-test)
     version=$(sed -n 's/^project(Ostrel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
     as_root bash tests/packaging/check-package.sh build/package/ostrel_"$version"_*.deb "$version"
     ;;
+windows)
+    install_missing_packages "${windows_packages[@]}"
+    build windows
+    bash win32/run-wine-tests.sh
+    ;;
 format)
     install_missing_packages "${format_packages[@]}"
-    find flow calculator dialog app resources tests bench -name '*.cpp' -o -name '*.h' |
+    find flow calculator dialog app resources tests bench win32 -name '*.cpp' -o -name '*.h' |
         xargs clang-format --dry-run -Werror
     ;;
 *)
-    echo "usage: bash dev.sh run|test|sanitize|fuzz|format|package|package-test" >&2
+    echo "usage: bash dev.sh run|test|sanitize|fuzz|format|package|package-test|windows" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,221 @@
+#include "COstrelDlg.h"
+
+#include "BandDrawing.h"
+#include "VersionResource.h"
+#include "WideText.h"
+#include "calculator/ControlIds.h"
+#include "calculator/MessageMap.h"
+
+namespace ostrel::win32 {
+
+namespace {
+
+constexpr std::uint16_t kEnglish = 1033;
+constexpr std::uint16_t kRussian = 1049;
+constexpr WPARAM kCommandMask = 0xFFF0;
+
+INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(about, LOWORD(wParam));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+COstrelDlg::COstrelDlg(HINSTANCE resources, LanguageChooser& languages)
+    : resources(resources),
+      languages(languages),
+      icon(static_cast<HICON>(LoadImageW(resources, MAKEINTRESOURCEW(ids::kAppIcon), IMAGE_ICON, 0,
+                                         0, LR_DEFAULTSIZE | LR_SHARED))) {}
+
+COstrelDlg::~COstrelDlg() {
+    if (window != nullptr) DestroyWindow(window);
+}
+
+INT_PTR COstrelDlg::DoModal(void (*onShown)(HWND, void*), void* context) {
+    window = CreateDialogParamW(resources, MAKEINTRESOURCEW(ids::kMainDialog), nullptr, DialogProc,
+                                reinterpret_cast<LPARAM>(this));
+    if (window == nullptr) return -1;
+    if (onShown != nullptr) onShown(window, context);
+    MSG message;
+    while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (PreTranslateMessage(message) || IsDialogMessageW(window, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    DestroyWindow(window);
+    window = nullptr;
+    return IDCANCEL;
+}
+
+bool COstrelDlg::PreTranslateMessage(const MSG& message) const {
+    return message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
+           !controls->IsComboDroppedDown(ids::kCarrierGasCombo);
+}
+
+INT_PTR CALLBACK COstrelDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        auto* dialog = reinterpret_cast<COstrelDlg*>(lParam);
+        SetWindowLongPtrW(window, DWLP_USER, lParam);
+        dialog->window = window;
+        return dialog->HandleMessage(message, wParam, lParam);
+    }
+    auto* dialog = reinterpret_cast<COstrelDlg*>(GetWindowLongPtrW(window, DWLP_USER));
+    return dialog == nullptr ? FALSE : dialog->HandleMessage(message, wParam, lParam);
+}
+
+INT_PTR COstrelDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_INITDIALOG:
+            return OnInitDialog();
+        case WM_COMMAND:
+            OnCommand(wParam);
+            return TRUE;
+        case WM_NOTIFY:
+            SetWindowLongPtrW(window, DWLP_MSGRESULT,
+                              OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam));
+            return TRUE;
+        case WM_HSCROLL:
+            OnHScroll(reinterpret_cast<HWND>(lParam));
+            return TRUE;
+        case WM_SYSCOMMAND:
+            return OnSysCommand(wParam);
+        case WM_PAINT:
+            return OnPaint();
+        case WM_QUERYDRAGICON:
+            return reinterpret_cast<INT_PTR>(OnQueryDragIcon());
+        default:
+            return FALSE;
+    }
+}
+
+BOOL COstrelDlg::OnInitDialog() {
+    controls = std::make_unique<Win32Controls>(window, resources);
+    controller = std::make_unique<CalculatorController>(state, *controls);
+    AddAboutItem();
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    SetCaptionVersion();
+    LabelLanguageButton();
+    controller->SetStartSliderRanges();
+    controller->StartUp();
+    CenterOnScreen();
+    return TRUE;  // focus to the first enabled tab stop, the length slider
+}
+
+void COstrelDlg::AddAboutItem() {
+    const HMENU systemMenu = GetSystemMenu(window, FALSE);
+    if (systemMenu == nullptr) return;
+    const std::string label = controls->LoadString(ids::kAboutMenuString);
+    if (label.empty()) return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, kAboutCommand, ToWide(label).c_str());
+}
+
+void COstrelDlg::SetCaptionVersion() {
+    const std::string version = ProductVersionText();
+    if (version.empty()) return;
+    std::wstring caption(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    caption.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, caption.data(), static_cast<int>(caption.size()))));
+    SetWindowTextW(window, (caption + L"  " + ToWide(version)).c_str());
+}
+
+void COstrelDlg::LabelLanguageButton() {
+    const std::uint16_t language = languages.CurrentLanguage();
+    if (language == kEnglish) {
+        controls->SetControlText(ids::kLanguageButton,
+                                 controls->LoadString(ids::kEnglishButtonString));
+    } else if (language == kRussian) {
+        controls->SetControlText(ids::kLanguageButton,
+                                 controls->LoadString(ids::kRussianButtonString));
+    }
+}
+
+void COstrelDlg::CenterOnScreen() {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    RECT work;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void COstrelDlg::OnCommand(WPARAM wParam) {
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (id == IDCANCEL) {
+        OnCancel();
+        return;
+    }
+    if (id == IDOK || controls == nullptr || controls->IsWriting()) return;
+    switch (code) {
+        case EN_CHANGE:
+            DispatchNotification(*controller, Notification::EditChanged, id);
+            break;
+        case BN_CLICKED:
+            if (id == ids::kLanguageButton) {
+                languages.OnLanguageButton(window);
+            } else {
+                DispatchNotification(*controller, Notification::ButtonClicked, id);
+            }
+            break;
+        case CBN_SELCHANGE:
+            DispatchNotification(*controller, Notification::ComboSelectionChanged, id);
+            break;
+        default:
+            break;
+    }
+}
+
+LRESULT COstrelDlg::OnNotify(const NMHDR& header, LPARAM lParam) {
+    const int id = static_cast<int>(header.idFrom);
+    if (header.code == UDN_DELTAPOS) {
+        const auto& step = *reinterpret_cast<const NMUPDOWN*>(lParam);
+        DispatchNotification(*controller, Notification::SpinStep, id, step.iDelta);
+        return 0;  // the step is allowed
+    }
+    if (header.code == NM_CUSTOMDRAW && id == ids::kAverageVelocitySlider) {
+        return DrawSliderBand(*reinterpret_cast<NMCUSTOMDRAW*>(lParam));
+    }
+    return 0;
+}
+
+void COstrelDlg::OnHScroll(HWND sender) {
+    const int id = sender == nullptr ? 0 : GetDlgCtrlID(sender);
+    DispatchNotification(*controller, Notification::HorizontalScroll, id);
+}
+
+bool COstrelDlg::OnSysCommand(WPARAM commandId) {
+    if ((commandId & kCommandMask) != kAboutCommand) return false;  // the default processing
+    DialogBoxParamW(resources, MAKEINTRESOURCEW(ids::kAboutDialog), window, AboutProc, 0);
+    return true;
+}
+
+bool COstrelDlg::OnPaint() {
+    if (!IsIconic(window)) return false;  // the default dialog painting
+    PAINTSTRUCT paint;
+    const HDC device = BeginPaint(window, &paint);
+    SendMessageW(window, WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(device), 0);
+    const int cx = GetSystemMetrics(SM_CXICON);
+    const int cy = GetSystemMetrics(SM_CYICON);
+    RECT client;
+    GetClientRect(window, &client);
+    const int x = (client.right - client.left - cx + 1) / 2;
+    const int y = (client.bottom - client.top - cy + 1) / 2;
+    DrawIcon(device, x, y, icon);
+    EndPaint(window, &paint);
+    return true;
+}
+
+void COstrelDlg::OnCancel() {
+    ended = true;
+}
+
+}  // namespace ostrel::win32

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Win32Api.h"
+#include "Win32Controls.h"
+#include "calculator/CalculatorController.h"
+#include "calculator/ColumnState.h"
+
+namespace ostrel::win32 {
+
+// The window's view of the application's language manager, which it does not own.
+class LanguageChooser {
+public:
+    virtual ~LanguageChooser() = default;
+    virtual std::uint16_t CurrentLanguage() const = 0;
+    // The language button: records the other language for the next start and says so.
+    virtual void OnLanguageButton(HWND owner) = 0;
+};
+
+// The calculator window on Windows: dialog template 102 of the current resource module, its
+// controls' notifications routed to the calculator's handlers through the calculator's message
+// map. Enter does nothing and Escape is swallowed unless the gas list is open; the close button,
+// the system menu's Close and Alt+F4 end the run. Where the resources have string 101, the
+// system menu offers the About box.
+class COstrelDlg {
+public:
+    static constexpr UINT kAboutCommand = 0x0010;
+
+    // resources: the current resource module, which must outlive the dialog.
+    COstrelDlg(HINSTANCE resources, LanguageChooser& languages);
+    ~COstrelDlg();
+    COstrelDlg(const COstrelDlg&) = delete;
+    COstrelDlg& operator=(const COstrelDlg&) = delete;
+
+    // The modal run; -1 at once, with no window, when the resources lack template 102.
+    // onShown, when given, runs once the window is up (tests drive the window from it).
+    INT_PTR DoModal(void (*onShown)(HWND window, void* context) = nullptr, void* context = nullptr);
+
+    HWND Window() const { return window; }
+
+    // Swallows Escape unless the gas list is open; true when the message is swallowed.
+    bool PreTranslateMessage(const MSG& message) const;
+
+private:
+    static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    BOOL OnInitDialog();
+    void AddAboutItem();
+    void SetCaptionVersion();
+    void LabelLanguageButton();
+    void CenterOnScreen();
+    void OnCommand(WPARAM wParam);
+    LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
+    void OnHScroll(HWND sender);
+    bool OnSysCommand(WPARAM commandId);
+    bool OnPaint();
+    HICON OnQueryDragIcon() const { return icon; }
+    void OnCancel();
+
+    HINSTANCE resources;
+    LanguageChooser& languages;
+    HICON icon;
+    HWND window = nullptr;
+    bool ended = false;
+    ColumnState state;
+    std::unique_ptr<Win32Controls> controls;
+    std::unique_ptr<CalculatorController> controller;
+};
+
+}  // namespace ostrel::win32
