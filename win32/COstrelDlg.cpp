@@ -35,11 +35,14 @@ COstrelDlg::~COstrelDlg() {
     if (window != nullptr) DestroyWindow(window);
 }
 
-INT_PTR COstrelDlg::DoModal(void (*onShown)(HWND, void*), void* context) {
+bool COstrelDlg::Create() {
     window = CreateDialogParamW(resources, MAKEINTRESOURCEW(ids::kMainDialog), nullptr, DialogProc,
                                 reinterpret_cast<LPARAM>(this));
-    if (window == nullptr) return -1;
-    if (onShown != nullptr) onShown(window, context);
+    return window != nullptr;
+}
+
+INT_PTR COstrelDlg::DoModal() {
+    if (!Create()) return -1;
     MSG message;
     while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (PreTranslateMessage(message) || IsDialogMessageW(window, &message)) continue;
@@ -189,7 +192,7 @@ LRESULT COstrelDlg::OnNotify(const NMHDR& header, LPARAM lParam) {
 
 void COstrelDlg::OnHScroll(HWND sender) {
     const int id = sender == nullptr ? 0 : GetDlgCtrlID(sender);
-    DispatchNotification(*controller, Notification::HorizontalScroll, id);
+    DispatchNotification(*controller, Notification::HorizontalScroll, id, id);
 }
 
 bool COstrelDlg::OnSysCommand(WPARAM commandId) {

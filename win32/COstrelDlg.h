@@ -35,10 +35,15 @@ public:
     COstrelDlg& operator=(const COstrelDlg&) = delete;
 
     // The modal run; -1 at once, with no window, when the resources lack template 102.
-    // onShown, when given, runs once the window is up (tests drive the window from it).
-    INT_PTR DoModal(void (*onShown)(HWND window, void* context) = nullptr, void* context = nullptr);
+    INT_PTR DoModal();
+
+    // The window without its run: false when the resources lack template 102. Tests drive
+    // the window so, and destroying the dialog destroys the window.
+    bool Create();
 
     HWND Window() const { return window; }
+    // The user closed the window (close button, system menu, Alt+F4).
+    bool HasEnded() const { return ended; }
 
     // Swallows Escape unless the gas list is open; true when the message is swallowed.
     bool PreTranslateMessage(const MSG& message) const;
