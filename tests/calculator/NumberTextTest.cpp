@@ -147,7 +147,10 @@ TEST(ParseLeadingNumberAgreementTest, MatchesStrtodUnderTheCLocale) {
             text += alphabet[pick(random)];
         }
         const double value = ParseLeadingNumber(text);
-        const double expected = std::strtod(text.c_str(), nullptr);
+        char* end = nullptr;
+        double expected = std::strtod(text.c_str(), &end);
+        // No number reads as zero; the Windows C library's strtod returns -0 for a lone sign.
+        if (end == text.c_str()) expected = 0.0;
         if (std::isnan(expected)) {
             ASSERT_TRUE(std::isnan(value)) << '"' << text << '"';
         } else {
