@@ -5,6 +5,7 @@
 #include "WideText.h"
 #include "calculator/ControlIds.h"
 #include "calculator/MessageMap.h"
+#include "dialog/WindowIds.h"
 
 namespace ostrel::win32 {
 
