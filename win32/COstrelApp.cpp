@@ -2,29 +2,31 @@
 
 #include <clocale>
 
-#include "VersionResource.h"
-
 namespace ostrel::win32 {
 
-COstrelApp::COstrelApp() : currentResources(GetModuleHandleW(nullptr)) {
-    if (const auto version = ReadFileVersion(ExecutablePath())) {
-        currentLanguage = version->language;
-    }
+COstrelApp::COstrelApp() : languages(platform) {}
+
+COstrelApp::~COstrelApp() {
+    languages.Release();
 }
 
 int COstrelApp::InitInstance() {
     std::setlocale(LC_CTYPE, "ru-RU");  // the character type only: numbers keep their point
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
-    COstrelDlg dialog(currentResources, *this);
-    return dialog.DoModal() == -1 ? 1 : 0;
+    languages.SelectStartLanguage();
+    COstrelDlg dialog(platform.CurrentResources(), *this);
+    if (dialog.DoModal() == -1) {
+        platform.ReportProblem("the current resources have no main window");
+        return 1;
+    }
+    return 0;
 }
 
-void COstrelApp::OnLanguageButton(HWND) {}
-
-COstrelApp& TheApp() {
-    static COstrelApp app;
-    return app;
+void COstrelApp::OnLanguageButton(HWND owner) {
+    platform.SetMessageOwner(owner);
+    languages.OnLanguageButton();
+    platform.SetMessageOwner(nullptr);
 }
 
 }  // namespace ostrel::win32

@@ -3,30 +3,30 @@
 #include <cstdint>
 
 #include "COstrelDlg.h"
+#include "WindowsLanguagePlatform.h"
+#include "calculator/LanguageManager.h"
 
 namespace ostrel::win32 {
 
-// The application: its language manager and the one run of the calculator window.
+// The application: its language manager and the one run of the calculator window. The language
+// list is made when the object is; the module it loads is freed when it goes.
 class COstrelApp : public LanguageChooser {
 public:
     COstrelApp();
+    ~COstrelApp() override;
+    COstrelApp(const COstrelApp&) = delete;
+    COstrelApp& operator=(const COstrelApp&) = delete;
 
     // Sets the locale's character type, applies the start language and runs the window
     // modally. The process's exit code: 0, or 1 when the window could not be shown.
     int InitInstance();
 
-    // The module strings, dialogs and the icon come from.
-    HINSTANCE CurrentResources() const { return currentResources; }
-
-    std::uint16_t CurrentLanguage() const override { return currentLanguage; }
+    std::uint16_t CurrentLanguage() const override { return languages.CurrentLanguage(); }
     void OnLanguageButton(HWND owner) override;
 
 private:
-    HINSTANCE currentResources;
-    std::uint16_t currentLanguage = 0;
+    WindowsLanguagePlatform platform;
+    LanguageManager languages;
 };
-
-// The one application object, made on first use.
-COstrelApp& TheApp();
 
 }  // namespace ostrel::win32
