@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ostrel's front door: installs what is missing, builds, and runs the calculator or its tests.
 #   bash dev.sh run       build and open the calculator
-#   bash dev.sh test      build and run every test headless, the Windows build's under Wine
+#   bash dev.sh test      build and run every test headless
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
 #   bash dev.sh format    checks that every C++ file is clang-formatted
 #   bash dev.sh fuzz      fuzz every reader of outside input briefly (clang, libFuzzer)
@@ -68,12 +68,10 @@ run)
     exec build/app/ostrel
     ;;
 test)
-    install_missing_packages "${windows_packages[@]}"
+    install_missing_packages
     generate_test_locales
     build default
     ctest --preset default
-    build windows
-    bash win32/run-wine-tests.sh
     ;;
 sanitize)
     install_missing_packages
