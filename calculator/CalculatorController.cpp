@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <string>
 #include <string_view>
 
@@ -196,7 +197,7 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     const double newFactor = PressureUnitFactor(unit);
     state.pressureUnit = unit;
     state.inletPressureDyn = oldFactor * state.inletPressure;
-    state.outletPressureDyn = oldFactor * state.outletPressure;
+    state.outletPressureDyn = state.OutletPressureDyn(oldFactor);
     state.inletPressure = state.inletPressureDyn / newFactor;
     state.outletPressure = state.outletPressureDyn / newFactor;
     SetPressureSliderRanges(constants->lowestInletPressure, constants->highestPressure);
@@ -217,6 +218,7 @@ void CalculatorController::SelectOutletMode(OutletMode mode) {
         default:
             return;
     }
+    state.outletMode = mode;
     MoveSlider(ids::kOutletPressureSlider);
     // The spin under edit 1024 follows its buddy's enabled state by itself.
     const bool userSetsOutlet = mode == OutletMode::Other;
@@ -261,6 +263,8 @@ void CalculatorController::ApplyChange(const Quantity& quantity) {
 void CalculatorController::StepBySpin(const Quantity& quantity, int delta) {
     state.*quantity.value -= delta * quantity.spinStep;
     fields.Show();
+    // The stepped value enters at the precision its text shows, as if typed.
+    fields.TakeAsTyped(quantity.editId);
     ApplyChange(quantity);
 }
 
@@ -289,7 +293,7 @@ void CalculatorController::MoveSlider(int sliderId) {
 void CalculatorController::SolveForFlow() {
     const double factor = ConvertPressuresToDyn();
     const ColumnConditions column = state.Conditions();
-    state.inletPressureDyn = SolveInletPressureForFlow(column, state.outletFlow);
+    KeepFiniteInletPressure(SolveInletPressureForFlow(column, state.outletFlow));
     ConvertPressuresFromDyn(factor);
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
     state.averageVelocity = ComputeAverageVelocity(law, state.inletPressureDyn);
@@ -304,8 +308,8 @@ void CalculatorController::SolveForFlow() {
 void CalculatorController::SolveForVelocity() {
     const double factor = ConvertPressuresToDyn();
     const ColumnConditions column = state.Conditions();
-    state.inletPressureDyn =
-        SolveInletPressureForVelocity(column, state.averageVelocity, state.outletPressureDyn);
+    KeepFiniteInletPressure(
+        SolveInletPressureForVelocity(column, state.averageVelocity, state.outletPressureDyn));
     ConvertPressuresFromDyn(factor);
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
     state.outletFlow = ComputeOutletFlow(law, state.inletPressureDyn);
@@ -314,10 +318,18 @@ void CalculatorController::SolveForVelocity() {
     state.ApplySplitRule();
 }
 
+// A request that no finite inlet pressure meets leaves the pressure the user had, so that
+// correcting the request or the column brings every result back.
+void CalculatorController::KeepFiniteInletPressure(double solvedDyn) {
+    if (std::isfinite(solvedDyn)) {
+        state.inletPressureDyn = solvedDyn;
+    }
+}
+
 double CalculatorController::ConvertPressuresToDyn() {
     const double factor = PressureUnitFactor(state.pressureUnit);
     state.inletPressureDyn = factor * state.inletPressure;
-    state.outletPressureDyn = factor * state.outletPressure;
+    state.outletPressureDyn = state.OutletPressureDyn(factor);
     return factor;
 }
 

@@ -64,6 +64,7 @@ private:
     void MoveSlider(int sliderId);
     void SolveForFlow();
     void SolveForVelocity();
+    void KeepFiniteInletPressure(double solvedDyn);
     double ConvertPressuresToDyn();
     void ConvertPressuresFromDyn(double factor);
     void ApplySplitInput(bool splitRatioHeld, int editId);

@@ -50,7 +50,7 @@ int PressureDecimals(PressureUnit unit) {
 void ColumnState::Recalculate() {
     const double factor = PressureUnitFactor(pressureUnit);
     inletPressureDyn = factor * inletPressure;
-    outletPressureDyn = factor * outletPressure;
+    outletPressureDyn = OutletPressureDyn(factor);
     const ColumnConditions column = Conditions();
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
     outletFlow = ComputeOutletFlow(law, inletPressureDyn);
@@ -93,6 +93,18 @@ void ColumnState::ParseFields() {
     for (const TextField& field : kTextFields) {
         this->*field.value = ParseLeadingNumber(this->*field.text);
     }
+}
+
+double ColumnState::OutletPressureDyn(double factor) const {
+    switch (outletMode) {
+        case OutletMode::OneAtmosphere:
+            return kStandardAtmosphereDyn;
+        case OutletMode::Vacuum:
+            return 0;
+        case OutletMode::Other:
+            break;
+    }
+    return factor * outletPressure;
 }
 
 std::int32_t ColumnState::SliderPosition(double value, double step) {

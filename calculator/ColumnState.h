@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "OutletMode.h"
 #include "flow/CarrierGas.h"
 #include "flow/ColumnConditions.h"
 #include "flow/PressureUnit.h"
@@ -17,9 +18,9 @@ namespace ostrel {
 // flow equations.
 //
 // Plain values and texts: it knows no control. The controller moves the texts to and from the
-// edit boxes (FieldExchange). The texts are the master copy of the inputs while the user types
-// or spins: those handlers re-read every text before they compute. Only a slider move computes
-// from the held values.
+// edit boxes (FieldExchange). Typing and spinning make the edited text an input with the
+// precision it shows; a text the user left as the program wrote it stands for the exact value it
+// was rendered from, so that rounding for display never feeds back into the results.
 class ColumnState {
 public:
     static constexpr double coarseStep = 0.1;
@@ -36,6 +37,9 @@ public:
     void FormatFields();
     // Reads the thirteen values back from their texts.
     void ParseFields();
+    // outletPressure in dyn/cm^2 at factor dyn/cm^2 per display unit. A fixed outlet is exactly
+    // one standard atmosphere or 0, whatever the rounding of its display value.
+    double OutletPressureDyn(double factor) const;
 
     // value / step truncated toward zero; INT32_MIN when NaN or out of the 32-bit range.
     static std::int32_t SliderPosition(double value, double step);
@@ -59,6 +63,8 @@ public:
     bool splitRatioHeld = true;
     bool sliderDriven = false;
     PressureUnit pressureUnit = PressureUnit::Kpa;
+    // The checked outlet button, kept so that a fixed outlet stays exact.
+    OutletMode outletMode = OutletMode::Other;
     CarrierGas carrierGas;
 
     std::string columnLengthText;

@@ -1,5 +1,6 @@
 #include "FieldExchange.h"
 
+#include <algorithm>
 #include <array>
 
 #include "ColumnState.h"
@@ -12,24 +13,34 @@ namespace {
 struct EditField {
     int editId;
     std::string ColumnState::*text;
+    double ColumnState::*value;
 };
 
 // In the order of the exchange.
 constexpr std::array<EditField, FieldExchange::kFieldCount> kEditFields{{
-    {ids::kColumnLengthEdit, &ColumnState::columnLengthText},
-    {ids::kInnerDiameterEdit, &ColumnState::innerDiameterText},
-    {ids::kFilmThicknessEdit, &ColumnState::filmThicknessText},
-    {ids::kColumnTemperatureEdit, &ColumnState::columnTemperatureText},
-    {ids::kInletPressureEdit, &ColumnState::inletPressureText},
-    {ids::kOutletFlowEdit, &ColumnState::outletFlowText},
-    {ids::kAverageVelocityEdit, &ColumnState::averageVelocityText},
-    {ids::kOutletPressureEdit, &ColumnState::outletPressureText},
-    {ids::kSplitFlowEdit, &ColumnState::splitFlowText},
-    {ids::kSplitRatioEdit, &ColumnState::splitRatioText},
-    {ids::kHoldupTimeEdit, &ColumnState::holdupTimeText},
-    {ids::kInletTemperatureEdit, &ColumnState::inletTemperatureText},
-    {ids::kInletFlowEdit, &ColumnState::inletFlowText},
+    {ids::kColumnLengthEdit, &ColumnState::columnLengthText, &ColumnState::columnLength},
+    {ids::kInnerDiameterEdit, &ColumnState::innerDiameterText, &ColumnState::innerDiameter},
+    {ids::kFilmThicknessEdit, &ColumnState::filmThicknessText, &ColumnState::filmThickness},
+    {ids::kColumnTemperatureEdit, &ColumnState::columnTemperatureText,
+     &ColumnState::columnTemperature},
+    {ids::kInletPressureEdit, &ColumnState::inletPressureText, &ColumnState::inletPressure},
+    {ids::kOutletFlowEdit, &ColumnState::outletFlowText, &ColumnState::outletFlow},
+    {ids::kAverageVelocityEdit, &ColumnState::averageVelocityText, &ColumnState::averageVelocity},
+    {ids::kOutletPressureEdit, &ColumnState::outletPressureText, &ColumnState::outletPressure},
+    {ids::kSplitFlowEdit, &ColumnState::splitFlowText, &ColumnState::splitFlow},
+    {ids::kSplitRatioEdit, &ColumnState::splitRatioText, &ColumnState::splitRatio},
+    {ids::kHoldupTimeEdit, &ColumnState::holdupTimeText, &ColumnState::holdupTime},
+    {ids::kInletTemperatureEdit, &ColumnState::inletTemperatureText,
+     &ColumnState::inletTemperature},
+    {ids::kInletFlowEdit, &ColumnState::inletFlowText, &ColumnState::inletFlow},
 }};
+
+// kFieldCount for an id that is not one of the thirteen edits.
+std::size_t IndexOfEdit(int editId) {
+    const auto found = std::find_if(kEditFields.begin(), kEditFields.end(),
+                                    [editId](const EditField& f) { return f.editId == editId; });
+    return static_cast<std::size_t>(found - kEditFields.begin());
+}
 
 }  // namespace
 
@@ -44,7 +55,7 @@ void FieldExchange::Show() {
         if (controls.EditText(field.editId) != text) {
             controls.SetEditText(field.editId, text);
         }
-        shown[i] = text;
+        shown[i] = {text, state.*field.value};
     }
 }
 
@@ -53,16 +64,25 @@ void FieldExchange::Read() {
         state.*field.text = controls.EditText(field.editId);
     }
     state.ParseFields();
+    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
+        const EditField& field = kEditFields[i];
+        if (shown[i].value && state.*field.text == shown[i].text) {
+            state.*field.value = *shown[i].value;
+        }
+    }
+}
+
+void FieldExchange::TakeAsTyped(int editId) {
+    const std::size_t i = IndexOfEdit(editId);
+    if (i < shown.size()) {
+        shown[i].value.reset();
+    }
 }
 
 const std::string& FieldExchange::ShownText(int editId) const {
     static const std::string kNone;
-    for (std::size_t i = 0; i < kEditFields.size(); ++i) {
-        if (kEditFields[i].editId == editId) {
-            return shown[i];
-        }
-    }
-    return kNone;
+    const std::size_t i = IndexOfEdit(editId);
+    return i < shown.size() ? shown[i].text : kNone;
 }
 
 }  // namespace ostrel

@@ -2,7 +2,7 @@
 
 namespace ostrel {
 
-// The outlet pressure choice. Not stored: the checked radio button is the mode.
+// The outlet pressure choice: the checked radio button of the outlet group.
 enum class OutletMode { OneAtmosphere, Vacuum, Other };
 
 }  // namespace ostrel

@@ -20,9 +20,15 @@ struct GasCase {
 
 class GasChoice : public StartedCalculator, public ::testing::WithParamInterface<GasCase> {};
 
+// The figures are those of an outlet of 101.3 kPa, typed key by key with "other": the field
+// already shows 101.3 for one atmosphere, and that text stands for 101.325.
 TEST_P(GasChoice, ShowsItsRangeAndRecomputesTheColumnAtTheShownInputs) {
     const GasCase& c = GetParam();
     EnterColumnOf30m();
+    user.ClickRadio(ids::kOtherOutletRadio);
+    controls.SelectAll(ids::kOutletPressureEdit);
+    user.Type(ids::kOutletPressureEdit, "101.3");
+    ASSERT_EQ(state.outletPressure, 101.3);
     user.ChooseGas(c.index);
 
     EXPECT_EQ(state.carrierGas.nameId, c.nameId);
@@ -57,7 +63,7 @@ TEST_F(CarrierGasSelection, NoSelectionKeepsTheGasAndStillRecomputes) {
     EXPECT_EQ(Position(ids::kColumnLengthSlider), 150);
 }
 
-TEST_F(CarrierGasSelection, KeepsTheLengthEditsCaretAndMovesItsSliderToTheShownLength) {
+TEST_F(CarrierGasSelection, KeepsTheLengthEditsCaretAndMovesItsSliderToTheHeldLength) {
     user.Replace(ids::kColumnLengthEdit, "30.05");  // shown as 30.0 (or 30.1), held as 30.05
     controls.SetSliderPosition(ids::kColumnLengthSlider, 5);
     user.Select(ids::kColumnLengthEdit, {1, 3});
@@ -65,7 +71,7 @@ TEST_F(CarrierGasSelection, KeepsTheLengthEditsCaretAndMovesItsSliderToTheShownL
     user.ChooseGas(2);
     EXPECT_EQ(Position(ids::kColumnLengthSlider),
               ColumnState::SliderPosition(state.columnLength, ColumnState::coarseStep));
-    EXPECT_NE(state.columnLength, 30.05);
+    EXPECT_EQ(state.columnLength, 30.05);
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{1, 3}));
 }
 

@@ -51,12 +51,10 @@ TEST_F(InputCoupling, TypingPastTheShownPrecisionComputesWithTheDigitAndDropsItF
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{3, 3}));
     EXPECT_EQ(controls.SelectionAtLastCaretScroll(ids::kColumnLengthEdit), (EditSelection{3, 3}));
 
-    // The next handler that reads the texts takes the length as shown.
+    // The field shows what the program wrote: the next handler keeps the 0.12 behind it.
     DispatchNotification(controller, Notification::EditChanged, ids::kColumnLengthEdit);
-    EXPECT_EQ(state.columnLength, 0.1);
-    EXPECT_EQ(Text(ids::kHoldupTimeEdit),
-              Fixed(ComputeHoldupTime(state.Conditions(), state.averageVelocity), 3));
-    EXPECT_NE(Text(ids::kHoldupTimeEdit), holdupFor012);
+    EXPECT_EQ(state.columnLength, 0.12);
+    EXPECT_EQ(Text(ids::kHoldupTimeEdit), holdupFor012);
 }
 
 TEST_F(InputCoupling, ClearingTheLengthComputesWithZeroAndRetypingKeepsTheCaret) {
@@ -238,19 +236,19 @@ TEST_F(InputCoupling, TypedVelocityIsKeptAndTheInletPressureSolvedForIt) {
     EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
 }
 
-TEST_F(InputCoupling, SplitRatioUsesTheShownFlowUntilTheNextRecalculation) {
+// The flow behind its text 1.001 is 1.0010...: the split flow is 50.052 at once and stays so.
+TEST_F(InputCoupling, SplitRatioUsesTheFlowAsComputed) {
     EnterColumnOf30m();
     EXPECT_EQ(Text(ids::kOutletFlowEdit), "1.001");
-    EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.050");
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
+    EXPECT_EQ(state.splitFlow, 50 * state.outletFlow);
 
-    // Recalculated with the outlet at exactly one atmosphere, as the 1.0010... flow was.
     user.ClickRadio(ids::kOneAtmosphereRadio);
     EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
     EXPECT_EQ(Text(ids::kSplitRatioEdit), "50.0");
 
-    // A typed change reads the outlet pressure as shown, 101.3 kPa, and the flow follows it.
     user.Replace(ids::kColumnTemperatureEdit, "100");
-    EXPECT_EQ(Text(ids::kSplitFlowEdit), Fixed(50 * state.outletFlow, 3));
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
 }
 
 TEST_F(InputCoupling, TypedSplitFlowStaysTheInputThroughColumnChanges) {

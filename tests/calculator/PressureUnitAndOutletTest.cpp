@@ -18,7 +18,6 @@ struct UnitCase {
     int oneAtmospherePosition;
     const char* oneAtmosphereText;
     const char* inletText;  // 1 kPa
-    bool exactRoundTrip;
 };
 
 class UnitSwitch : public StartedCalculator, public ::testing::WithParamInterface<UnitCase> {};
@@ -45,16 +44,12 @@ TEST_P(UnitSwitch, ConvertsBothPressuresAndRescalesTheirSlidersAndLabels) {
     EXPECT_EQ(state.averageVelocity, velocity);
 }
 
-// One multiplication and one division each way: exact in psi and bar, within a rounding in
-// kgf/cm^2.
+// Exact in every unit, although 1.0332274527998857 kgf/cm^2 is not exactly one atmosphere.
 TEST_P(UnitSwitch, RoundTripKeepsOneAtmosphere) {
     user.ClickRadio(GetParam().radioId);
+    EXPECT_EQ(state.outletPressureDyn, 1013250);
     user.ClickRadio(ids::kKpaRadio);
-    if (GetParam().exactRoundTrip) {
-        EXPECT_EQ(state.outletPressureDyn, 1013250);
-    } else {
-        EXPECT_DOUBLE_EQ(state.outletPressureDyn, 1013250);
-    }
+    EXPECT_EQ(state.outletPressureDyn, 1013250);
     EXPECT_EQ(Text(ids::kInletPressureEdit), "1.0");
     EXPECT_EQ(Text(ids::kOutletPressureEdit), "101.3");
     EXPECT_EQ(Position(ids::kOutletPressureSlider), 1013);
@@ -74,11 +69,11 @@ TEST_P(UnitSwitch, ClickingTheCheckedUnitAgainChangesNothingShown) {
 
 // clang-format off
 const UnitCase kUnitCases[] = {
-    {"Kpa", ids::kKpaRadio, PressureUnit::Kpa, "кПа", {10, 10350}, 10350, 1013, "101.3", "1.0", true},
-    {"Psi", ids::kPsiRadio, PressureUnit::Psi, "psi", {1, 1501}, 1501, 146, "14.7", "0.1", true},
-    {"Bar", ids::kBarRadio, PressureUnit::Bar, "бар", {0, 103}, 103, 10, "1.013", "0.010", true},
+    {"Kpa", ids::kKpaRadio, PressureUnit::Kpa, "кПа", {10, 10350}, 10350, 1013, "101.3", "1.0"},
+    {"Psi", ids::kPsiRadio, PressureUnit::Psi, "psi", {1, 1501}, 1501, 146, "14.7", "0.1"},
+    {"Bar", ids::kBarRadio, PressureUnit::Bar, "бар", {0, 103}, 103, 10, "1.013", "0.010"},
     {"KgfPerCm2", ids::kKgfPerCm2Radio, PressureUnit::KgfPerCm2, "кгс/см²", {0, 105}, 105, 10,
-     "1.033", "0.010", false},
+     "1.033", "0.010"},
 };
 // clang-format on
 
@@ -94,15 +89,12 @@ TEST_F(PressureUnits, PsiRoundTripKeepsOneAtmosphereExact) {
     EXPECT_EQ(state.inletPressure, 1.0);
 }
 
-TEST_F(PressureUnits, TypingAfterASwitchReadsTheRoundedOutletPressure) {
-    struct Case {
-        int radioId;
-        double outletDyn;
-    };
-    for (const Case c : {Case{ids::kPsiRadio, 1013528.25}, Case{ids::kBarRadio, 1013000}}) {
-        user.ClickRadio(c.radioId);
+// Not the rounded text (14.7 psi would be 1013528.25 dyn/cm^2, 1.013 bar 1013000).
+TEST_F(PressureUnits, TypingAfterASwitchKeepsTheOutletAtOneAtmosphere) {
+    for (const int radioId : {ids::kPsiRadio, ids::kBarRadio}) {
+        user.ClickRadio(radioId);
         user.Replace(ids::kColumnLengthEdit, "0.1");
-        EXPECT_DOUBLE_EQ(state.outletPressureDyn, c.outletDyn) << c.radioId;
+        EXPECT_EQ(state.outletPressureDyn, 1013250) << radioId;
         EXPECT_TRUE(controls.IsChecked(ids::kOneAtmosphereRadio));
         user.ClickRadio(ids::kOneAtmosphereRadio);
     }

@@ -62,6 +62,12 @@ protected:
         Retype(1016, "100");
         Retype(1018, "100");
     }
+
+    // The outlet of 101.3 kPa as "other": the figures of the gas table are for it.
+    void TypeOutletOf101_3kPa() {
+        ClickButton(1044);
+        Retype(1024, "101.3");
+    }
 };
 
 TEST_F(CalculatorWindowTest, FirstDisplayShowsTheDefaultsWithHeliumKpaAndOneAtmosphere) {
@@ -291,6 +297,7 @@ TEST_F(CalculatorWindowTest, EachGasShowsItsRangeBandAndResults) {
         {"Аргон/Метан", "5\t18", 50, 180, "0.848", "23.4", "2.140"},
     };
     TypeColumnOf30m();
+    TypeOutletOf101_3kPa();
     auto* combo = Control<QComboBox>(1025);
     combo->setFocus();
     for (const GasCase& gas : cases) {
@@ -307,6 +314,7 @@ TEST_F(CalculatorWindowTest, EachGasShowsItsRangeBandAndResults) {
 
 TEST_F(CalculatorWindowTest, AGasPickedWithTheMouse) {
     TypeColumnOf30m();
+    TypeOutletOf101_3kPa();
     auto* combo = Control<QComboBox>(1025);
     combo->showPopup();
     QAbstractItemView* list = combo->view();
@@ -338,7 +346,7 @@ TEST_F(CalculatorWindowTest, TheInletTemperatureSetsTheInletFlowAlone) {
 TEST_F(CalculatorWindowTest, TheSplitFieldLastEditedStaysTheInput) {
     TypeColumnOf30m();
     Retype(1031, "50");
-    EXPECT_EQ(Text(1032), "50.050");
+    EXPECT_EQ(Text(1032), "50.052") << "50 times the flow behind 1.001";
     Retype(1032, "25");
     EXPECT_EQ(Text(1031), "25.0");
     Retype(1054, "15");
