@@ -63,7 +63,7 @@ std::vector<Case> Cases() {
              c.user.ClickRadio(ids::kOneAtmosphereRadio);
          },
          with({"--inlet", "100kPa", "--outlet", "atm"})},
-        {"hydrogen in psi, inlet typed, outlet read back as 14.7 psi",
+        {"hydrogen in psi, inlet typed, outlet at one atmosphere",
          [](Calculator& c) {
              c.user.ChooseGas(1);
              c.user.ClickRadio(ids::kPsiRadio);
@@ -71,8 +71,7 @@ std::vector<Case> Cases() {
              c.user.Replace(ids::kInletPressureEdit, "14.5");
              c.user.Replace(ids::kInletTemperatureEdit, "250");
          },
-         with(
-             {"--gas", "H2", "--inlet", "14.5psi", "--outlet", "14.7psi", "--inlet-temp", "250C"})},
+         with({"--gas", "H2", "--inlet", "14.5psi", "--outlet", "atm", "--inlet-temp", "250C"})},
         {"nitrogen in bar into vacuum",
          [](Calculator& c) {
              c.user.ChooseGas(2);
@@ -88,7 +87,7 @@ std::vector<Case> Cases() {
              c.EnterColumn("30", "0.25", "0.25", "100");
              c.user.Replace(ids::kOutletFlowEdit, "1.2");
          },
-         with({"--flow", "1.2mL/min", "--outlet", "101.3kPa"})},
+         with({"--flow", "1.2mL/min", "--outlet", "atm"})},
         {"velocity typed in kgf/cm2 with another outlet",
          [](Calculator& c) {
              c.user.ClickRadio(ids::kKgfPerCm2Radio);
