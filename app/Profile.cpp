@@ -1,10 +1,37 @@
 #include "Profile.h"
 
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <limits>
 
 namespace ostrel {
+namespace {
+
+#if !defined(_WIN32)
+// A profile holds a few short values: a larger file is damage, not settings.
+constexpr qint64 kMaxProfileFileSize = 64 * 1024;
+
+// QSettings reads a profile file whole, and blocks for ever on a pipe: a huge file would fill
+// the memory and a pipe would hang the start. Its files are the application's and, as a
+// fallback, the organisation's, in the user's configuration folder.
+bool ProfileFilesUsable(const QString& organization, const QString& application) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString files[] = {
+        folder + u'/' + organization + u'/' + application + QStringLiteral(".conf"),
+        folder + u'/' + organization + QStringLiteral(".conf")};
+    for (const QString& path : files) {
+        // Follows links; a dangling link or a loop reads as no file, as QSettings takes it.
+        const QFileInfo info(path);
+        if (info.exists() && (!info.isFile() || info.size() > kMaxProfileFileSize)) return false;
+    }
+    return true;
+}
+#endif
+
+}  // namespace
+
 Profile::Profile(QString applicationName) : applicationName(std::move(applicationName)) {}
 
 void Profile::SetRegistryKey(const QString& key) {
@@ -20,8 +47,17 @@ QString Profile::Organization() const {
 #endif
 }
 
+bool Profile::Usable() const {
+    if (registryKey.isEmpty()) return false;
+#if defined(_WIN32)
+    return true;
+#else
+    return ProfileFilesUsable(Organization(), applicationName);
+#endif
+}
+
 qint64 Profile::ReadInt(const QString& entry, qint64 fallback) const {
-    if (registryKey.isEmpty()) return fallback;
+    if (!Usable()) return fallback;
     const QVariant value = QSettings(Organization(), applicationName).value(entry);
     if (value.typeId() != QMetaType::QString && value.typeId() != QMetaType::Int &&
         value.typeId() != QMetaType::UInt && value.typeId() != QMetaType::LongLong) {
@@ -37,13 +73,13 @@ qint64 Profile::ReadInt(const QString& entry, qint64 fallback) const {
 }
 
 QString Profile::ReadString(const QString& entry, const QString& fallback) const {
-    if (registryKey.isEmpty()) return fallback;
+    if (!Usable()) return fallback;
     const QVariant value = QSettings(Organization(), applicationName).value(entry);
     return value.typeId() == QMetaType::QString ? value.toString() : fallback;
 }
 
 bool Profile::WriteInt(const QString& entry, int value) const {
-    if (registryKey.isEmpty()) return false;
+    if (!Usable()) return false;
     QSettings settings(Organization(), applicationName);
     settings.setValue(entry, value);
     settings.sync();

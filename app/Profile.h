@@ -10,7 +10,8 @@ namespace ostrel {
 // HKEY_CURRENT_USER\Software\<key>\<application>); elsewhere it is the folder where the
 // platform keeps settings (~/.config/ostrel/<application>.conf). Until the key is set nothing is
 // read or written. A value of the wrong type, or a profile that cannot be read or written, gives
-// the default.
+// the default; so does a profile file that is not a regular file or is far too large for one,
+// which is then never written either.
 class Profile {
 public:
     explicit Profile(QString applicationName);
@@ -29,6 +30,9 @@ public:
     bool WriteInt(const QString& entry, int value) const;
 
 private:
+    // False before the key is set, or when the profile's file is damaged beyond reading.
+    bool Usable() const;
+
     QString applicationName;
     QString registryKey;
 };

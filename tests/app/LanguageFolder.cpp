@@ -10,10 +10,16 @@ namespace ostrel {
 
 void LanguageFolder::SetUp() {
     ASSERT_TRUE(folder.isValid());
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope, FilePath(QStringLiteral("config")));
-    }
+    UseConfigFolder(FilePath(QStringLiteral("config")));
     profile.SetRegistryKey(COstrelApp::kProfileKey);
+}
+
+void LanguageFolder::UseConfigFolder(const QString& path) const {
+    // QSettings takes its folder from the environment once per process: set both.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(path));
+    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, path);
+    }
 }
 
 void LanguageFolder::WriteFile(const QString& name, const QByteArray& data) const {
@@ -45,10 +51,7 @@ QVariant LanguageFolder::ProfileValue(const QString& entry) const {
 void LanguageFolder::MakeProfileUnwritable() const {
     // A path through a plain file: no one, root included, can create a folder there.
     WriteFile(QStringLiteral("blocker"), "file");
-    for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
-        QSettings::setPath(format, QSettings::UserScope,
-                           FilePath(QStringLiteral("blocker/config")));
-    }
+    UseConfigFolder(FilePath(QStringLiteral("blocker/config")));
 }
 
 std::unique_ptr<ResourceLanguage> LanguageFolder::StartLanguages() {

@@ -33,6 +33,8 @@ protected:
 
     void SetProfileValue(const QString& entry, const QVariant& value) const;
     QVariant ProfileValue(const QString& entry) const;
+    // Points the profile (the user's configuration folder) at the path.
+    void UseConfigFolder(const QString& path) const;
     // Points the profile at a place where nothing can be written.
     void MakeProfileUnwritable() const;
 
