@@ -106,11 +106,9 @@ void BandSlider::paintEvent(QPaintEvent* /*event*/) {
     QStyleOptionSlider option;
     initStyleOption(&option);
 
-    // Some styles fill the groove up to the handle in the highlight colour; the band alone
-    // is highlighted here, as the trackbar does.
     QStyleOptionSlider groove = option;
     groove.subControls = QStyle::SC_SliderGroove;
-    groove.palette.setColor(QPalette::Highlight, Qt::transparent);
+    groove.palette = GroovePalette();
     style()->drawComplexControl(QStyle::CC_Slider, &groove, &painter, this);
     if (bandEnabled) {
         PaintBand(painter, style()->subControlRect(QStyle::CC_Slider, &option,
@@ -118,6 +116,17 @@ void BandSlider::paintEvent(QPaintEvent* /*event*/) {
     }
     option.subControls = QStyle::SC_SliderHandle;
     style()->drawComplexControl(QStyle::CC_Slider, &option, &painter, this);
+}
+
+// Some styles fill the groove up to the handle in the highlight colour; the band alone is
+// highlighted here, as the trackbar does.
+const QPalette& BandSlider::GroovePalette() {
+    if (grooveSource.cacheKey() != palette().cacheKey()) {
+        grooveSource = palette();
+        groovePalette = grooveSource;
+        groovePalette.setColor(QPalette::Highlight, Qt::transparent);
+    }
+    return groovePalette;
 }
 
 void BandSlider::PaintBand(QPainter& painter, const QRect& groove) const {

@@ -40,6 +40,7 @@ private:
     class UserInputScope;
 
     void OnValueChanged();
+    const QPalette& GroovePalette();
     void PaintBand(QPainter& painter, const QRect& groove) const;
     int PixelOf(int position, const QRect& groove, int handleWidth) const;
 
@@ -48,6 +49,9 @@ private:
     int bandEnd = 0;
     int userInputDepth = 0;
     bool mouseTracking = false;
+    // The style caches the groove by palette; one kept copy lets every paint find it there.
+    QPalette grooveSource;
+    QPalette groovePalette;
 };
 
 }  // namespace ostrel

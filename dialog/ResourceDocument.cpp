@@ -194,11 +194,18 @@ std::optional<DialogTemplate> ResourceDocument::Dialog(int id) const {
     return it->second;
 }
 
+// Every window opened decodes the same pictures; once per document is enough.
 std::vector<QImage> ResourceDocument::IconImages(int id) const {
+    if (!iconImages.contains(id)) return {};
+    const std::lock_guard lock(decodedIcons->mutex);
+    const auto decoded = decodedIcons->images.find(id);
+    if (decoded != decodedIcons->images.end()) return decoded->second;
+    return decodedIcons->images.emplace(id, DecodeIconImages(id)).first->second;
+}
+
+std::vector<QImage> ResourceDocument::DecodeIconImages(int id) const {
     std::vector<QImage> images;
-    const auto it = iconImages.find(id);
-    if (it == iconImages.end()) return images;
-    for (const QByteArray& data : it->second) {
+    for (const QByteArray& data : iconImages.at(id)) {
         if (auto image = DecodeIconImage(data)) images.push_back(std::move(*image));
     }
     return images;

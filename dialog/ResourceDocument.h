@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -87,10 +89,19 @@ public:
     VersionRecord Version() const;
 
 private:
+    // Images decoded on first use; copies of a document share them, as they share the data.
+    struct DecodedIcons {
+        std::mutex mutex;
+        std::map<int, std::vector<QImage>> images;
+    };
+
+    std::vector<QImage> DecodeIconImages(int id) const;
+
     std::map<int, QString> strings;
     std::map<int, DialogTemplate> dialogs;
     std::map<int, std::vector<QByteArray>> iconImages;  // PNG data, one per size
     VersionRecord version;
+    std::shared_ptr<DecodedIcons> decodedIcons = std::make_shared<DecodedIcons>();
 };
 
 }  // namespace ostrel

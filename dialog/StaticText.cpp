@@ -20,11 +20,18 @@ qreal StaticText::LineWidth(const QString& line) const {
 }
 
 QStringList StaticText::WrappedLines() const {
+    const int width = contentsRect().width();
+    if (width == wrappedWidth && text() == wrappedText && font() == wrappedFont) {
+        return wrappedLines;
+    }
     QStringList lines;
-    const qreal width = contentsRect().width();
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         WrapParagraph(paragraph, width, lines);
     }
+    wrappedText = text();
+    wrappedFont = font();
+    wrappedWidth = width;
+    wrappedLines = lines;
     return lines;
 }
 

@@ -28,6 +28,11 @@ private:
     void BreakWord(QString word, qreal width, QStringList& lines) const;
 
     qreal tabStop;
+    // Breaking the lines measures every word; a repaint of the same text reuses the last break.
+    mutable QString wrappedText;
+    mutable QFont wrappedFont;
+    mutable int wrappedWidth = -1;
+    mutable QStringList wrappedLines;
 };
 
 }  // namespace ostrel

@@ -10,11 +10,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -138,6 +140,43 @@ void BM_StartUp_Calculator(benchmark::State& state) {
     StartUp(state, Calculator);
 }
 
+// Counts the pixels that widgets are asked to paint, summed over every paint event, and the
+// widgets painted; with OSTREL_PAINT_LOG set, names each painted widget on stderr.
+class PaintCounter : public QObject {
+public:
+    PaintCounter() { QApplication::instance()->installEventFilter(this); }
+    ~PaintCounter() override { QApplication::instance()->removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    void Report(benchmark::State& state) const {
+        const auto steps = static_cast<double>(state.iterations());
+        state.counters["painted_px"] = static_cast<double>(pixels) / steps;
+        state.counters["painted_widgets"] = static_cast<double>(widgets) / steps;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint) return false;
+        long area = 0;
+        for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+            area += static_cast<long>(rect.width()) * rect.height();
+        }
+        pixels += area;
+        ++widgets;
+        if (log) {
+            fprintf(stderr, "paint %s %s %ld\n", watched->metaObject()->className(),
+                    qPrintable(watched->objectName()), area);
+        }
+        return false;
+    }
+
+private:
+    long pixels = 0;
+    long widgets = 0;
+    bool log = qEnvironmentVariableIsSet("OSTREL_PAINT_LOG");
+};
+
 // The calculator open and painted, and one of its controls.
 template <typename Widget>
 struct OpenCalculator {
@@ -162,22 +201,26 @@ void BM_Keystroke(benchmark::State& state) {
 void BM_SliderStep(benchmark::State& state) {
     OpenCalculator<QSlider> open(1002);
     bool right = true;
+    const PaintCounter painted;
     for (auto _ : state) {
         QTest::keyClick(open.control, right ? Qt::Key_Right : Qt::Key_Left);
         right = !right;
         QApplication::processEvents();
     }
+    painted.Report(state);
 }
 
 void BM_SetText(benchmark::State& state) {
     OpenCalculator<QLineEdit> open(1054);
     const QString texts[] = {QStringLiteral("0.12"), QStringLiteral("0.1")};
     int next = 0;
+    const PaintCounter painted;
     for (auto _ : state) {
         open.control->setText(texts[next]);
         next = 1 - next;
         QApplication::processEvents();
     }
+    painted.Report(state);
 }
 
 // A digit typed into the method window's column length and taken back: each keystroke

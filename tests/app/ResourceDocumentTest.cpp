@@ -166,6 +166,24 @@ TEST(ResourceDocument, IconKeepsEveryImageThatDecodes) {
     EXPECT_TRUE(document->Icon(129).isNull());
 }
 
+// Pictures are decoded once and kept: each document, and each copy, still shows its own.
+TEST(ResourceDocument, KeptIconsStayWithTheirDocument) {
+    const auto small = ResourceDocument::Parse(DocumentWithIcon({PngData(16).toBase64()}));
+    const auto large = ResourceDocument::Parse(DocumentWithIcon({PngData(64).toBase64()}));
+    ASSERT_TRUE(small && large);
+    const ResourceDocument copy = *small;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(small->IconImages(128).size(), 1u);
+        ASSERT_EQ(large->IconImages(128).size(), 1u);
+        ASSERT_EQ(copy.IconImages(128).size(), 1u);
+        EXPECT_EQ(small->IconImages(128)[0].size(), QSize(16, 16));
+        EXPECT_EQ(large->IconImages(128)[0].size(), QSize(64, 64));
+        EXPECT_EQ(copy.IconImages(128)[0].size(), QSize(16, 16));
+        EXPECT_TRUE(small->IconImages(129).empty());
+    }
+}
+
 TEST(ResourceDocument, IconThatIsNotAnImageReadsAsNoIcon) {
     const QByteArray truncatedPng = PngData(24).left(40).toBase64();
     const QList<QList<QByteArray>> cases = {

@@ -88,5 +88,29 @@ TEST_F(BandSliderTest, PaintsTheBandOnlyWhereItLies) {
     EXPECT_NE(pixelAt(95), highlight);
 }
 
+// The groove's look is kept between paints; a new palette must still show at once.
+TEST_F(BandSliderTest, APaletteChangeRepaintsAsAFreshSliderWould) {
+    slider.EnableBand(true);
+    slider.SetBand(20, 40);
+    slider.grab();
+    QPalette changed = slider.palette();
+    changed.setColor(QPalette::Button, Qt::darkGreen);
+    changed.setColor(QPalette::Window, Qt::yellow);
+    changed.setColor(QPalette::Highlight, Qt::red);
+    slider.setPalette(changed);
+
+    BandSlider fresh;
+    fresh.setRange(0, 100);
+    fresh.resize(slider.size());
+    fresh.EnableBand(true);
+    fresh.SetBand(20, 40);
+    fresh.setPalette(changed);
+    fresh.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+    fresh.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.hasFocus() == slider.hasFocus(); }));
+    EXPECT_EQ(slider.grab().toImage(), fresh.grab().toImage());
+}
+
 }  // namespace
 }  // namespace ostrel
