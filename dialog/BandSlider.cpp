@@ -121,12 +121,13 @@ void BandSlider::paintEvent(QPaintEvent* /*event*/) {
 // Some styles fill the groove up to the handle in the highlight colour; the band alone is
 // highlighted here, as the trackbar does.
 const QPalette& BandSlider::GroovePalette() {
-    if (grooveSource.cacheKey() != palette().cacheKey()) {
+    // A default palette shares the application's, so the first paint cannot go by the key alone.
+    if (!groovePalette || grooveSource.cacheKey() != palette().cacheKey()) {
         grooveSource = palette();
         groovePalette = grooveSource;
-        groovePalette.setColor(QPalette::Highlight, Qt::transparent);
+        groovePalette->setColor(QPalette::Highlight, Qt::transparent);
     }
-    return groovePalette;
+    return *groovePalette;
 }
 
 void BandSlider::PaintBand(QPainter& painter, const QRect& groove) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSlider>
+#include <optional>
 
 namespace ostrel {
 
@@ -51,7 +52,7 @@ private:
     bool mouseTracking = false;
     // The style caches the groove by palette; one kept copy lets every paint find it there.
     QPalette grooveSource;
-    QPalette groovePalette;
+    std::optional<QPalette> groovePalette;
 };
 
 }  // namespace ostrel

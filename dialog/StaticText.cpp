@@ -21,7 +21,8 @@ qreal StaticText::LineWidth(const QString& line) const {
 
 QStringList StaticText::WrappedLines() const {
     const int width = contentsRect().width();
-    if (width == wrappedWidth && text() == wrappedText && font() == wrappedFont) {
+    const QFontMetricsF metrics(font());
+    if (width == wrappedWidth && text() == wrappedText && metrics == wrappedMetrics) {
         return wrappedLines;
     }
     QStringList lines;
@@ -29,7 +30,7 @@ QStringList StaticText::WrappedLines() const {
         WrapParagraph(paragraph, width, lines);
     }
     wrappedText = text();
-    wrappedFont = font();
+    wrappedMetrics = metrics;
     wrappedWidth = width;
     wrappedLines = lines;
     return lines;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QStringList>
 
@@ -29,8 +30,9 @@ private:
 
     qreal tabStop;
     // Breaking the lines measures every word; a repaint of the same text reuses the last break.
+    // The metrics, unlike the font, also differ when the font is resolved for another screen.
     mutable QString wrappedText;
-    mutable QFont wrappedFont;
+    mutable QFontMetricsF wrappedMetrics{QFont()};
     mutable int wrappedWidth = -1;
     mutable QStringList wrappedLines;
 };

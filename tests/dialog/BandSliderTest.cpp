@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
 
 namespace ostrel {
 namespace {
@@ -88,28 +90,58 @@ TEST_F(BandSliderTest, PaintsTheBandOnlyWhereItLies) {
     EXPECT_NE(pixelAt(95), highlight);
 }
 
-// The groove's look is kept between paints; a new palette must still show at once.
-TEST_F(BandSliderTest, APaletteChangeRepaintsAsAFreshSliderWould) {
+// Some styles fill the groove up to the handle; here the band alone is highlighted, so the
+// groove between the two ends looks the same wherever the handle stands, but for the light
+// shading some styles give the part before the handle.
+TEST_F(BandSliderTest, GrooveOutsideTheBandIgnoresTheHandle) {
+    constexpr int kShading = 16;
     slider.EnableBand(true);
-    slider.SetBand(20, 40);
-    slider.grab();
-    QPalette changed = slider.palette();
+    slider.SetBand(60, 80);
+    const QRect between(slider.width() / 5, 0, slider.width() / 3, slider.height());
+    slider.setValue(0);
+    const QImage handleAtStart = slider.grab().toImage().copy(between);
+    slider.setValue(100);
+    const QImage handleAtEnd = slider.grab().toImage().copy(between);
+    int largest = 0;
+    for (int y = 0; y < between.height(); ++y) {
+        for (int x = 0; x < between.width(); ++x) {
+            const QColor a = handleAtStart.pixelColor(x, y);
+            const QColor b = handleAtEnd.pixelColor(x, y);
+            largest = std::max({largest, std::abs(a.red() - b.red()),
+                                std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+        }
+    }
+    EXPECT_LE(largest, kShading);
+}
+
+// The groove's look is kept between paints; a new palette must still show at once. Both
+// sliders share one window and take no focus; only one had another palette before.
+TEST(BandSliderLook, APaletteChangeRepaintsAsAFreshSliderWould) {
+    QWidget window;
+    BandSlider changedLater(&window);
+    BandSlider fresh(&window);
+    for (BandSlider* each : {&changedLater, &fresh}) {
+        each->setFocusPolicy(Qt::NoFocus);
+        each->setRange(0, 100);
+        each->setValue(60);
+        each->resize(200, 24);
+        each->EnableBand(true);
+        each->SetBand(20, 40);
+    }
+    QPalette changed = changedLater.palette();
     changed.setColor(QPalette::Button, Qt::darkGreen);
     changed.setColor(QPalette::Window, Qt::yellow);
     changed.setColor(QPalette::Highlight, Qt::red);
-    slider.setPalette(changed);
-
-    BandSlider fresh;
-    fresh.setRange(0, 100);
-    fresh.resize(slider.size());
-    fresh.EnableBand(true);
-    fresh.SetBand(20, 40);
     fresh.setPalette(changed);
-    fresh.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-    fresh.setFocus();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.hasFocus() == slider.hasFocus(); }));
-    EXPECT_EQ(slider.grab().toImage(), fresh.grab().toImage());
+    fresh.move(0, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage before = changedLater.grab().toImage();
+
+    changedLater.setPalette(changed);
+    const QImage shown = changedLater.grab().toImage();
+    EXPECT_TRUE(shown == fresh.grab().toImage());
+    EXPECT_FALSE(shown == before) << "the change must be visible";
 }
 
 }  // namespace
