@@ -15,8 +15,10 @@
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTextStream>
+#include <algorithm>
 
 #include "ColumnEditor.h"
 #include "MethodTexts.h"
@@ -33,16 +35,10 @@ using namespace method_ids;
 
 constexpr double kLargest = 1e6;
 constexpr QSize kImageSize{1200, 700};
+constexpr int kRowPadding = 6;
+// Room for the table under the plot, still within a 768 px screen.
+constexpr int kOpeningHeight = 600;
 enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve };
-
-int PressureDecimals(PressureUnit unit) {
-    return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
-}
-
-QString UnitName(const ResourceDocument& resources, PressureUnit unit) {
-    static constexpr int kUnitNames[] = {121, 122, 123, 126};
-    return resources.String(kUnitNames[static_cast<int>(unit)]);
-}
 
 QString Fixed(double value, int decimals) {
     return QString::number(value, 'f', decimals);
@@ -83,25 +79,21 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     AddRamp(10, start.ovenTempC + 150, 1);
     AddRamp(20, start.ovenTempC + 250, 5);
     Recompute();
+    // Once, not on every edit: columns as wide as their titles and first figures.
+    table->resizeColumnsToContents();
+    resize(sizeHint().width(), std::max(sizeHint().height(), kOpeningHeight));
 }
 
+// The editor on the left; the plot over the table on the right.
 QWidget* CMethodWindow::BuildProgramTab() {
     auto* tab = new QWidget(this);
     auto* layout = new QHBoxLayout(tab);
     layout->addWidget(BuildProgramEditor());
     auto* right = new QSplitter(Qt::Vertical, tab);
-    plot = new ProgramPlot(right);
-    auto* lower = new QWidget(right);
-    auto* lowerLayout = new QVBoxLayout(lower);
-    lowerLayout->setContentsMargins(0, 0, 0, 0);
-    lowerLayout->addWidget(BuildPlotControls());
-    table = new QTableWidget(lower);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    lowerLayout->addWidget(table);
-    status = new QLabel(lower);
-    status->setStyleSheet(QStringLiteral("color: #b00000"));
-    lowerLayout->addWidget(status);
+    right->addWidget(BuildPlotPane());
+    right->addWidget(BuildTablePane());
+    right->setStretchFactor(0, 1);
+    right->setStretchFactor(1, 1);
     layout->addWidget(right, 1);
     return tab;
 }
@@ -116,8 +108,11 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     initialHold = NewNumberBox(2, -kLargest, kLargest, column);
     form->addRow(Text(kInitialHold), initialHold);
     ramps = new QTableWidget(0, 3, column);
-    ramps->setHorizontalHeaderLabels({Text(kRate), Text(kFinalTemperature), Text(kHold)});
-    ramps->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    ramps->setHorizontalHeaderLabels({UnitOnItsOwnLine(Text(kRate)),
+                                      UnitOnItsOwnLine(Text(kFinalTemperature)),
+                                      UnitOnItsOwnLine(Text(kHold))});
+    ramps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ramps->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     form->addRow(ramps);
     auto* add = new QPushButton(Text(kAddRamp), column);
     auto* remove = new QPushButton(Text(kRemoveRamp), column);
@@ -143,8 +138,18 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     return column;
 }
 
-QWidget* CMethodWindow::BuildPlotControls() {
-    auto* bar = new QWidget(this);
+QWidget* CMethodWindow::BuildPlotPane() {
+    auto* pane = new QWidget(this);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(BuildPlotControls(pane));
+    plot = new ProgramPlot(pane);
+    layout->addWidget(plot, 1);
+    return pane;
+}
+
+QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
+    auto* bar = new QWidget(parent);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
     quantity = new QComboBox(bar);
@@ -161,6 +166,37 @@ QWidget* CMethodWindow::BuildPlotControls() {
     layout->addWidget(new QLabel(Text(kMarker), bar));
     layout->addWidget(marker);
     layout->addStretch();
+    connect(quantity, &QComboBox::currentIndexChanged, this, &CMethodWindow::ShowPlot);
+    connect(xAxis, &QComboBox::currentIndexChanged, this, &CMethodWindow::ShowPlot);
+    connect(marker, &QDoubleSpinBox::valueChanged, this, &CMethodWindow::ShowPlot);
+    return bar;
+}
+
+QWidget* CMethodWindow::BuildTablePane() {
+    auto* pane = new QWidget(this);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    rows = new ProgramTableModel(ColumnTitles(), unit, this);
+    table = new QTableView(pane);
+    table->setModel(rows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    // Rows as tall as a line of figures, so that more of them show.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);
+    layout->addWidget(table, 1);
+    status = new QLabel(pane);
+    status->setWordWrap(true);
+    status->setStyleSheet(QStringLiteral("color: #b00000"));
+    layout->addWidget(status);
+    layout->addWidget(BuildSaveButtons(pane));
+    return pane;
+}
+
+QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
     const struct {
         int id;
         const char* filter;
@@ -174,10 +210,21 @@ QWidget* CMethodWindow::BuildPlotControls() {
                 [this, save] { Save(save.id, QString::fromLatin1(save.filter), save.save); });
         layout->addWidget(button);
     }
-    connect(quantity, &QComboBox::currentIndexChanged, this, &CMethodWindow::ShowPlot);
-    connect(xAxis, &QComboBox::currentIndexChanged, this, &CMethodWindow::ShowPlot);
-    connect(marker, &QDoubleSpinBox::valueChanged, this, &CMethodWindow::ShowPlot);
     return bar;
+}
+
+ProgramTableModel::Titles CMethodWindow::ColumnTitles() const {
+    const QString constantP = Text(kConstantPressure);
+    const QString constantF = Text(kConstantFlow);
+    const QString inlet = resources.String(kInletPressureAxis).arg(UnitName(resources, unit));
+    return {{{{}, Text(kTime)},
+             {{}, Text(kOven)},
+             {constantP, Text(kFlow)},
+             {constantP, Text(kVelocity)},
+             {constantP, Text(kHoldupTime)},
+             {constantF, inlet},
+             {constantF, Text(kVelocity)},
+             {constantF, Text(kHoldupTime)}}};
 }
 
 void CMethodWindow::AddRamp(double rate, double finalTemp, double hold) {
@@ -215,7 +262,7 @@ void CMethodWindow::Recompute() {
     const auto pressureTable =
         ComputeProgramTable(setup, program, pressure, {StepKind::Minutes, step->value()});
     if (!pressureTable.IsOk()) {
-        status->setText(DescribeRefusal(resources, pressureTable.Error()));
+        ShowStatus(DescribeRefusal(resources, pressureTable.Error()));
         return;
     }
     // Constant flow from the same start: the flow that the pressure gives at the first row.
@@ -224,47 +271,20 @@ void CMethodWindow::Recompute() {
     const auto flowTable =
         ComputeProgramTable(setup, program, flow, {StepKind::Minutes, step->value()});
     if (!flowTable.IsOk()) {
-        status->setText(DescribeRefusal(resources, flowTable.Error()));
+        ShowStatus(DescribeRefusal(resources, flowTable.Error()));
         return;
     }
-    status->clear();
-    marker->setMaximum(ProgramDuration(program));
-    ShowRows(pressureTable.Value(), flowTable.Value());
+    ShowStatus({});
+    const double duration = ProgramDuration(program);
+    if (marker->maximum() != duration) marker->setMaximum(duration);
+    rows->SetRows(pressureTable.Value(), flowTable.Value());
+    ShowPlot();
     translation->SetOriginal(setup, pressure, program);
 }
 
-void CMethodWindow::ShowRows(const std::vector<ProgramRow>& byPressure,
-                             const std::vector<ProgramRow>& byFlow) {
-    pressureRows = byPressure;
-    flowRows = byFlow;
-    const QString pressureName = UnitName(resources, unit);
-    const QString constantP = Text(kConstantPressure) + QStringLiteral("\n");
-    const QString constantF = Text(kConstantFlow) + QStringLiteral("\n");
-    table->setColumnCount(8);
-    table->setHorizontalHeaderLabels(
-        {Text(kTime), Text(kOven), constantP + Text(kFlow), constantP + Text(kVelocity),
-         constantP + Text(kHoldupTime),
-         constantF + resources.String(kInletPressureAxis).arg(pressureName),
-         constantF + Text(kVelocity), constantF + Text(kHoldupTime)});
-    table->setRowCount(static_cast<int>(pressureRows.size()));
-    const int pressureDecimals = PressureDecimals(unit);
-    const double factor = PressureUnitFactor(unit);
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const ColumnPoint& p = pressureRows[static_cast<std::size_t>(row)].point;
-        const ColumnPoint& f = flowRows[static_cast<std::size_t>(row)].point;
-        const QString cells[] = {Fixed(pressureRows[static_cast<std::size_t>(row)].timeMin, 2),
-                                 Fixed(p.ovenTempC, 1),
-                                 Fixed(p.outletFlow, 3),
-                                 Fixed(p.averageVelocity, 1),
-                                 Fixed(p.holdupTime, 3),
-                                 Fixed(f.inletGauge / factor, pressureDecimals),
-                                 Fixed(f.averageVelocity, 1),
-                                 Fixed(f.holdupTime, 3)};
-        for (int columnIndex = 0; columnIndex < 8; ++columnIndex) {
-            table->setItem(row, columnIndex, new QTableWidgetItem(cells[columnIndex]));
-        }
-    }
-    ShowPlot();
+// A label given a text, even its own, lays the window out again: only a new one is set.
+void CMethodWindow::ShowStatus(const QString& text) {
+    if (status->text() != text) status->setText(text);
 }
 
 void CMethodWindow::ShowPlot() {
@@ -283,9 +303,9 @@ void CMethodWindow::ShowPlot() {
                 return point.outletFlow;
         }
     };
-    const auto curveOf = [&](const std::vector<ProgramRow>& rows, int nameId, QColor color) {
+    const auto curveOf = [&](const std::vector<ProgramRow>& programRows, int nameId, QColor color) {
         PlotCurve curve{Text(nameId), color, {}};
-        for (const ProgramRow& row : rows) {
+        for (const ProgramRow& row : programRows) {
             curve.points.emplace_back(byTemperature ? row.point.ovenTempC : row.timeMin,
                                       valueOf(row.point));
         }
@@ -293,8 +313,8 @@ void CMethodWindow::ShowPlot() {
     };
     PlotData data{byTemperature ? Text(kTemperature) : Text(kTime),
                   quantity->currentText(),
-                  {curveOf(pressureRows, kConstantPressure, QColor(0x1f, 0x5f, 0xbf)),
-                   curveOf(flowRows, kConstantFlow, QColor(0xc0, 0x30, 0x20))},
+                  {curveOf(rows->PressureRows(), kConstantPressure, QColor(0x1f, 0x5f, 0xbf)),
+                   curveOf(rows->FlowRows(), kConstantFlow, QColor(0xc0, 0x30, 0x20))},
                   std::nullopt};
     data.markerX = byTemperature ? OvenTemperatureAt(Program(), marker->value()) : marker->value();
     plot->SetData(std::move(data));
@@ -304,18 +324,16 @@ bool CMethodWindow::SaveTableCsv(const QString& path) const {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return false;
     QTextStream out(&file);
-    const auto csvCell = [](QString text) {
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    const auto csvCell = [](const QString& text) {
         return text.contains(QLatin1Char(',')) ? QLatin1Char('"') + text + QLatin1Char('"') : text;
     };
-    for (int columnIndex = 0; columnIndex < table->columnCount(); ++columnIndex) {
-        out << (columnIndex ? "," : "")
-            << csvCell(table->horizontalHeaderItem(columnIndex)->text());
+    for (int columnIndex = 0; columnIndex < rows->columnCount(); ++columnIndex) {
+        out << (columnIndex ? "," : "") << csvCell(rows->Title(columnIndex));
     }
     out << '\n';
-    for (int row = 0; row < table->rowCount(); ++row) {
-        for (int columnIndex = 0; columnIndex < table->columnCount(); ++columnIndex) {
-            out << (columnIndex ? "," : "") << table->item(row, columnIndex)->text();
+    for (int row = 0; row < rows->rowCount(); ++row) {
+        for (int columnIndex = 0; columnIndex < rows->columnCount(); ++columnIndex) {
+            out << (columnIndex ? "," : "") << rows->Cell(row, columnIndex);
         }
         out << '\n';
     }

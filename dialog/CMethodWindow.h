@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <vector>
 
+#include "ProgramTableModel.h"
 #include "ResourceDocument.h"
 #include "flow/PressureUnit.h"
 #include "method/ProgramTable.h"
@@ -10,6 +10,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QTableView;
 class QTableWidget;
 
 namespace ostrel {
@@ -32,7 +33,8 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator);
 
 // The oven program window: the program editor, the table and plot of both control modes side
 // by side (constant pressure, and constant flow from the same start), and method translation.
-// Everything is recomputed on every edit.
+// Everything is recomputed on every edit; what is shown is only touched where it changed, so
+// that a keystroke repaints little more than the figures it changed.
 class CMethodWindow : public QDialog {
     Q_OBJECT
 
@@ -45,30 +47,33 @@ public:
     bool SavePlotSvg(const QString& path) const;
 
     // What the window shows now, for tests and for saving.
-    QTableWidget* Table() const { return table; }
+    QTableView* Table() const { return table; }
+    const ProgramTableModel* Rows() const { return rows; }
     ProgramPlot* Plot() const { return plot; }
     QLabel* Status() const { return status; }
     ColumnEditor* Column() const { return column; }
+    QComboBox* Quantity() const { return quantity; }
     QTableWidget* Ramps() const { return ramps; }
     TranslationPanel* Translation() const { return translation; }
 
 private:
     QWidget* BuildProgramTab();
     QWidget* BuildProgramEditor();
-    QWidget* BuildPlotControls();
+    QWidget* BuildPlotPane();
+    QWidget* BuildPlotControls(QWidget* parent);
+    QWidget* BuildTablePane();
+    QWidget* BuildSaveButtons(QWidget* parent);
+    ProgramTableModel::Titles ColumnTitles() const;
     void AddRamp(double rate, double finalTemp, double hold);
     TemperatureProgram Program() const;
     void Recompute();
-    void ShowRows(const std::vector<ProgramRow>& pressureRows,
-                  const std::vector<ProgramRow>& flowRows);
+    void ShowStatus(const QString& text);
     void ShowPlot();
     void Save(int kindId, const QString& filter, bool (CMethodWindow::*save)(const QString&) const);
     QString Text(int id) const { return resources.String(id); }
 
     const ResourceDocument resources;
     PressureUnit unit;
-    std::vector<ProgramRow> pressureRows;
-    std::vector<ProgramRow> flowRows;
     ColumnEditor* column;
     QDoubleSpinBox* inletPressure;
     QDoubleSpinBox* initialTemp;
@@ -78,7 +83,8 @@ private:
     QComboBox* xAxis;
     QComboBox* quantity;
     QDoubleSpinBox* marker;
-    QTableWidget* table;
+    ProgramTableModel* rows;
+    QTableView* table;
     ProgramPlot* plot;
     QLabel* status;
     TranslationPanel* translation;

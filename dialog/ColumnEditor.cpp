@@ -15,11 +15,6 @@ enum OutletChoice { kAtmosphere = 0, kVacuumOutlet = 1, kOther = 2 };
 
 constexpr double kLargest = 1e6;
 
-QString UnitName(const ResourceDocument& resources, PressureUnit unit) {
-    static constexpr int kUnitNames[] = {121, 122, 123, 126};
-    return resources.String(kUnitNames[static_cast<int>(unit)]);
-}
-
 }  // namespace
 
 QDoubleSpinBox* NewNumberBox(int decimals, double minimum, double maximum, QWidget* parent) {

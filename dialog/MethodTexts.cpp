@@ -14,4 +14,19 @@ QString DescribeRefusal(const ResourceDocument& resources, const InputError& err
         .arg(input, resources.String(method_ids::kFirstFault + static_cast<int>(error.fault)));
 }
 
+QString UnitName(const ResourceDocument& resources, PressureUnit unit) {
+    static constexpr int kUnitNames[] = {121, 122, 123, 126};
+    return resources.String(kUnitNames[static_cast<int>(unit)]);
+}
+
+int PressureDecimals(PressureUnit unit) {
+    return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
+}
+
+QString UnitOnItsOwnLine(const QString& title) {
+    const qsizetype comma = title.lastIndexOf(QStringLiteral(", "));
+    if (comma < 0) return title;
+    return title.left(comma) + QLatin1Char('\n') + title.mid(comma + 2);
+}
+
 }  // namespace ostrel

@@ -3,145 +3,90 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
-#include <cmath>
 
 namespace ostrel {
 
 namespace {
 
-constexpr int kTickCount = 5;
-constexpr double kMarginLeft = 64;
-constexpr double kMarginRight = 16;
-constexpr double kMarginTop = 16;
-constexpr double kMarginBottom = 44;
 constexpr double kTickLength = 4;
 constexpr double kLegendLine = 18;
+constexpr double kLegendInset = 6;
 
-struct AxisRange {
-    double low = 0;
-    double high = 1;
-    double step = 0.2;
-};
-
-// Ends and step on 1, 2 or 5 times a power of ten, so that tick labels read well.
-AxisRange NiceRange(double low, double high) {
-    if (!(high > low)) {
-        const double pad = std::max(std::fabs(low) * 0.05, 0.5);
-        low -= pad;
-        high += pad;
+void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
+               const PlotData& data) {
+    painter.fillRect(whole, Qt::white);
+    // Lines along the axes stay crisp, and cheap to draw, without antialiasing.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(layout.area);
+    for (const TickLabel& tick : layout.xTicks) {
+        const QPointF at = layout.Map(tick.value, layout.y.low);
+        painter.drawLine(at, at - QPointF(0, kTickLength));
+        painter.drawText(tick.rect, Qt::AlignCenter, tick.text);
     }
-    const double rough = (high - low) / kTickCount;
-    const double power = std::pow(10, std::floor(std::log10(rough)));
-    double step = power * 5;
-    for (const double factor : {1.0, 2.0}) {
-        if (rough <= power * factor) {
-            step = power * factor;
-            break;
-        }
+    for (const TickLabel& tick : layout.yTicks) {
+        const QPointF at = layout.Map(layout.x.low, tick.value);
+        painter.drawLine(at, at + QPointF(kTickLength, 0));
+        painter.drawText(tick.rect, Qt::AlignRight | Qt::AlignVCenter, tick.text);
     }
-    if (rough > power * 5) {
-        step = power * 10;
-    }
-    return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
+    painter.drawText(layout.xTitle, Qt::AlignCenter, data.xTitle);
+    painter.save();
+    painter.translate(layout.yTitle.center());
+    painter.rotate(-90);
+    const QRectF upright(-layout.yTitle.height() / 2, -layout.yTitle.width() / 2,
+                         layout.yTitle.height(), layout.yTitle.width());
+    painter.drawText(upright, Qt::AlignCenter, data.yTitle);
+    painter.restore();
 }
 
-std::pair<AxisRange, AxisRange> RangesOf(const PlotData& data) {
-    double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
+void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(layout.area);
     for (const PlotCurve& curve : data.curves) {
+        if (curve.points.empty()) continue;
+        QPainterPath path(layout.Map(curve.points.front().x(), curve.points.front().y()));
         for (const QPointF& point : curve.points) {
-            xLow = std::min(xLow, point.x());
-            xHigh = std::max(xHigh, point.x());
-            yLow = std::min(yLow, point.y());
-            yHigh = std::max(yHigh, point.y());
-        }
-    }
-    if (!std::isfinite(xLow)) {
-        return {};
-    }
-    return {NiceRange(xLow, xHigh), NiceRange(yLow, yHigh)};
-}
-
-QString TickText(double value, double step) {
-    const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
-    return QString::number(std::fabs(value) < step * 1e-9 ? 0.0 : value, 'f', decimals);
-}
-
-class Frame {
-public:
-    Frame(const QRectF& plotArea, AxisRange x, AxisRange y) : area(plotArea), x(x), y(y) {}
-
-    QPointF Map(double xValue, double yValue) const {
-        return {area.left() + (xValue - x.low) / (x.high - x.low) * area.width(),
-                area.bottom() - (yValue - y.low) / (y.high - y.low) * area.height()};
-    }
-
-    void DrawAxes(QPainter& painter) const {
-        painter.setPen(QPen(Qt::black, 1));
-        painter.drawRect(area);
-        const QFontMetricsF metrics(painter.font());
-        for (double value = x.low; value <= x.high + x.step * 1e-6; value += x.step) {
-            const QPointF at = Map(value, y.low);
-            painter.drawLine(at, at - QPointF(0, kTickLength));
-            const QString text = TickText(value, x.step);
-            painter.drawText(at + QPointF(-metrics.horizontalAdvance(text) / 2, metrics.height()),
-                             text);
-        }
-        for (double value = y.low; value <= y.high + y.step * 1e-6; value += y.step) {
-            const QPointF at = Map(x.low, value);
-            painter.drawLine(at, at + QPointF(kTickLength, 0));
-            const QString text = TickText(value, y.step);
-            painter.drawText(
-                at + QPointF(-metrics.horizontalAdvance(text) - 4, metrics.ascent() / 3), text);
-        }
-    }
-
-    void DrawCurve(QPainter& painter, const PlotCurve& curve) const {
-        if (curve.points.empty()) return;
-        QPainterPath path(Map(curve.points.front().x(), curve.points.front().y()));
-        for (const QPointF& point : curve.points) {
-            path.lineTo(Map(point.x(), point.y()));
+            path.lineTo(layout.Map(point.x(), point.y()));
         }
         painter.setPen(QPen(curve.color, 2));
         painter.drawPath(path);
     }
-
-    void DrawMarker(QPainter& painter, double xValue) const {
+    if (data.markerX) {
         painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-        painter.drawLine(Map(xValue, y.low), Map(xValue, y.high));
+        painter.drawLine(layout.Map(*data.markerX, layout.y.low),
+                         layout.Map(*data.markerX, layout.y.high));
     }
-
-    const QRectF area;
-
-private:
-    AxisRange x;
-    AxisRange y;
-};
-
-void DrawTitles(QPainter& painter, const QRectF& whole, const QRectF& area, const PlotData& data) {
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), whole.bottom() - 18, area.width(), 18), Qt::AlignCenter,
-                     data.xTitle);
-    painter.save();
-    painter.translate(whole.left() + 12, area.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRectF(-area.height() / 2, -10, area.height(), 20), Qt::AlignCenter,
-                     data.yTitle);
     painter.restore();
 }
 
-void DrawLegend(QPainter& painter, const QRectF& area, const std::vector<PlotCurve>& curves) {
-    const QFontMetricsF metrics(painter.font());
+QSizeF LegendSize(const QFontMetricsF& metrics, const std::vector<PlotCurve>& curves) {
     double width = 0;
     for (const PlotCurve& curve : curves) {
         width = std::max(width, metrics.horizontalAdvance(curve.name));
     }
+    return {width + kLegendLine + 14,
+            (metrics.height() + 2) * static_cast<double>(curves.size()) + 6};
+}
+
+// The legend's box at the top right corner of the plotting area.
+QRectF LegendBox(const QFontMetricsF& metrics, const PlotLayout& layout,
+                 const std::vector<PlotCurve>& curves) {
+    const QSizeF size = LegendSize(metrics, curves);
+    return {QPointF(layout.area.right() - size.width() - kLegendInset,
+                    layout.area.top() + kLegendInset),
+            size};
+}
+
+void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<PlotCurve>& curves) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
     const double lineHeight = metrics.height() + 2;
-    const QRectF box(area.right() - width - kLegendLine - 20, area.top() + 6,
-                     width + kLegendLine + 14, lineHeight * static_cast<double>(curves.size()) + 6);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::gray, 1));
     painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
     double top = box.top() + 3;
     for (const PlotCurve& curve : curves) {
         const double middle = top + lineHeight / 2;
@@ -155,10 +100,19 @@ void DrawLegend(QPainter& painter, const QRectF& area, const std::vector<PlotCur
     }
 }
 
+QPixmap NewLayer(QSizeF size, qreal pixelRatio, Qt::GlobalColor fill) {
+    QPixmap layer((size * pixelRatio).toSize().expandedTo(QSize(1, 1)));
+    layer.setDevicePixelRatio(pixelRatio);
+    layer.fill(fill);
+    return layer;
+}
+
 }  // namespace
 
 ProgramPlot::ProgramPlot(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
+    // The plot fills itself: nothing under it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ProgramPlot::SetData(PlotData data) {
@@ -166,30 +120,56 @@ void ProgramPlot::SetData(PlotData data) {
     update();
 }
 
+PlotLayout ProgramPlot::Layout() const {
+    return LayOutPlot(plotData, rect(), QFontMetricsF(font(), this));
+}
+
 void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
-    painter.fillRect(whole, Qt::white);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area = whole.adjusted(kMarginLeft, kMarginTop, -kMarginRight, -kMarginBottom);
-    const auto [x, y] = RangesOf(plotData);
-    const Frame frame(area, x, y);
-    frame.DrawAxes(painter);
-    DrawTitles(painter, whole, area, plotData);
-    painter.setClipRect(area);
-    for (const PlotCurve& curve : plotData.curves) {
-        frame.DrawCurve(painter, curve);
-    }
-    if (plotData.markerX) {
-        frame.DrawMarker(painter, *plotData.markerX);
-    }
-    painter.setClipping(false);
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const PlotLayout layout = LayOutPlot(plotData, whole, metrics);
+    DrawFrame(painter, whole, layout, plotData);
+    DrawCurves(painter, layout, plotData);
     if (!plotData.curves.empty()) {
-        DrawLegend(painter, area, plotData.curves);
+        DrawLegend(painter, LegendBox(metrics, layout, plotData.curves), plotData.curves);
     }
 }
 
+void ProgramPlot::UpdateFrame(const PlotLayout& layout) {
+    FrameKey key{size(),   devicePixelRatioF(), font(),         layout.x,
+                 layout.y, plotData.xTitle,     plotData.yTitle};
+    if (key == frameKey) return;
+    frame = NewLayer(size(), key.pixelRatio, Qt::white);
+    QPainter painter(&frame);
+    painter.setFont(font());
+    DrawFrame(painter, rect(), layout, plotData);
+    frameKey = std::move(key);
+}
+
+void ProgramPlot::UpdateLegend() {
+    LegendKey key{devicePixelRatioF(), font(), {}};
+    for (const PlotCurve& curve : plotData.curves) {
+        key.entries.emplace_back(curve.name, curve.color);
+    }
+    if (key == legendKey) return;
+    const QSizeF size = LegendSize(QFontMetricsF(font(), this), plotData.curves);
+    legend = NewLayer(size, key.pixelRatio, Qt::transparent);
+    QPainter painter(&legend);
+    painter.setFont(font());
+    DrawLegend(painter, QRectF(QPointF(0, 0), size), plotData.curves);
+    legendKey = std::move(key);
+}
+
 void ProgramPlot::paintEvent(QPaintEvent*) {
+    const PlotLayout layout = Layout();
+    UpdateFrame(layout);
+    if (!plotData.curves.empty()) UpdateLegend();
     QPainter painter(this);
-    Render(painter, rect());
+    painter.drawPixmap(0, 0, frame);
+    DrawCurves(painter, layout, plotData);
+    if (!plotData.curves.empty()) {
+        painter.drawPixmap(
+            LegendBox(QFontMetricsF(font(), this), layout, plotData.curves).topLeft(), legend);
+    }
 }
 
 }  // namespace ostrel

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <QColor>
-#include <QPointF>
-#include <QString>
+#include <QFont>
+#include <QPixmap>
 #include <QWidget>
-#include <optional>
-#include <vector>
+
+#include "PlotData.h"
+#include "PlotLayout.h"
 
 class QPainter;
 
 namespace ostrel {
 
-struct PlotCurve {
-    QString name;
-    QColor color;
-    std::vector<QPointF> points;
-};
-
-struct PlotData {
-    QString xTitle;  // with its unit
-    QString yTitle;
-    std::vector<PlotCurve> curves;
-    std::optional<double> markerX;  // a vertical line at the current time or temperature
-};
-
 // Curves against time or temperature with labelled axes, ticks, a legend and a marker, drawn
-// with QPainter so that the same drawing goes to the screen, a PNG image and an SVG file.
+// with QPainter so that the same drawing goes to the screen, a PNG image and an SVG file. On
+// screen the axes, labels, titles and legend are kept in pixmaps while they stay the same, so
+// that a new set of curves costs the curves.
 class ProgramPlot : public QWidget {
     Q_OBJECT
 
@@ -35,16 +24,46 @@ public:
     void SetData(PlotData data);
     const PlotData& Data() const { return plotData; }
 
-    // Draws the plot into area; the widget's own painting calls it too.
+    // Draws the whole plot into area as vectors and text, for files.
     void Render(QPainter& painter, const QRectF& area) const;
+    // Where the parts go on screen now.
+    PlotLayout Layout() const;
 
-    QSize sizeHint() const override { return {560, 320}; }
+    QSize sizeHint() const override { return {560, 260}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the frame depends on.
+    struct FrameKey {
+        QSize size;
+        qreal pixelRatio = 0;
+        QFont font;
+        AxisRange x;
+        AxisRange y;
+        QString xTitle;
+        QString yTitle;
+
+        bool operator==(const FrameKey&) const = default;
+    };
+    // What the legend depends on.
+    struct LegendKey {
+        qreal pixelRatio = 0;
+        QFont font;
+        std::vector<std::pair<QString, QColor>> entries;
+
+        bool operator==(const LegendKey&) const = default;
+    };
+
+    void UpdateFrame(const PlotLayout& layout);
+    void UpdateLegend();
+
     PlotData plotData;
+    FrameKey frameKey;
+    QPixmap frame;  // background, axes, ticks, tick labels, titles
+    LegendKey legendKey;
+    QPixmap legend;  // drawn over the curves
 };
 
 }  // namespace ostrel

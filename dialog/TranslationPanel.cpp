@@ -57,9 +57,10 @@ TranslationPanel::TranslationPanel(const ResourceDocument& resources, PressureUn
     program = new QTableWidget(0, kProgramColumns, this);
     program->setEditTriggers(QAbstractItemView::NoEditTriggers);
     program->verticalHeader()->hide();
-    program->setHorizontalHeaderLabels(
-        {Text(kSegment), Text(kRate), Text(kFinalTemperature), Text(kHold)});
-    program->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    program->setHorizontalHeaderLabels({Text(kSegment), UnitOnItsOwnLine(Text(kRate)),
+                                        UnitOnItsOwnLine(Text(kFinalTemperature)),
+                                        UnitOnItsOwnLine(Text(kHold))});
+    program->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     right->addWidget(result);
     right->addWidget(warning);
     right->addWidget(program, 1);
@@ -79,7 +80,16 @@ void TranslationPanel::SetOriginal(const ColumnSetup& setup, const CarrierContro
     originalSetup = setup;
     originalControl = control;
     originalProgram = programToMove;
-    Recompute();
+    if (isVisible()) {
+        Recompute();
+    } else {
+        resultIsOld = true;
+    }
+}
+
+void TranslationPanel::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (resultIsOld) Recompute();
 }
 
 TranslationRequest TranslationPanel::Request() const {
@@ -98,6 +108,7 @@ TranslationRequest TranslationPanel::Request() const {
 
 void TranslationPanel::Recompute() {
     if (!hasOriginal) return;
+    resultIsOld = false;
     value->setEnabled(criterion->currentIndex() != 0);
     const Outcome<MethodTranslation> translation = TranslateMethod(Request());
     if (!translation.IsOk()) {
@@ -110,18 +121,15 @@ void TranslationPanel::Recompute() {
 }
 
 void TranslationPanel::ShowTranslation(const MethodTranslation& translation) {
-    static constexpr int kUnitNames[] = {121, 122, 123, 126};
     const ColumnPoint& point = translation.newPoint;
-    const int pressureDecimals =
-        unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
     const auto ratio = [this](const std::optional<double>& beta) {
         return beta ? Fixed(*beta, 1) : Text(kNone);
     };
     result->setText(
         Text(kTranslationResult)
             .arg(Fixed(translation.speedGain, 4),
-                 Fixed(point.inletGauge / PressureUnitFactor(unit), pressureDecimals),
-                 resources.String(kUnitNames[static_cast<int>(unit)]), Fixed(point.outletFlow, 3),
+                 Fixed(point.inletGauge / PressureUnitFactor(unit), PressureDecimals(unit)),
+                 UnitName(resources, unit), Fixed(point.outletFlow, 3),
                  Fixed(point.averageVelocity, 1), Fixed(point.holdupTime, 3)) +
         QStringLiteral("\n") +
         Text(kRunTimes).arg(Fixed(translation.originalRunMin, 2), Fixed(translation.newRunMin, 2)) +

@@ -17,7 +17,8 @@ class ColumnEditor;
 
 // The translation of the program window's method to a new column: the new setup, the
 // criterion, and the result with the translated program. The new column starts as a copy of
-// the original.
+// the original. While the panel is hidden, a new original only marks the result as old: it is
+// computed when the panel is shown.
 class TranslationPanel : public QWidget {
     Q_OBJECT
 
@@ -35,6 +36,9 @@ public:
     QLabel* Warning() const { return warning; }
     QTableWidget* ProgramTable() const { return program; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Recompute();
     TranslationRequest Request() const;
@@ -44,6 +48,7 @@ private:
     const ResourceDocument& resources;
     PressureUnit unit;
     bool hasOriginal = false;
+    bool resultIsOld = false;
     ColumnSetup originalSetup;
     CarrierControl originalControl;
     TemperatureProgram originalProgram;

@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -44,6 +46,10 @@ protected:
         return table->item(row, column)->text();
     }
 
+    static QString Cell(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    }
+
     static QDoubleSpinBox* Spin(QWidget* parent, int index) {
         return parent->findChildren<QDoubleSpinBox*>().at(index);
     }
@@ -53,8 +59,9 @@ TEST_F(MethodWindowTest, OpensOnTheCalculatorsColumnWithBothModesSideBySide) {
     CMethodWindow* window = OpenFromCalculator();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    QTableWidget* table = window->Table();
-    ASSERT_GT(table->rowCount(), 20);
+    QTableView* table = window->Table();
+    const int rowCount = table->model()->rowCount();
+    ASSERT_GT(rowCount, 20);
     // The first row is the calculator's own figures at 50 C and 100 kPa.
     EXPECT_EQ(Cell(table, 0, 1), "50.0");
     EXPECT_EQ(Cell(table, 0, 2), Text(1020));
@@ -62,7 +69,7 @@ TEST_F(MethodWindowTest, OpensOnTheCalculatorsColumnWithBothModesSideBySide) {
     EXPECT_EQ(Cell(table, 0, 4), Text(1030));
     EXPECT_EQ(Cell(table, 0, 5), "100.0");
     // At constant pressure the flow falls; at constant flow the pressure rises.
-    const int last = table->rowCount() - 1;
+    const int last = rowCount - 1;
     EXPECT_LT(Cell(table, last, 2).toDouble(), Cell(table, 0, 2).toDouble());
     EXPECT_GT(Cell(table, last, 5).toDouble(), Cell(table, 0, 5).toDouble());
     ASSERT_EQ(window->Plot()->Data().curves.size(), 2u);
@@ -104,7 +111,7 @@ TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), window->Table()->rowCount() + 1);
+    EXPECT_EQ(lines.size(), window->Table()->model()->rowCount() + 1);
     EXPECT_EQ(lines.at(1).split(',').size(), 8);
     EXPECT_TRUE(lines.at(1).startsWith("0.00,50.0,"));
 
@@ -138,6 +145,20 @@ TEST_F(MethodWindowTest, TranslatesToHydrogenWithRetentionTimesLocked) {
 
     Spin(translation->NewColumn(), 2)->setValue(0.5);  // film: another phase ratio
     EXPECT_FALSE(translation->Warning()->text().isEmpty());
+}
+
+// The translation is worked out when its tab is shown, from the program as it is then.
+TEST_F(MethodWindowTest, TheTranslationFollowsEditsMadeWhileItWasHidden) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    auto* tabs = window->findChild<QTabWidget*>();
+    QTableWidget* translated = window->Translation()->ProgramTable();
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(Cell(translated, 0, 3), "2.00");
+    tabs->setCurrentIndex(0);
+    Spin(window->Column(), 6)->setValue(4);  // the initial hold
+    tabs->setCurrentIndex(1);
+    EXPECT_EQ(Cell(translated, 0, 3), "4.00");
 }
 
 TEST_F(MethodWindowTest, TheEnglishModuleTranslatesTheWindow) {

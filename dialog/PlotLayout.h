@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QFontMetricsF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+#include "PlotData.h"
+
+namespace ostrel {
+
+// An axis from low to high with ticks every step, on 1, 2 or 5 times a power of ten.
+struct AxisRange {
+    double low = 0;
+    double high = 1;
+    double step = 0.2;
+
+    bool operator==(const AxisRange&) const = default;
+};
+
+struct TickLabel {
+    double value;
+    QString text;
+    QRectF rect;  // where the text is drawn
+};
+
+// Where each part of a plot goes in a rectangle with a given font: the area inside the axes,
+// every tick label and the two axis titles. The left margin grows with the widest y tick label,
+// so that the rotated y title stays clear of the labels whatever the figures.
+struct PlotLayout {
+    QRectF area;
+    AxisRange x;
+    AxisRange y;
+    std::vector<TickLabel> xTicks;
+    std::vector<TickLabel> yTicks;
+    QRectF xTitle;
+    QRectF yTitle;  // the title's box once turned upright along the axis
+
+    QPointF Map(double xValue, double yValue) const;
+};
+
+PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics);
+
+}  // namespace ostrel

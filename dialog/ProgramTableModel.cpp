@@ -1,0 +1,126 @@
+#include "ProgramTableModel.h"
+
+#include <utility>
+
+#include "MethodTexts.h"
+
+namespace ostrel {
+
+namespace {
+
+enum Column {
+    kTimeColumn,
+    kOvenColumn,
+    kPressureFlow,
+    kPressureVelocity,
+    kPressureHoldup,
+    kFlowInlet,
+    kFlowVelocity,
+    kFlowHoldup
+};
+
+double ValueOf(const std::vector<ProgramRow>& byPressure, const std::vector<ProgramRow>& byFlow,
+               std::size_t row, int column, double pressureFactor) {
+    const ColumnPoint& p = byPressure[row].point;
+    const ColumnPoint& f = byFlow[row].point;
+    switch (column) {
+        case kTimeColumn:
+            return byPressure[row].timeMin;
+        case kOvenColumn:
+            return p.ovenTempC;
+        case kPressureFlow:
+            return p.outletFlow;
+        case kPressureVelocity:
+            return p.averageVelocity;
+        case kPressureHoldup:
+            return p.holdupTime;
+        case kFlowInlet:
+            return f.inletGauge / pressureFactor;
+        case kFlowVelocity:
+            return f.averageVelocity;
+        default:
+            return f.holdupTime;
+    }
+}
+
+int DecimalsOf(int column, PressureUnit unit) {
+    static constexpr int kDecimals[] = {2, 1, 3, 1, 3, 0, 1, 3};
+    return column == kFlowInlet ? PressureDecimals(unit) : kDecimals[column];
+}
+
+}  // namespace
+
+ProgramTableModel::ProgramTableModel(Titles titles, PressureUnit unit, QObject* parent)
+    : QAbstractTableModel(parent), titles(std::move(titles)), unit(unit) {}
+
+void ProgramTableModel::SetRows(std::vector<ProgramRow> byPressure,
+                                std::vector<ProgramRow> byFlow) {
+    if (byPressure.size() != pressureRows.size()) {
+        beginResetModel();
+        pressureRows = std::move(byPressure);
+        flowRows = std::move(byFlow);
+        endResetModel();
+        return;
+    }
+    std::swap(pressureRows, byPressure);
+    std::swap(flowRows, byFlow);
+    ReportChanges(byPressure, byFlow);
+}
+
+// One report per column, over the rows from its first change to its last.
+void ProgramTableModel::ReportChanges(const std::vector<ProgramRow>& oldPressure,
+                                      const std::vector<ProgramRow>& oldFlow) {
+    const double factor = PressureUnitFactor(unit);
+    for (int column = 0; column < kColumns; ++column) {
+        int first = -1;
+        int last = -1;
+        for (std::size_t row = 0; row < pressureRows.size(); ++row) {
+            if (ValueOf(oldPressure, oldFlow, row, column, factor) ==
+                ValueOf(pressureRows, flowRows, row, column, factor)) {
+                continue;
+            }
+            last = static_cast<int>(row);
+            if (first < 0) first = last;
+        }
+        if (first >= 0) emit dataChanged(index(first, column), index(last, column));
+    }
+}
+
+double ProgramTableModel::Value(int row, int column) const {
+    return ValueOf(pressureRows, flowRows, static_cast<std::size_t>(row), column,
+                   PressureUnitFactor(unit));
+}
+
+QString ProgramTableModel::Cell(int row, int column) const {
+    return QString::number(Value(row, column), 'f', DecimalsOf(column, unit));
+}
+
+QString ProgramTableModel::Title(int column) const {
+    const ProgramColumnTitle& title = titles.at(static_cast<std::size_t>(column));
+    return title.mode.isEmpty() ? title.quantity : title.mode + QLatin1Char(' ') + title.quantity;
+}
+
+int ProgramTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(pressureRows.size());
+}
+
+int ProgramTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kColumns;
+}
+
+QVariant ProgramTableModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return Cell(index.row(), index.column());
+}
+
+QVariant ProgramTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= kColumns) {
+        return QAbstractTableModel::headerData(section, orientation, role);
+    }
+    const ProgramColumnTitle& title = titles.at(static_cast<std::size_t>(section));
+    const QString quantity = UnitOnItsOwnLine(title.quantity);
+    return title.mode.isEmpty() ? quantity : title.mode + QLatin1Char('\n') + quantity;
+}
+
+}  // namespace ostrel
