@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Ostrel's front door: installs what is missing, builds, and runs the calculator or its tests.
 #   bash dev.sh run       build and open the calculator
-#   bash dev.sh test      build and run every test headless
+#   bash dev.sh test      build and run every test headless, the Windows build's under Wine
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
 #   bash dev.sh format    checks that every C++ file is clang-formatted
 #   bash dev.sh fuzz      fuzz every reader of outside input briefly (clang, libFuzzer)
@@ -55,6 +55,14 @@ build() {
     cmake --build --preset "$preset" -j "$(nproc)" "${targets[@]}"
 }
 
+# The Windows build and its tests under Wine, timed: what they add to a test run.
+test_windows() {
+    local start=$SECONDS
+    build windows
+    bash win32/run-wine-tests.sh
+    echo "Windows build and tests: $((SECONDS - start)) s"
+}
+
 case "${1:-}" in
 run)
     install_missing_packages
@@ -68,10 +76,11 @@ run)
     exec build/app/ostrel
     ;;
 test)
-    install_missing_packages
+    install_missing_packages "${windows_packages[@]}"
     generate_test_locales
     build default
     ctest --preset default
+    test_windows
     ;;
 sanitize)
     install_missing_packages
@@ -100,8 +109,7 @@ package-test)
     ;;
 windows)
     install_missing_packages "${windows_packages[@]}"
-    build windows
-    bash win32/run-wine-tests.sh
+    test_windows
     ;;
 format)
     install_missing_packages "${format_packages[@]}"
