@@ -11,8 +11,9 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 
 export WINEPREFIX="${WINEPREFIX:-$PWD/build-windows/wine}" WINEDEBUG=-all
-# No Mono or Gecko prompts while the prefix is made.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko prompts while the prefix is made; no menu entries on this machine for the
+# installer's shortcut.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
 
 # A server left by an earlier run would keep that run's display and refuse `wineserver -p`.
