@@ -1,6 +1,7 @@
 #pragma once
 
-// Resource ids that only the Qt windows use: the About box, the icon and the About item.
+// Resource ids that only the windows use (Qt and Win32), not the calculator: the About box, the
+// icon and the About item.
 namespace ostrel::ids {
 
 inline constexpr int kAboutDialog = 100;

@@ -186,17 +186,26 @@ void PrintTo(const InstallerLanguage& language, std::ostream* out) {
     *out << language.name;
 }
 
+// What a failed run may have left in the prefix; the profile too, so that the installer's
+// language decides the program's.
+void RemoveLeftovers() {
+    std::error_code ignored;
+    fs::remove_all(kInstallFolder, ignored);
+    fs::remove(kShortcut, ignored);
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kUninstallKey);  // a 64-bit process: the 64-bit view
+    RegDeleteTreeW(HKEY_CURRENT_USER, ProfileKey().c_str());
+}
+
 class InstallerTest : public ::testing::TestWithParam<InstallerLanguage> {
 protected:
-    // The profile starts empty, so the installer's language decides the program's.
-    void SetUp() override { RegDeleteTreeW(HKEY_CURRENT_USER, ProfileKey().c_str()); }
-    void TearDown() override { RegDeleteTreeW(HKEY_CURRENT_USER, ProfileKey().c_str()); }
+    void SetUp() override { RemoveLeftovers(); }
+    void TearDown() override { RemoveLeftovers(); }
 };
 
 TEST_P(InstallerTest, InstallsSilentlyRunsAndUninstallsLeavingOnlyTheProfile) {
     const InstallerLanguage& language = GetParam();
     ASSERT_TRUE(fs::exists(kInstaller)) << kInstaller;
-    ASSERT_FALSE(fs::exists(kInstallFolder)) << "left from an earlier run: " << kInstallFolder;
+    ASSERT_FALSE(fs::exists(kInstallFolder)) << kInstallFolder;
     ASSERT_EQ(RunToEnd(L"\"" + kInstaller.wstring() + L"\" /S /LANG=" + language.id), 0u);
 
     for (const char* file : kInstalledFiles) {

@@ -3,6 +3,7 @@
 // ostrel_win32_testsENU.dll, the name the module scheme gives it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -35,6 +36,8 @@ std::string ReadBytes(const std::filesystem::path& file) {
 class LanguageModuleTest : public ::testing::Test {
 protected:
     void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove(german, ignored);
         const std::wstring key = std::wstring(L"Software\\") +
                                  WindowsLanguagePlatform::kProfileKey + L"\\" +
                                  platform.ApplicationName();
@@ -43,6 +46,7 @@ protected:
 
     WindowsLanguagePlatform platform;
     std::filesystem::path english = platform.ModuleFileName("ENU");
+    std::filesystem::path german = platform.ModuleFileName("DEU");
 };
 
 TEST_F(LanguageModuleTest, FindsTheEnglishModuleAndReadsBothLanguages) {
@@ -82,6 +86,18 @@ TEST_F(LanguageModuleTest, RefusesWhatIsNoUsableModuleAndKeepsTheResources) {
         EXPECT_EQ(StringOf(platform.CurrentResources(), kHeliumString), "Гелий") << refused.name;
         EXPECT_EQ(platform.ReadModuleLanguage(refused.file), 0) << refused.name;
     }
+}
+
+// Nothing trusts a module's name: English resources under the German name count as English,
+// and German is never offered.
+TEST_F(LanguageModuleTest, ModuleNamedForAnotherLanguageCountsAsTheLanguageItsResourcesName) {
+    ASSERT_TRUE(std::filesystem::copy_file(english, german));
+    EXPECT_EQ(platform.ReadModuleLanguage(german), 1033);
+    const std::vector<std::uint16_t> languages = LanguageManager(platform).Languages();
+    ASSERT_EQ(languages.size(), 3u);
+    EXPECT_EQ(languages[0], 1049);
+    EXPECT_EQ(std::count(languages.begin(), languages.end(), 1033), 2);
+    EXPECT_EQ(std::count(languages.begin(), languages.end(), 1031), 0);
 }
 
 TEST_F(LanguageModuleTest, ProfileRoundTripsAndStartsInTheChosenLanguage) {

@@ -1,0 +1,101 @@
+// Start-up time to the first shown window, programs side by side:
+//   ostrel_startup_bench RUNS PROGRAM...
+// starts each program in turn, RUNS times, waits until one of its windows is visible, closes it
+// and waits for it to end; prints every run, the medians and each median against the last
+// program's. Under Wine give the programs as Windows paths (winepath -w).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "win32/Win32Api.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr auto kPatience = std::chrono::seconds(60);
+constexpr DWORD kCloseMilliseconds = 30000;
+
+struct Search {
+    DWORD processId;
+    HWND found;
+};
+
+BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM context) {
+    auto& search = *reinterpret_cast<Search*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+// Milliseconds from the start of the process to its first visible window; none if it showed
+// none in time.
+std::optional<double> TimeToFirstWindow(const std::wstring& program) {
+    std::wstring commandLine = L"\"" + program + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    const Clock::time_point start = Clock::now();
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process)) {
+        return std::nullopt;
+    }
+    Search search{process.dwProcessId, nullptr};
+    while (search.found == nullptr && Clock::now() - start < kPatience) {
+        EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
+        if (search.found == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
+    if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (WaitForSingleObject(process.hProcess, kCloseMilliseconds) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (search.found == nullptr) return std::nullopt;
+    return elapsed.count();
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::fputs("usage: ostrel_startup_bench RUNS PROGRAM...\n", stderr);
+        return 2;
+    }
+    const int runs = std::max(1, static_cast<int>(std::wcstol(argv[1], nullptr, 10)));
+    const std::vector<std::wstring> programs(argv + 2, argv + argc);
+    std::vector<std::vector<double>> times(programs.size());
+    for (int run = 0; run < runs; ++run) {
+        std::printf("run %2d", run + 1);
+        for (std::size_t p = 0; p < programs.size(); ++p) {
+            const std::optional<double> ms = TimeToFirstWindow(programs[p]);
+            if (!ms) {
+                std::fprintf(stderr, "\n%ls showed no window\n", programs[p].c_str());
+                return 1;
+            }
+            times[p].push_back(*ms);
+            std::printf("  %9.1f ms", *ms);
+        }
+        std::printf("\n");
+    }
+    const double reference = Median(times.back());
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        const double median = Median(times[p]);
+        std::printf("median %9.1f ms  ratio %.2f  %ls\n", median, median / reference,
+                    programs[p].c_str());
+    }
+    return 0;
+}
