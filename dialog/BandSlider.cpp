@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <optional>
 
 namespace ostrel {
 
@@ -120,14 +121,20 @@ void BandSlider::paintEvent(QPaintEvent* /*event*/) {
 
 // Some styles fill the groove up to the handle in the highlight colour; the band alone is
 // highlighted here, as the trackbar does.
-const QPalette& BandSlider::GroovePalette() {
+const QPalette& BandSlider::GroovePalette() const {
+    // The style caches the groove's picture by palette: one palette kept for all sliders lets
+    // every slider of every window find it there. Only the user-interface thread paints.
+    struct KeptGroove {
+        QPalette source;
+        QPalette groove;
+    };
+    static std::optional<KeptGroove> kept;
     // A default palette shares the application's, so the first paint cannot go by the key alone.
-    if (!groovePalette || grooveSource.cacheKey() != palette().cacheKey()) {
-        grooveSource = palette();
-        groovePalette = grooveSource;
-        groovePalette->setColor(QPalette::Highlight, Qt::transparent);
+    if (!kept || kept->source.cacheKey() != palette().cacheKey()) {
+        kept = KeptGroove{palette(), palette()};
+        kept->groove.setColor(QPalette::Highlight, Qt::transparent);
     }
-    return *groovePalette;
+    return kept->groove;
 }
 
 void BandSlider::PaintBand(QPainter& painter, const QRect& groove) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSlider>
-#include <optional>
 
 namespace ostrel {
 
@@ -41,7 +40,7 @@ private:
     class UserInputScope;
 
     void OnValueChanged();
-    const QPalette& GroovePalette();
+    const QPalette& GroovePalette() const;
     void PaintBand(QPainter& painter, const QRect& groove) const;
     int PixelOf(int position, const QRect& groove, int handleWidth) const;
 
@@ -50,9 +49,6 @@ private:
     int bandEnd = 0;
     int userInputDepth = 0;
     bool mouseTracking = false;
-    // The style caches the groove by palette; one kept copy lets every paint find it there.
-    QPalette grooveSource;
-    std::optional<QPalette> groovePalette;
 };
 
 }  // namespace ostrel

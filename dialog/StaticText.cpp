@@ -3,8 +3,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <map>
+#include <tuple>
 
 namespace ostrel {
+
+namespace {
+
+// Enough for the texts of every window; a program that shows more starts the table afresh.
+constexpr std::size_t kMaxKeptBreaks = 1024;
+
+}  // namespace
 
 StaticText::StaticText(Qt::Alignment horizontal, qreal tabStop, QWidget* parent)
     : QLabel(parent), tabStop(tabStop) {
@@ -20,19 +29,21 @@ qreal StaticText::LineWidth(const QString& line) const {
 }
 
 QStringList StaticText::WrappedLines() const {
+    // Breaking the lines measures every word, and each window opened shows the same texts: the
+    // breaks are kept for all statics. The font's key and resolution decide its measures.
+    using Key = std::tuple<QString, QString, int, qreal, int>;
+    static std::map<Key, QStringList> kept;
     const int width = contentsRect().width();
-    const QFontMetricsF metrics(font());
-    if (width == wrappedWidth && text() == wrappedText && metrics == wrappedMetrics) {
-        return wrappedLines;
-    }
+    Key key{text(), font().key(), logicalDpiY(), tabStop, width};
+    const auto found = kept.find(key);
+    if (found != kept.end()) return found->second;
+
     QStringList lines;
     for (const QString& paragraph : text().split(QLatin1Char('\n'))) {
         WrapParagraph(paragraph, width, lines);
     }
-    wrappedText = text();
-    wrappedMetrics = metrics;
-    wrappedWidth = width;
-    wrappedLines = lines;
+    if (kept.size() >= kMaxKeptBreaks) kept.clear();
+    kept.emplace(std::move(key), lines);
     return lines;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QStringList>
 
@@ -29,12 +28,6 @@ private:
     void BreakWord(QString word, qreal width, QStringList& lines) const;
 
     qreal tabStop;
-    // Breaking the lines measures every word; a repaint of the same text reuses the last break.
-    // The metrics, unlike the font, also differ when the font is resolved for another screen.
-    mutable QString wrappedText;
-    mutable QFontMetricsF wrappedMetrics{QFont()};
-    mutable int wrappedWidth = -1;
-    mutable QStringList wrappedLines;
 };
 
 }  // namespace ostrel

@@ -121,10 +121,19 @@ void RecordMemory(benchmark::State& state, const std::function<std::unique_ptr<Q
 void RecordMemory(benchmark::State&, const std::function<std::unique_ptr<QDialog>()>&) {}
 #endif
 
+// Out of line, as is StepSlider, so that a profiler can count each call alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenToFirstFrame*'
+//            --dump-after='*OpenToFirstFrame*' ostrel_gui_bench --benchmark_filter=StartUp
+[[gnu::noinline]] std::unique_ptr<QDialog> OpenToFirstFrame(
+    const std::function<std::unique_ptr<QDialog>()>& open) {
+    auto window = open();
+    ShowFirstFrame(*window);
+    return window;
+}
+
 void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
     for (auto _ : state) {
-        auto window = open();
-        ShowFirstFrame(*window);
+        auto window = OpenToFirstFrame(open);
         state.PauseTiming();
         window.reset();
         QApplication::processEvents();
@@ -198,14 +207,19 @@ void BM_Keystroke(benchmark::State& state) {
     }
 }
 
+// One key step of a slider and the repaint it causes.
+[[gnu::noinline]] void StepSlider(QSlider* slider, bool right) {
+    QTest::keyClick(slider, right ? Qt::Key_Right : Qt::Key_Left);
+    QApplication::processEvents();
+}
+
 void BM_SliderStep(benchmark::State& state) {
     OpenCalculator<QSlider> open(1002);
     bool right = true;
     const PaintCounter painted;
     for (auto _ : state) {
-        QTest::keyClick(open.control, right ? Qt::Key_Right : Qt::Key_Left);
+        StepSlider(open.control, right);
         right = !right;
-        QApplication::processEvents();
     }
     painted.Report(state);
 }

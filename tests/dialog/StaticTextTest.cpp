@@ -45,5 +45,18 @@ TEST(StaticTextTest, LinesFollowEveryChangeAfterAFirstWrap) {
     }
 }
 
+// Breaks are kept for every static: two that differ only in their tab stops break apart.
+TEST(StaticTextTest, TabStopsOfEachStaticDecideItsBreaks) {
+    const QString text = QStringLiteral("Flow\tmL/min");
+    StaticText narrowTabs(Qt::AlignLeft, kTabStop);
+    StaticText wideTabs(Qt::AlignLeft, kTabStop * 10);
+    for (StaticText* label : {&narrowTabs, &wideTabs}) {
+        label->setText(text);
+        label->resize(static_cast<int>(narrowTabs.LineWidth(text)) + 2, 60);
+    }
+    EXPECT_EQ(narrowTabs.WrappedLines(), QStringList{text});
+    EXPECT_GT(wideTabs.WrappedLines().size(), 1);
+}
+
 }  // namespace
 }  // namespace ostrel
