@@ -14,7 +14,9 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <random>
 
@@ -24,6 +26,7 @@
 #include "app/ResourceLanguage.h"
 #include "calculator/ControlIds.h"
 #include "calculator/NumberText.h"
+#include "calculator/Quantity.h"
 
 namespace ostrel {
 namespace {
@@ -245,6 +248,39 @@ protected:
         }
     }
 
+    // Every slider stands where the value its edit shows puts it, within one step, or at the
+    // end of its range when the value lies beyond. A text the program wrote stands for any value
+    // within half its last digit (the inner diameter shows 0.01 mm, its slider counts 0.001).
+    void ExpectSlidersAtTheirValues(int action) {
+        for (const int sliderId : kSliders) {
+            const Quantity* quantity = QuantityOfSlider(sliderId);
+            ASSERT_NE(quantity, nullptr);
+            const auto* slider = Control<QSlider>(sliderId);
+            const QString text = Control<QLineEdit>(quantity->editId)->text();
+            const double value = ParseLeadingNumber(text.toStdString());
+            const double halfDigit = IsRendering(text) ? HalfLastDigit(text) : 0;
+            const auto positionOf = [&](double v) {
+                return std::clamp<std::int32_t>(
+                    ColumnState::SliderPosition(v, quantity->sliderStep), slider->minimum(),
+                    slider->maximum());
+            };
+            const std::int32_t below = positionOf(value - halfDigit);
+            const std::int32_t above = positionOf(value + halfDigit);
+            const std::int32_t lowest = std::min(below, above);
+            const std::int32_t highest = std::max(below, above);
+            ASSERT_TRUE(slider->value() >= lowest - 1 && slider->value() <= highest + 1)
+                << "action " << action << ", slider " << sliderId << " at " << slider->value()
+                << " for \"" << text.toStdString() << "\", expected " << lowest << " to "
+                << highest;
+        }
+    }
+
+    static double HalfLastDigit(const QString& rendering) {
+        const qsizetype point = rendering.indexOf(QLatin1Char('.'));
+        const qsizetype decimals = point < 0 ? 0 : rendering.size() - point - 1;
+        return 0.5 * std::pow(10.0, -static_cast<double>(decimals));
+    }
+
     // Every edit shows either what the user typed into it or a rendering the program wrote.
     void ExpectSound(int action) {
         ASSERT_TRUE(qtWarnings.isEmpty())
@@ -275,6 +311,8 @@ TEST_F(RandomSessionTest, EveryActionLeavesTheWindowSound) {
     for (int action = 0; action < actions; ++action) {
         DoRandomAction();
         ExpectSound(action);
+        if (HasFatalFailure()) return;
+        ExpectSlidersAtTheirValues(action);
         if (HasFatalFailure()) return;
     }
 }
