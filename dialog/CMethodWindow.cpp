@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "ColumnEditor.h"
+#include "FigureDelegate.h"
 #include "MethodTexts.h"
 #include "ProgramPlot.h"
 #include "TranslationPanel.h"
@@ -159,6 +160,9 @@ QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
     xAxis = new QComboBox(bar);
     xAxis->addItems({Text(kTime), Text(kTemperature)});
     marker = NewNumberBox(2, 0, kLargest, bar);
+    // Wide enough for any run time; a box of fixed size takes a new maximum with every edit of
+    // the program without laying the window out again.
+    marker->setFixedSize(marker->sizeHint());
     layout->addWidget(new QLabel(Text(kQuantity), bar));
     layout->addWidget(quantity);
     layout->addWidget(new QLabel(Text(kXAxis), bar));
@@ -179,6 +183,7 @@ QWidget* CMethodWindow::BuildTablePane() {
     rows = new ProgramTableModel(ColumnTitles(), unit, this);
     table = new QTableView(pane);
     table->setModel(rows);
+    table->setItemDelegate(new FigureDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->verticalHeader()->hide();
     // Rows as tall as a line of figures, so that more of them show.

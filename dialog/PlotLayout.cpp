@@ -34,24 +34,6 @@ AxisRange NiceRange(double low, double high) {
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
-// Only finite points count: one stray infinity would otherwise ask for endless ticks.
-std::pair<AxisRange, AxisRange> RangesOf(const PlotData& data) {
-    double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
-    for (const PlotCurve& curve : data.curves) {
-        for (const QPointF& point : curve.points) {
-            if (!std::isfinite(point.x()) || !std::isfinite(point.y())) continue;
-            xLow = std::min(xLow, point.x());
-            xHigh = std::max(xHigh, point.x());
-            yLow = std::min(yLow, point.y());
-            yHigh = std::max(yHigh, point.y());
-        }
-    }
-    if (!std::isfinite(xLow)) {
-        return {};
-    }
-    return {NiceRange(xLow, xHigh), NiceRange(yLow, yHigh)};
-}
-
 QString TickText(double value, double step) {
     const int decimals = std::max(0, static_cast<int>(-std::floor(std::log10(step) + 1e-9)));
     return QString::number(std::fabs(value) < step * 1e-9 ? 0.0 : value, 'f', decimals);
@@ -85,6 +67,24 @@ double WidestOf(const std::vector<TickLabel>& labels) {
 
 }  // namespace
 
+// Only finite points count: one stray infinity would otherwise ask for endless ticks.
+std::pair<AxisRange, AxisRange> PlotRanges(const PlotData& data) {
+    double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
+    for (const PlotCurve& curve : data.curves) {
+        for (const QPointF& point : curve.points) {
+            if (!std::isfinite(point.x()) || !std::isfinite(point.y())) continue;
+            xLow = std::min(xLow, point.x());
+            xHigh = std::max(xHigh, point.x());
+            yLow = std::min(yLow, point.y());
+            yHigh = std::max(yHigh, point.y());
+        }
+    }
+    if (!std::isfinite(xLow)) {
+        return {};
+    }
+    return {NiceRange(xLow, xHigh), NiceRange(yLow, yHigh)};
+}
+
 QPointF PlotLayout::Map(double xValue, double yValue) const {
     return {area.left() + (xValue - x.low) / (x.high - x.low) * area.width(),
             area.bottom() - (yValue - y.low) / (y.high - y.low) * area.height()};
@@ -92,7 +92,7 @@ QPointF PlotLayout::Map(double xValue, double yValue) const {
 
 PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics) {
     PlotLayout layout;
-    std::tie(layout.x, layout.y) = RangesOf(data);
+    std::tie(layout.x, layout.y) = PlotRanges(data);
     layout.xTicks = TickLabelsOf(layout.x, metrics);
     layout.yTicks = TickLabelsOf(layout.y, metrics);
     const double line = metrics.height();

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <utility>
 #include <vector>
 
 #include "PlotData.h"
@@ -38,6 +39,9 @@ struct PlotLayout {
 
     QPointF Map(double xValue, double yValue) const;
 };
+
+// The axes for data: round ends and steps around the finite points of every curve.
+std::pair<AxisRange, AxisRange> PlotRanges(const PlotData& data);
 
 PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics);
 

@@ -134,14 +134,15 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     }
 }
 
-void ProgramPlot::UpdateFrame(const PlotLayout& layout) {
-    FrameKey key{size(),   devicePixelRatioF(), font(),         layout.x,
-                 layout.y, plotData.xTitle,     plotData.yTitle};
+void ProgramPlot::UpdateFrame() {
+    const auto [x, y] = PlotRanges(plotData);
+    FrameKey key{size(), devicePixelRatioF(), font(), x, y, plotData.xTitle, plotData.yTitle};
     if (key == frameKey) return;
+    frameLayout = LayOutPlot(plotData, rect(), QFontMetricsF(font(), this));
     frame = NewLayer(size(), key.pixelRatio, Qt::white);
     QPainter painter(&frame);
     painter.setFont(font());
-    DrawFrame(painter, rect(), layout, plotData);
+    DrawFrame(painter, rect(), frameLayout, plotData);
     frameKey = std::move(key);
 }
 
@@ -160,15 +161,16 @@ void ProgramPlot::UpdateLegend() {
 }
 
 void ProgramPlot::paintEvent(QPaintEvent*) {
-    const PlotLayout layout = Layout();
-    UpdateFrame(layout);
-    if (!plotData.curves.empty()) UpdateLegend();
+    UpdateFrame();
     QPainter painter(this);
     painter.drawPixmap(0, 0, frame);
-    DrawCurves(painter, layout, plotData);
+    DrawCurves(painter, frameLayout, plotData);
     if (!plotData.curves.empty()) {
+        UpdateLegend();
+        const QSizeF size = legend.deviceIndependentSize();
         painter.drawPixmap(
-            LegendBox(QFontMetricsF(font(), this), layout, plotData.curves).topLeft(), legend);
+            frameLayout.area.topRight() + QPointF(-size.width() - kLegendInset, kLegendInset),
+            legend);
     }
 }
 

@@ -56,14 +56,15 @@ private:
         bool operator==(const LegendKey&) const = default;
     };
 
-    void UpdateFrame(const PlotLayout& layout);
+    void UpdateFrame();
     void UpdateLegend();
 
     PlotData plotData;
     FrameKey frameKey;
+    PlotLayout frameLayout;
     QPixmap frame;  // background, axes, ticks, tick labels, titles
     LegendKey legendKey;
-    QPixmap legend;  // drawn over the curves
+    QPixmap legend;  // drawn over the curves, at the plotting area's top right corner
 };
 
 }  // namespace ostrel

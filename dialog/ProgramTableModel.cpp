@@ -1,5 +1,6 @@
 #include "ProgramTableModel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "MethodTexts.h"
@@ -55,26 +56,28 @@ ProgramTableModel::ProgramTableModel(Titles titles, PressureUnit unit, QObject* 
 
 void ProgramTableModel::SetRows(std::vector<ProgramRow> byPressure,
                                 std::vector<ProgramRow> byFlow) {
-    if (byPressure.size() != pressureRows.size()) {
-        beginResetModel();
-        pressureRows = std::move(byPressure);
-        flowRows = std::move(byFlow);
-        endResetModel();
-        return;
-    }
+    const int oldCount = rowCount();
+    const int newCount = static_cast<int>(byPressure.size());
+    // Rows come and go at the end, so that the view keeps its columns and header as they are.
+    if (newCount > oldCount) beginInsertRows({}, oldCount, newCount - 1);
+    if (newCount < oldCount) beginRemoveRows({}, newCount, oldCount - 1);
     std::swap(pressureRows, byPressure);
     std::swap(flowRows, byFlow);
+    if (newCount > oldCount) endInsertRows();
+    if (newCount < oldCount) endRemoveRows();
     ReportChanges(byPressure, byFlow);
 }
 
-// One report per column, over the rows from its first change to its last.
+// One report per column, over the rows from its first change to its last, among the rows
+// that were there before.
 void ProgramTableModel::ReportChanges(const std::vector<ProgramRow>& oldPressure,
                                       const std::vector<ProgramRow>& oldFlow) {
     const double factor = PressureUnitFactor(unit);
+    const std::size_t kept = std::min(oldPressure.size(), pressureRows.size());
     for (int column = 0; column < kColumns; ++column) {
         int first = -1;
         int last = -1;
-        for (std::size_t row = 0; row < pressureRows.size(); ++row) {
+        for (std::size_t row = 0; row < kept; ++row) {
             if (ValueOf(oldPressure, oldFlow, row, column, factor) ==
                 ValueOf(pressureRows, flowRows, row, column, factor)) {
                 continue;

@@ -18,8 +18,9 @@ struct ProgramColumnTitle {
 
 // Both control modes side by side, a row per time: time, oven temperature, then flow, velocity
 // and holdup time at constant pressure, and inlet pressure, velocity and holdup time at
-// constant flow. Cells are formatted only when shown, and new rows of the same count report
-// only the cells whose figures changed, so that a keystroke repaints what it changed.
+// constant flow. Cells are formatted only when shown, and new rows report only the cells whose
+// figures changed and the rows added or removed at the end, so that a keystroke repaints what it
+// changed.
 class ProgramTableModel : public QAbstractTableModel {
     Q_OBJECT
 

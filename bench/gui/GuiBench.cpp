@@ -1,7 +1,8 @@
 // Run with QT_QPA_PLATFORM=offscreen (set by default). Compare the cases side by side:
 //   StartUp/Calculator against StartUp/BareDialog (time and the peak_rss_kb counter),
 //   Keystroke and SliderStep against SetText (each iteration also paints what changed);
-//   MethodWindowKeystroke against 2 % of a 60 Hz frame (333 us).
+//   MethodWindowKeystroke and MethodWindowKeystrokeSameAxes against 2 % of a 60 Hz frame
+//   (333 us), and against Keystroke.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -237,26 +238,70 @@ void BM_SetText(benchmark::State& state) {
     painted.Report(state);
 }
 
-// A digit typed into the method window's column length and taken back: each keystroke
-// recomputes both program tables, the plot and the translation, and paints them.
+// The method window opened from the calculator's first display and painted, with the caret at
+// the end of one of its numbers (0: the column length, 6: the initial hold).
+// A view lays out rows added or removed on a zero-time timer: a second pass of the event loop
+// paints what that changes, and belongs to the keystroke.
+void PaintAll() {
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
+struct OpenMethodWindow {
+    explicit OpenMethodWindow(int box) : calculator(1054) {
+        QTest::keyClick(calculator.window.get(), Qt::Key_M, Qt::ControlModifier);
+        auto* method = calculator.window->findChild<CMethodWindow*>();
+        if (!method) return;
+        ShowFirstFrame(*method);
+        number = method->Column()->findChildren<QDoubleSpinBox*>().at(box);
+        number->setFocus();
+        QTest::keyClick(number, Qt::Key_End);
+        QApplication::processEvents();
+    }
+    OpenCalculator<QLineEdit> calculator;
+    QDoubleSpinBox* number = nullptr;
+};
+
+// A digit typed into the method window's column length and taken back (0.15 and 0.1 m in
+// turn): each keystroke recomputes both program tables, the plot and the translation, and
+// paints them; the plot's axes change with every step.
 void BM_MethodWindowKeystroke(benchmark::State& state) {
-    OpenCalculator<QLineEdit> open(1054);
-    QTest::keyClick(open.window.get(), Qt::Key_M, Qt::ControlModifier);
-    auto* method = open.window->findChild<CMethodWindow*>();
-    if (!method) {
+    const OpenMethodWindow open(0);
+    if (!open.number) {
         state.SkipWithError("no method window");
         return;
     }
-    ShowFirstFrame(*method);
-    auto* length = method->Column()->findChildren<QDoubleSpinBox*>().at(0);
-    length->setFocus();
-    QTest::keyClick(length, Qt::Key_End);
     bool type = true;
+    const PaintCounter painted;
     for (auto _ : state) {
-        QTest::keyClick(length, type ? Qt::Key_5 : Qt::Key_Backspace);
+        QTest::keyClick(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
         type = !type;
-        QApplication::processEvents();
+        PaintAll();
     }
+    painted.Report(state);
+}
+
+// The initial hold's last digit typed over (2.01 and 2.00 min in turn): every row after the
+// hold moves, the axes stay. Selecting the digit is not timed.
+void BM_MethodWindowKeystrokeSameAxes(benchmark::State& state) {
+    const OpenMethodWindow open(6);
+    if (!open.number) {
+        state.SkipWithError("no method window");
+        return;
+    }
+    bool one = true;
+    const PaintCounter painted;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTest::keyClick(open.number, Qt::Key_End);
+        QTest::keyClick(open.number, Qt::Key_Left, Qt::ShiftModifier);
+        PaintAll();
+        state.ResumeTiming();
+        QTest::keyClick(open.number, one ? Qt::Key_1 : Qt::Key_0);
+        one = !one;
+        PaintAll();
+    }
+    painted.Report(state);
 }
 
 BENCHMARK(BM_StartUp_BareDialog)->Unit(benchmark::kMillisecond);
@@ -265,6 +310,7 @@ BENCHMARK(BM_SetText)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystroke)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MethodWindowKeystrokeSameAxes)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel

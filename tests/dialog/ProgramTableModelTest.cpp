@@ -44,12 +44,14 @@ TEST(ProgramTableModelTest, ShowsFiguresWithTheirDecimalsAndTitlesOnShortLines) 
     EXPECT_EQ(model.Title(2), "Constant pressure Flow, mL/min");
 }
 
-// New figures of the same row count repaint the changed cells only; a new row count starts over.
+// New figures repaint the changed cells only; rows come and go at the end.
 TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     ProgramTableModel model(Titles(), PressureUnit::Kpa);
     model.SetRows(Rows(5, 1.0), Rows(5, 1.0));
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
 
     std::vector<ProgramRow> byPressure = Rows(5, 1.0);
     byPressure[1].point.outletFlow = 1.1;
@@ -66,8 +68,19 @@ TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     EXPECT_EQ(resets.count(), 0);
 
     model.SetRows(Rows(7, 1.0), Rows(7, 1.0));
-    EXPECT_EQ(resets.count(), 1);
+    ASSERT_EQ(inserts.count(), 1);
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 5);
+    EXPECT_EQ(inserts.at(0).at(2).toInt(), 6);
+    ASSERT_EQ(changes.count(), 1);  // the flow of rows 1 and 3 back to 1.0
     EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.index(6, 0).data().toString(), "6.00");
+
+    model.SetRows(Rows(2, 1.0), Rows(2, 1.0));
+    ASSERT_EQ(removals.count(), 1);
+    EXPECT_EQ(removals.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(removals.at(0).at(2).toInt(), 6);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(resets.count(), 0);
 }
 
 }  // namespace
