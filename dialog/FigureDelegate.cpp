@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
 
 namespace ostrel {
 
@@ -34,6 +35,15 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         cell.palette.color(GroupOf(cell), selected ? QPalette::HighlightedText : QPalette::Text));
     painter->drawText(QPoint(text.left(), baseline), cell.text);
     painter->restore();
+    if (cell.state & QStyle::State_HasFocus) {
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(cell);
+        focus.rect = cell.rect;
+        focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+        focus.backgroundColor =
+            cell.palette.color(GroupOf(cell), selected ? QPalette::Highlight : QPalette::Window);
+        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+    }
 }
 
 }  // namespace ostrel
