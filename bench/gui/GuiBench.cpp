@@ -122,9 +122,11 @@ void RecordMemory(benchmark::State& state, const std::function<std::unique_ptr<Q
 void RecordMemory(benchmark::State&, const std::function<std::unique_ptr<QDialog>()>&) {}
 #endif
 
-// Out of line, as is StepSlider, so that a profiler can count each call alone:
+// Out of line, as is StepSlider, so that a profiler can count their calls alone:
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenToFirstFrame*'
-//            --dump-after='*OpenToFirstFrame*' ostrel_gui_bench --benchmark_filter=StartUp
+//            ostrel_gui_bench --benchmark_filter=StartUp_Calculator --benchmark_min_time=8
+// Two such runs of different lengths give one call's instructions: the difference of the
+// totals over the difference of the calls (callgrind_annotate --tree=caller counts them).
 [[gnu::noinline]] std::unique_ptr<QDialog> OpenToFirstFrame(
     const std::function<std::unique_ptr<QDialog>()>& open) {
     auto window = open();
