@@ -1,8 +1,9 @@
 // Start-up time to the first shown window, programs side by side:
 //   ostrel_startup_bench RUNS PROGRAM...
 // starts each program in turn, RUNS times, waits until one of its windows is visible, closes it
-// and waits for it to end; prints every run, the medians and each median against the last
-// program's. Under Wine give the programs as Windows paths (winepath -w).
+// and waits for it to end; prints every run, then each program's median and fastest run, each
+// against the last program's (on a loaded machine the fastest run is the steadier figure). Under
+// Wine give the programs as Windows paths (winepath -w).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -91,10 +92,13 @@ int wmain(int argc, wchar_t** argv) {
         }
         std::printf("\n");
     }
-    const double reference = Median(times.back());
+    const double referenceMedian = Median(times.back());
+    const double referenceFastest = *std::min_element(times.back().begin(), times.back().end());
     for (std::size_t p = 0; p < programs.size(); ++p) {
         const double median = Median(times[p]);
-        std::printf("median %9.1f ms  ratio %.2f  %ls\n", median, median / reference,
+        const double fastest = *std::min_element(times[p].begin(), times[p].end());
+        std::printf("median %7.1f ms (ratio %.2f)  fastest %7.1f ms (ratio %.2f)  %ls\n", median,
+                    median / referenceMedian, fastest, fastest / referenceFastest,
                     programs[p].c_str());
     }
     return 0;
