@@ -225,7 +225,8 @@ TEST_P(InstallerTest, InstallsSilentlyRunsAndUninstallsLeavingOnlyTheProfile) {
     // In kilobytes, rounded one way or the other.
     EXPECT_NEAR(RegistryNumber(HKEY_LOCAL_MACHINE, kUninstallKey, L"EstimatedSize").value_or(0),
                 InstalledKilobytes(), 1);
-    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"), language.id);
+    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"),
+              std::wstring(language.id));
 
     const ShownWindow window = StartAndClose(kInstallFolder / "ostrel.exe");
     EXPECT_TRUE(window.shown);
@@ -240,7 +241,8 @@ TEST_P(InstallerTest, InstallsSilentlyRunsAndUninstallsLeavingOnlyTheProfile) {
         return !fs::exists(kInstallFolder) && !KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey);
     }));
     EXPECT_FALSE(fs::exists(kShortcut));
-    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"), language.id);
+    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"),
+              std::wstring(language.id));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, InstallerTest,
