@@ -12,8 +12,14 @@ constexpr double kTickLength = 4;
 constexpr double kLegendLine = 18;
 constexpr double kLegendInset = 6;
 
+// Each box of the layout holds its text exactly: the text goes on the box's baseline, with no
+// alignment to work out.
 void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
                const PlotData& data) {
+    const double ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+    const auto baselineOf = [ascent](const QRectF& box) {
+        return QPointF(box.left(), box.top() + ascent);
+    };
     painter.fillRect(whole, Qt::white);
     // Lines along the axes stay crisp, and cheap to draw, without antialiasing.
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -22,20 +28,20 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     for (const TickLabel& tick : layout.xTicks) {
         const QPointF at = layout.Map(tick.value, layout.y.low);
         painter.drawLine(at, at - QPointF(0, kTickLength));
-        painter.drawText(tick.rect, Qt::AlignCenter, tick.text);
+        painter.drawText(baselineOf(tick.rect), tick.text);
     }
     for (const TickLabel& tick : layout.yTicks) {
         const QPointF at = layout.Map(layout.x.low, tick.value);
         painter.drawLine(at, at + QPointF(kTickLength, 0));
-        painter.drawText(tick.rect, Qt::AlignRight | Qt::AlignVCenter, tick.text);
+        painter.drawText(baselineOf(tick.rect), tick.text);
     }
-    painter.drawText(layout.xTitle, Qt::AlignCenter, data.xTitle);
+    painter.drawText(baselineOf(layout.xTitle), data.xTitle);
     painter.save();
     painter.translate(layout.yTitle.center());
     painter.rotate(-90);
-    const QRectF upright(-layout.yTitle.height() / 2, -layout.yTitle.width() / 2,
-                         layout.yTitle.height(), layout.yTitle.width());
-    painter.drawText(upright, Qt::AlignCenter, data.yTitle);
+    painter.drawText(baselineOf(QRectF(-layout.yTitle.height() / 2, -layout.yTitle.width() / 2,
+                                       layout.yTitle.height(), layout.yTitle.width())),
+                     data.yTitle);
     painter.restore();
 }
 
