@@ -1,5 +1,5 @@
-; Ostrel's Windows installer. makensis is given, with /D: VERSION (the project version), PROGRAM
-; and MODULE (ostrel.exe and ostrelENU.dll as built), PUBLISHER and OUTFILE.
+; Ostrel's Windows installer. makensis is given, with /D: VERSION (the project version), PROGRAM,
+; MODULE and TOOL (ostrel.exe, ostrelENU.dll and ostrel-cli.exe as built), PUBLISHER and OUTFILE.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
@@ -59,6 +59,7 @@ Section "Ostrel"
     SetOutPath "$INSTDIR"
     File "/oname=ostrel.exe" "${PROGRAM}"
     File "/oname=ostrelENU.dll" "${MODULE}"
+    File "/oname=ostrel-cli.exe" "${TOOL}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Ostrel.lnk" "$INSTDIR\ostrel.exe"
 
@@ -85,6 +86,7 @@ Section "Uninstall"
     Delete "$SMPROGRAMS\Ostrel.lnk"
     Delete "$INSTDIR\ostrel.exe"
     Delete "$INSTDIR\ostrelENU.dll"
+    Delete "$INSTDIR\ostrel-cli.exe"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     SetRegView 64

@@ -24,7 +24,8 @@ constexpr const wchar_t* kUninstallKey =
     L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Ostrel";
 constexpr auto kPatience = 60s;
 constexpr DWORD kCloseMilliseconds = 30000;
-constexpr const char* kInstalledFiles[] = {"ostrel.exe", "ostrelENU.dll", "uninstall.exe"};
+constexpr const char* kInstalledFiles[] = {"ostrel.exe", "ostrelENU.dll", "ostrel-cli.exe",
+                                           "uninstall.exe"};
 
 // The installer as built; the build tree is on Wine's drive Z:, which is the root.
 const fs::path kInstaller = fs::path(OSTREL_INSTALLER).make_preferred();
