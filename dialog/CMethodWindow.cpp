@@ -267,7 +267,7 @@ void CMethodWindow::Recompute() {
     const auto pressureTable =
         ComputeProgramTable(setup, program, pressure, {StepKind::Minutes, step->value()});
     if (!pressureTable.IsOk()) {
-        ShowStatus(DescribeRefusal(resources, pressureTable.Error()));
+        status->setText(DescribeRefusal(resources, pressureTable.Error()));
         return;
     }
     // Constant flow from the same start: the flow that the pressure gives at the first row.
@@ -276,20 +276,16 @@ void CMethodWindow::Recompute() {
     const auto flowTable =
         ComputeProgramTable(setup, program, flow, {StepKind::Minutes, step->value()});
     if (!flowTable.IsOk()) {
-        ShowStatus(DescribeRefusal(resources, flowTable.Error()));
+        status->setText(DescribeRefusal(resources, flowTable.Error()));
         return;
     }
-    ShowStatus({});
+    // setText leaves an equal text alone; clear() would lay the whole window out again.
+    status->setText({});
     const double duration = ProgramDuration(program);
     if (marker->maximum() != duration) marker->setMaximum(duration);
     rows->SetRows(pressureTable.Value(), flowTable.Value());
     ShowPlot();
     translation->SetOriginal(setup, pressure, program);
-}
-
-// A label given a text, even its own, lays the window out again: only a new one is set.
-void CMethodWindow::ShowStatus(const QString& text) {
-    if (status->text() != text) status->setText(text);
 }
 
 void CMethodWindow::ShowPlot() {

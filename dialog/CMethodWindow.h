@@ -67,7 +67,6 @@ private:
     void AddRamp(double rate, double finalTemp, double hold);
     TemperatureProgram Program() const;
     void Recompute();
-    void ShowStatus(const QString& text);
     void ShowPlot();
     void Save(int kindId, const QString& filter, bool (CMethodWindow::*save)(const QString&) const);
     QString Text(int id) const { return resources.String(id); }

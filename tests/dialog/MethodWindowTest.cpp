@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +27,26 @@ ResourceDocument EnglishModule() {
                ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
                : ResourceDocument();
 }
+
+// The widgets that paint while it records.
+class PaintRecorder : public QObject {
+public:
+    PaintRecorder() { QApplication::instance()->installEventFilter(this); }
+    ~PaintRecorder() override { QApplication::instance()->removeEventFilter(this); }
+    PaintRecorder(const PaintRecorder&) = delete;
+    PaintRecorder& operator=(const PaintRecorder&) = delete;
+
+    bool Painted(const QWidget* widget) const { return painted.contains(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted.insert(watched);
+        return false;
+    }
+
+private:
+    QSet<const QObject*> painted;
+};
 
 class MethodWindowTest : public CalculatorWindow {
 protected:
@@ -159,6 +180,48 @@ TEST_F(MethodWindowTest, TheTranslationFollowsEditsMadeWhileItWasHidden) {
     Spin(window->Column(), 6)->setValue(4);  // the initial hold
     tabs->setCurrentIndex(1);
     EXPECT_EQ(Cell(translated, 0, 3), "4.00");
+}
+
+// Lets every event that the last action posted run, and those that they post in turn (a new
+// layout passes from a widget to its parent one event at a time).
+void Settle() {
+    constexpr int kPasses = 10;
+    for (int pass = 0; pass < kPasses; ++pass) QApplication::processEvents();
+}
+
+// A keystroke repaints the figures, the curves and the box typed in, not the whole window: the
+// labels of the editor are left as they were, also when the run time and the row count change.
+TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const QList<QLabel*> labels = window->Column()->findChildren<QLabel*>();
+    ASSERT_GT(labels.size(), 5);
+    const struct {
+        int box;
+        Qt::Key selectFrom;
+        Qt::Key selectOne;
+        Qt::Key type;
+    } cases[] = {{0, Qt::Key_Home, Qt::Key_Right, Qt::Key_2},  // length 30.00 to 20.00 m
+                 {6, Qt::Key_End, Qt::Key_Left, Qt::Key_1}};   // initial hold 2.00 to 2.01 min
+    for (const auto& test : cases) {
+        QDoubleSpinBox* number = Spin(window->Column(), test.box);
+        SCOPED_TRACE(number->text().toStdString());
+        number->setFocus();
+        QTest::keyClick(number, test.selectFrom);
+        QTest::keyClick(number, test.selectOne, Qt::ShiftModifier);
+        Settle();
+        const QString before = Cell(window->Table(), 5, 0) + Cell(window->Table(), 5, 2);
+        const PaintRecorder painted;
+        QTest::keyClick(number, test.type);
+        Settle();
+        EXPECT_NE(Cell(window->Table(), 5, 0) + Cell(window->Table(), 5, 2), before);
+        EXPECT_TRUE(painted.Painted(window->Plot()));
+        EXPECT_TRUE(painted.Painted(window->Table()->viewport()));
+        for (const QLabel* label : labels) {
+            EXPECT_FALSE(painted.Painted(label)) << label->text().toStdString();
+        }
+    }
 }
 
 TEST_F(MethodWindowTest, TheEnglishModuleTranslatesTheWindow) {
