@@ -14,10 +14,6 @@
 namespace ostrel {
 namespace {
 
-constexpr std::uint16_t kEnglish = 1033;
-constexpr std::uint16_t kGerman = 1031;
-constexpr std::uint16_t kRussian = 1049;
-
 // The real English module, damaged in place where it belongs. The profile asks for English
 // first and German second, so a refused module shows as a start in German: the next source.
 class DamagedModule : public LanguageFolder {

@@ -14,10 +14,6 @@
 namespace ostrel {
 namespace {
 
-constexpr std::uint16_t kEnglish = 1033;
-constexpr std::uint16_t kGerman = 1031;
-constexpr std::uint16_t kRussian = 1049;
-
 // The profile file, damaged in place. Its good form asks for English and, from the installer,
 // German; both modules are there. A damaged value reads as absent, so the start falls to the
 // next source and finally to the built-in Russian (also the test user's display language).

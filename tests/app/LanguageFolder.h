@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -11,6 +13,11 @@
 #include "app/ResourceLanguage.h"
 
 namespace ostrel {
+
+// Languages of the modules the tests write.
+inline constexpr std::uint16_t kEnglish = 1033;
+inline constexpr std::uint16_t kGerman = 1031;
+inline constexpr std::uint16_t kRussian = 1049;
 
 // A temporary folder standing for the executable's: a fake executable path, module files beside
 // it, and a profile of its own.
