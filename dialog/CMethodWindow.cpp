@@ -24,6 +24,7 @@
 #include "FigureDelegate.h"
 #include "MethodTexts.h"
 #include "ProgramPlot.h"
+#include "TitleHeader.h"
 #include "TranslationPanel.h"
 #include "calculator/ColumnState.h"
 #include "method/ColumnPoint.h"
@@ -182,6 +183,7 @@ QWidget* CMethodWindow::BuildTablePane() {
     layout->setContentsMargins(0, 0, 0, 0);
     rows = new ProgramTableModel(ColumnTitles(), unit, this);
     table = new QTableView(pane);
+    table->setHorizontalHeader(new TitleHeader(table));
     table->setModel(rows);
     table->setItemDelegate(new FigureDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);

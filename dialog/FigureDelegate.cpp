@@ -33,7 +33,10 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setFont(cell.font);
     painter->setPen(
         cell.palette.color(GroupOf(cell), selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QPoint(text.left(), baseline), cell.text);
+    const QPoint origin(text.left(), baseline);
+    if (!GlyphsFor(cell.font).Draw(*painter, origin, cell.text)) {
+        painter->drawText(origin, cell.text);
+    }
     painter->restore();
     if (cell.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
@@ -44,6 +47,11 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
             cell.palette.color(GroupOf(cell), selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
+}
+
+const FigureGlyphs& FigureDelegate::GlyphsFor(const QFont& font) const {
+    if (!glyphs || glyphs->Font() != font) glyphs.emplace(font);
+    return *glyphs;
 }
 
 }  // namespace ostrel

@@ -249,6 +249,13 @@ void PaintAll() {
     QApplication::processEvents();
 }
 
+// One key typed into the method window and what it repaints; out of line for a profiler, as
+// StepSlider is.
+[[gnu::noinline]] void TypeIntoMethodWindow(QDoubleSpinBox* number, Qt::Key key) {
+    QTest::keyClick(number, key);
+    PaintAll();
+}
+
 struct OpenMethodWindow {
     explicit OpenMethodWindow(int box) : calculator(1054) {
         QTest::keyClick(calculator.window.get(), Qt::Key_M, Qt::ControlModifier);
@@ -276,9 +283,8 @@ void BM_MethodWindowKeystroke(benchmark::State& state) {
     bool type = true;
     const PaintCounter painted;
     for (auto _ : state) {
-        QTest::keyClick(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
+        TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
         type = !type;
-        PaintAll();
     }
     painted.Report(state);
 }
@@ -299,9 +305,8 @@ void BM_MethodWindowKeystrokeSameAxes(benchmark::State& state) {
         QTest::keyClick(open.number, Qt::Key_Left, Qt::ShiftModifier);
         PaintAll();
         state.ResumeTiming();
-        QTest::keyClick(open.number, one ? Qt::Key_1 : Qt::Key_0);
+        TypeIntoMethodWindow(open.number, one ? Qt::Key_1 : Qt::Key_0);
         one = !one;
-        PaintAll();
     }
     painted.Report(state);
 }
