@@ -34,7 +34,7 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     painter->setPen(
         cell.palette.color(GroupOf(cell), selected ? QPalette::HighlightedText : QPalette::Text));
     const QPoint origin(text.left(), baseline);
-    if (!GlyphsFor(cell.font).Draw(*painter, origin, cell.text)) {
+    if (!GlyphsFor(cell.font, painter->device()).Draw(*painter, origin, cell.text)) {
         painter->drawText(origin, cell.text);
     }
     painter->restore();
@@ -49,8 +49,8 @@ void FigureDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     }
 }
 
-const FigureGlyphs& FigureDelegate::GlyphsFor(const QFont& font) const {
-    if (!glyphs || glyphs->Font() != font) glyphs.emplace(font);
+const FigureGlyphs& FigureDelegate::GlyphsFor(const QFont& font, const QPaintDevice* device) const {
+    if (!glyphs || !glyphs->IsFor(font, device)) glyphs.emplace(font, device);
     return *glyphs;
 }
 

@@ -21,7 +21,7 @@ public:
                const QModelIndex& index) const override;
 
 private:
-    const FigureGlyphs& GlyphsFor(const QFont& font) const;
+    const FigureGlyphs& GlyphsFor(const QFont& font, const QPaintDevice* device) const;
 
     mutable std::optional<FigureGlyphs> glyphs;
 };

@@ -49,11 +49,14 @@ std::vector<double> TickValues(const AxisRange& range) {
     return values;
 }
 
-std::vector<TickLabel> TickLabelsOf(const AxisRange& range, const QFontMetricsF& metrics) {
+std::vector<TickLabel> TickLabelsOf(const AxisRange& range, const QFontMetricsF& metrics,
+                                    const FigureGlyphs* figures) {
     std::vector<TickLabel> labels;
     for (const double value : TickValues(range)) {
-        const QString text = TickText(value, range.step);
-        labels.push_back({value, text, QRectF(0, 0, metrics.horizontalAdvance(text), 0)});
+        QString text = TickText(value, range.step);
+        const std::optional<qreal> width = figures ? figures->Width(text) : std::nullopt;
+        const qreal measured = width ? *width : metrics.horizontalAdvance(text);
+        labels.push_back({value, std::move(text), QRectF(0, 0, measured, 0)});
     }
     return labels;
 }
@@ -91,11 +94,12 @@ QPointF PlotLayout::Map(double xValue, double yValue) const {
             area.bottom() - (yValue - y.low) / (y.high - y.low) * area.height()};
 }
 
-PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics) {
+PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics,
+                      const FigureGlyphs* figures) {
     PlotLayout layout;
     std::tie(layout.x, layout.y) = PlotRanges(data);
-    layout.xTicks = TickLabelsOf(layout.x, metrics);
-    layout.yTicks = TickLabelsOf(layout.y, metrics);
+    layout.xTicks = TickLabelsOf(layout.x, metrics, figures);
+    layout.yTicks = TickLabelsOf(layout.y, metrics, figures);
     const double line = metrics.height();
     // The last x label is centred on the right end of the axis: half of it lies beyond.
     const double lastHalf = layout.xTicks.empty() ? 0 : layout.xTicks.back().rect.width() / 2;

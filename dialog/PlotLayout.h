@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "FigureGlyphs.h"
 #include "PlotData.h"
 
 namespace ostrel {
@@ -43,6 +44,8 @@ struct PlotLayout {
 // The axes for data: round ends and steps around the finite points of every curve.
 std::pair<AxisRange, AxisRange> PlotRanges(const PlotData& data);
 
-PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics);
+// Tick labels are measured with `figures` where given (the same widths, without shaping).
+PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics,
+                      const FigureGlyphs* figures = nullptr);
 
 }  // namespace ostrel

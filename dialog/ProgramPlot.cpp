@@ -14,11 +14,17 @@ constexpr double kLegendInset = 6;
 
 // Each box of the layout holds its text exactly: the text goes on the box's baseline, with no
 // alignment to work out.
+// Tick labels go through `figures` where given, the screen's cheaper way to the same pixels.
 void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
-               const PlotData& data) {
+               const PlotData& data, const FigureGlyphs* figures = nullptr) {
     const double ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
     const auto baselineOf = [ascent](const QRectF& box) {
         return QPointF(box.left(), box.top() + ascent);
+    };
+    const auto drawTick = [&](const TickLabel& tick) {
+        if (!figures || !figures->Draw(painter, baselineOf(tick.rect), tick.text)) {
+            painter.drawText(baselineOf(tick.rect), tick.text);
+        }
     };
     painter.fillRect(whole, Qt::white);
     // Lines along the axes stay crisp, and cheap to draw, without antialiasing.
@@ -28,12 +34,12 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     for (const TickLabel& tick : layout.xTicks) {
         const QPointF at = layout.Map(tick.value, layout.y.low);
         painter.drawLine(at, at - QPointF(0, kTickLength));
-        painter.drawText(baselineOf(tick.rect), tick.text);
+        drawTick(tick);
     }
     for (const TickLabel& tick : layout.yTicks) {
         const QPointF at = layout.Map(layout.x.low, tick.value);
         painter.drawLine(at, at + QPointF(kTickLength, 0));
-        painter.drawText(baselineOf(tick.rect), tick.text);
+        drawTick(tick);
     }
     painter.drawText(baselineOf(layout.xTitle), data.xTitle);
     painter.save();
@@ -106,8 +112,12 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<PlotCurv
     }
 }
 
+QSize LayerPixels(QSizeF size, qreal pixelRatio) {
+    return (size * pixelRatio).toSize().expandedTo(QSize(1, 1));
+}
+
 QPixmap NewLayer(QSizeF size, qreal pixelRatio, Qt::GlobalColor fill) {
-    QPixmap layer((size * pixelRatio).toSize().expandedTo(QSize(1, 1)));
+    QPixmap layer(LayerPixels(size, pixelRatio));
     layer.setDevicePixelRatio(pixelRatio);
     layer.fill(fill);
     return layer;
@@ -140,15 +150,20 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     }
 }
 
+// The frame covers its whole pixmap, so a pixmap of the right size is drawn over as it is.
 void ProgramPlot::UpdateFrame() {
     const auto [x, y] = PlotRanges(plotData);
     FrameKey key{size(), devicePixelRatioF(), font(), x, y, plotData.xTitle, plotData.yTitle};
     if (key == frameKey) return;
-    frameLayout = LayOutPlot(plotData, rect(), QFontMetricsF(font(), this));
-    frame = NewLayer(size(), key.pixelRatio, Qt::white);
+    if (frame.size() != LayerPixels(size(), key.pixelRatio)) {
+        frame = QPixmap(LayerPixels(size(), key.pixelRatio));
+    }
+    frame.setDevicePixelRatio(key.pixelRatio);
+    if (!figures || !figures->IsFor(font(), &frame)) figures.emplace(font(), &frame);
+    frameLayout = LayOutPlot(plotData, rect(), QFontMetricsF(font(), &frame), &*figures);
     QPainter painter(&frame);
     painter.setFont(font());
-    DrawFrame(painter, rect(), frameLayout, plotData);
+    DrawFrame(painter, rect(), frameLayout, plotData, &*figures);
     frameKey = std::move(key);
 }
 

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
+#include <optional>
 
+#include "FigureGlyphs.h"
 #include "PlotData.h"
 #include "PlotLayout.h"
 
@@ -62,7 +64,8 @@ private:
     PlotData plotData;
     FrameKey frameKey;
     PlotLayout frameLayout;
-    QPixmap frame;  // background, axes, ticks, tick labels, titles
+    QPixmap frame;                        // background, axes, ticks, tick labels, titles
+    std::optional<FigureGlyphs> figures;  // the tick labels' glyphs
     LegendKey legendKey;
     QPixmap legend;  // drawn over the curves, at the plotting area's top right corner
 };

@@ -28,10 +28,11 @@ QImage AsText(const QFont& font, const QString& text) {
     return image;
 }
 
-QImage AsGlyphs(const FigureGlyphs& glyphs, const QString& text, bool* drawn) {
+QImage AsGlyphs(const QFont& font, const QString& text, bool* drawn) {
     QImage image = Blank();
+    const FigureGlyphs glyphs(font, &image);
     QPainter painter(&image);
-    painter.setFont(glyphs.Font());
+    painter.setFont(font);
     *drawn = glyphs.Draw(painter, kOrigin, text);
     return image;
 }
@@ -44,13 +45,20 @@ std::vector<QFont> Fonts() {
     return {QApplication::font(), large, bold, QFontDatabase::systemFont(QFontDatabase::FixedFont)};
 }
 
+const QString kFigureTexts[] = {"0.00", "1234567890", "-12.5", "100.0", "7", "-0.001", ""};
+const QString kOtherTexts[] = {"nan",
+                               "1e5",
+                               "1,5",
+                               "+1",
+                               QString::fromUtf8("\u22121.0"),
+                               QString::fromUtf8("12\u00a0300"),
+                               QString::fromUtf8("Гелий 1")};
+
 TEST(FigureGlyphsTest, DrawsFiguresPixelForPixelAsText) {
-    const QString texts[] = {"0.00", "1234567890", "-12.5", "100.0", "7", "-0.001", ""};
     for (const QFont& font : Fonts()) {
-        const FigureGlyphs glyphs(font);
-        for (const QString& text : texts) {
+        for (const QString& text : kFigureTexts) {
             bool drawn = false;
-            const QImage image = AsGlyphs(glyphs, text, &drawn);
+            const QImage image = AsGlyphs(font, text, &drawn);
             EXPECT_TRUE(drawn) << text.toStdString();
             EXPECT_EQ(image, AsText(font, text))
                 << '"' << text.toStdString() << "\" in " << font.toString().toStdString();
@@ -58,19 +66,24 @@ TEST(FigureGlyphsTest, DrawsFiguresPixelForPixelAsText) {
     }
 }
 
-TEST(FigureGlyphsTest, LeavesAnythingButFiguresUndrawn) {
+TEST(FigureGlyphsTest, MeasuresFiguresAsTheFontsMetricsDo) {
+    for (const QFont& font : Fonts()) {
+        const FigureGlyphs glyphs(font);
+        const QFontMetricsF metrics(font);
+        for (const QString& text : kFigureTexts) {
+            EXPECT_EQ(glyphs.Width(text), metrics.horizontalAdvance(text))
+                << '"' << text.toStdString() << "\" in " << font.toString().toStdString();
+        }
+    }
+}
+
+TEST(FigureGlyphsTest, LeavesAnythingButFiguresUndrawnAndUnmeasured) {
     const FigureGlyphs glyphs(QApplication::font());
-    const QString texts[] = {"nan",
-                             "1e5",
-                             "1,5",
-                             "+1",
-                             QString::fromUtf8("\u22121.0"),
-                             QString::fromUtf8("12\u00a0300"),
-                             QString::fromUtf8("Гелий 1")};
-    for (const QString& text : texts) {
+    for (const QString& text : kOtherTexts) {
         bool drawn = true;
-        EXPECT_EQ(AsGlyphs(glyphs, text, &drawn), Blank()) << text.toStdString();
+        EXPECT_EQ(AsGlyphs(QApplication::font(), text, &drawn), Blank()) << text.toStdString();
         EXPECT_FALSE(drawn) << text.toStdString();
+        EXPECT_EQ(glyphs.Width(text), std::nullopt) << text.toStdString();
     }
 }
 

@@ -63,6 +63,26 @@ TEST(PlotLayoutTest, TheLeftMarginGrowsWithTheWidestLabel) {
                 1e-9);
 }
 
+// The screen measures tick labels from kept glyphs: the layout must come out the same.
+TEST(PlotLayoutTest, MeasuringWithKeptGlyphsGivesTheSameLayout) {
+    const QFont font = QApplication::font();
+    const FigureGlyphs figures(font);
+    for (const auto& [first, last] :
+         {std::pair{0.0, 1.0}, {-0.0047, -0.0012}, {123456.0, 987654.0}}) {
+        const QRectF whole(0, 0, 560, 320);
+        const PlotLayout measured =
+            LayOutPlot(CurveThrough(first, last), whole, QFontMetricsF(font));
+        const PlotLayout fromGlyphs =
+            LayOutPlot(CurveThrough(first, last), whole, QFontMetricsF(font), &figures);
+        EXPECT_EQ(fromGlyphs.area, measured.area) << first;
+        ASSERT_EQ(fromGlyphs.yTicks.size(), measured.yTicks.size());
+        for (std::size_t i = 0; i < measured.yTicks.size(); ++i) {
+            EXPECT_EQ(fromGlyphs.yTicks[i].rect, measured.yTicks[i].rect)
+                << measured.yTicks[i].text.toStdString();
+        }
+    }
+}
+
 // Ticks on 1, 2 or 5 times a power of ten, covering the data.
 TEST(PlotLayoutTest, TicksFallOnRoundNumbersAroundTheData) {
     const PlotLayout layout = LayOutPlot(CurveThrough(0.83, 1.27), QRectF(0, 0, 560, 320),
