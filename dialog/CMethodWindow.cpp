@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -187,6 +188,10 @@ QWidget* CMethodWindow::BuildTablePane() {
     table->setModel(rows);
     table->setItemDelegate(new FigureDelegate(table));
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Scroll bars that paint their own background: when rows come or go, only they repaint,
+    // not every widget under them up to the window.
+    table->verticalScrollBar()->setAutoFillBackground(true);
+    table->horizontalScrollBar()->setAutoFillBackground(true);
     table->verticalHeader()->hide();
     // Rows as tall as a line of figures, so that more of them show.
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);

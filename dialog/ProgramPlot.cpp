@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ostrel {
 
@@ -51,18 +53,62 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     painter.restore();
 }
 
-void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
+// How a curve goes to the painter: one path, which a file keeps as one element; or line by
+// line, which the screen's raster engine strokes about twice as fast as one long wide path.
+enum class CurveStroke { Path, Segments };
+
+constexpr double kStraight = 0.02;  // px off the line through its neighbours
+
+// Whether `point` lies on the straight run from `from` to `to`, between them.
+bool OnTheWay(QPointF from, QPointF point, QPointF to) {
+    const QPointF along = to - from;
+    const QPointF off = point - from;
+    const double length = std::hypot(along.x(), along.y());
+    const double cross = along.x() * off.y() - along.y() * off.x();
+    return std::fabs(cross) <= kStraight * length && QPointF::dotProduct(off, to - point) >= 0;
+}
+
+// The curve in pixels with the points on straight runs left out: joints between segments,
+// where their edges blend twice, then fall only where the curve bends.
+std::vector<QPointF> Corners(const PlotLayout& layout, const std::vector<QPointF>& points) {
+    std::vector<QPointF> corners;
+    for (const QPointF& point : points) {
+        const QPointF mapped = layout.Map(point.x(), point.y());
+        if (corners.size() >= 2 && OnTheWay(corners[corners.size() - 2], corners.back(), mapped)) {
+            corners.back() = mapped;
+        } else {
+            corners.push_back(mapped);
+        }
+    }
+    return corners;
+}
+
+void DrawCurve(QPainter& painter, const PlotLayout& layout, const PlotCurve& curve,
+               CurveStroke stroke) {
+    painter.setPen(QPen(curve.color, 2));
+    if (stroke == CurveStroke::Segments) {
+        const std::vector<QPointF> corners = Corners(layout, curve.points);
+        std::vector<QLineF> lines;
+        for (std::size_t i = 1; i < corners.size(); ++i) {
+            lines.emplace_back(corners[i - 1], corners[i]);
+        }
+        painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+        return;
+    }
+    QPainterPath path(layout.Map(curve.points.front().x(), curve.points.front().y()));
+    for (const QPointF& point : curve.points) {
+        path.lineTo(layout.Map(point.x(), point.y()));
+    }
+    painter.drawPath(path);
+}
+
+void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& data,
+                CurveStroke stroke) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(layout.area);
     for (const PlotCurve& curve : data.curves) {
-        if (curve.points.empty()) continue;
-        QPainterPath path(layout.Map(curve.points.front().x(), curve.points.front().y()));
-        for (const QPointF& point : curve.points) {
-            path.lineTo(layout.Map(point.x(), point.y()));
-        }
-        painter.setPen(QPen(curve.color, 2));
-        painter.drawPath(path);
+        if (!curve.points.empty()) DrawCurve(painter, layout, curve, stroke);
     }
     if (data.markerX) {
         painter.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
@@ -144,7 +190,7 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const PlotLayout layout = LayOutPlot(plotData, whole, metrics);
     DrawFrame(painter, whole, layout, plotData);
-    DrawCurves(painter, layout, plotData);
+    DrawCurves(painter, layout, plotData, CurveStroke::Path);
     if (!plotData.curves.empty()) {
         DrawLegend(painter, LegendBox(metrics, layout, plotData.curves), plotData.curves);
     }
@@ -185,7 +231,7 @@ void ProgramPlot::paintEvent(QPaintEvent*) {
     UpdateFrame();
     QPainter painter(this);
     painter.drawPixmap(0, 0, frame);
-    DrawCurves(painter, frameLayout, plotData);
+    DrawCurves(painter, frameLayout, plotData, CurveStroke::Segments);
     if (!plotData.curves.empty()) {
         UpdateLegend();
         const QSizeF size = legend.deviceIndependentSize();

@@ -190,7 +190,8 @@ void Settle() {
 }
 
 // A keystroke repaints the figures, the curves and the box typed in, not the whole window: the
-// labels of the editor are left as they were, also when the run time and the row count change.
+// labels of the editor are left as they were, also when the run time and the row count change,
+// and the scroll bars repaint alone, not the table's frame under them.
 TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
     CMethodWindow* window = OpenFromCalculator();
     ASSERT_NE(window, nullptr);
@@ -218,6 +219,7 @@ TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
         EXPECT_NE(Cell(window->Table(), 5, 0) + Cell(window->Table(), 5, 2), before);
         EXPECT_TRUE(painted.Painted(window->Plot()));
         EXPECT_TRUE(painted.Painted(window->Table()->viewport()));
+        EXPECT_FALSE(painted.Painted(window->Table()));
         for (const QLabel* label : labels) {
             EXPECT_FALSE(painted.Painted(label)) << label->text().toStdString();
         }
