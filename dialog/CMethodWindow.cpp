@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QTabWidget>
@@ -22,10 +21,9 @@
 #include <algorithm>
 
 #include "ColumnEditor.h"
-#include "FigureDelegate.h"
+#include "FigureTable.h"
 #include "MethodTexts.h"
 #include "ProgramPlot.h"
-#include "TitleHeader.h"
 #include "TranslationPanel.h"
 #include "calculator/ColumnState.h"
 #include "method/ColumnPoint.h"
@@ -38,7 +36,6 @@ using namespace method_ids;
 
 constexpr double kLargest = 1e6;
 constexpr QSize kImageSize{1200, 700};
-constexpr int kRowPadding = 6;
 // Room for the table under the plot, still within a 768 px screen.
 constexpr int kOpeningHeight = 600;
 enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve };
@@ -183,18 +180,8 @@ QWidget* CMethodWindow::BuildTablePane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
     rows = new ProgramTableModel(ColumnTitles(), unit, this);
-    table = new QTableView(pane);
-    table->setHorizontalHeader(new TitleHeader(table));
+    table = new FigureTable(pane);
     table->setModel(rows);
-    table->setItemDelegate(new FigureDelegate(table));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Scroll bars that paint their own background: when rows come or go, only they repaint,
-    // not every widget under them up to the window.
-    table->verticalScrollBar()->setAutoFillBackground(true);
-    table->horizontalScrollBar()->setAutoFillBackground(true);
-    table->verticalHeader()->hide();
-    // Rows as tall as a line of figures, so that more of them show.
-    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);
     layout->addWidget(table, 1);
     status = new QLabel(pane);
     status->setWordWrap(true);
