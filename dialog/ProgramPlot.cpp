@@ -6,6 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "PixelOutline.h"
+
 namespace ostrel {
 
 namespace {
@@ -32,7 +34,7 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     // Lines along the axes stay crisp, and cheap to draw, without antialiasing.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(layout.area);
+    DrawPixelOutline(painter, layout.area);
     for (const TickLabel& tick : layout.xTicks) {
         const QPointF at = layout.Map(tick.value, layout.y.low);
         painter.drawLine(at, at - QPointF(0, kTickLength));
