@@ -21,8 +21,7 @@ FigureTable::FigureTable(QWidget* parent) : QTableView(parent) {
     setHorizontalHeader(new TitleHeader(this));
     setItemDelegate(new FigureDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The view keeps room for its grid but strokes nothing; the grid is filled below.
-    setGridStyle(Qt::NoPen);
+    FollowLayoutDirection();
     // When rows come or go, only the scroll bars repaint, not every widget under them.
     verticalScrollBar()->setAutoFillBackground(true);
     horizontalScrollBar()->setAutoFillBackground(true);
@@ -37,18 +36,21 @@ void FigureTable::paintEvent(QPaintEvent* event) {
 }
 
 void FigureTable::changeEvent(QEvent* event) {
-    // Right to left, the standard grid, whose mirrored edges this one does not follow.
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        setGridStyle(isRightToLeft() ? Qt::SolidLine : Qt::NoPen);
-    }
+    if (event->type() == QEvent::LayoutDirectionChange) FollowLayoutDirection();
     QTableView::changeEvent(event);
+}
+
+// Left to right, the view keeps room for its grid but strokes nothing: the grid is filled.
+// Right to left, the standard grid, whose mirrored edges the filled one does not follow.
+void FigureTable::FollowLayoutDirection() {
+    setGridStyle(isRightToLeft() ? Qt::SolidLine : Qt::NoPen);
 }
 
 // The lines where the standard grid goes: along the bottom of each row and the right of each
 // column, over the cells, as far as the cells reach.
 void FigureTable::FillGrid(const QRegion& region) {
     const bool empty = !model() || model()->rowCount() == 0 || model()->columnCount() == 0;
-    if (gridStyle() != Qt::NoPen || empty) return;
+    if (!showGrid() || gridStyle() != Qt::NoPen || empty) return;
     const QRect cells(0, 0, horizontalHeader()->length() - horizontalHeader()->offset(),
                       verticalHeader()->length() - verticalHeader()->offset());
     QPainter painter(viewport());

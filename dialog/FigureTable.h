@@ -21,6 +21,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void FollowLayoutDirection();
     void FillGrid(const QRegion& region);
     void FillRowLines(QPainter& painter, const QRect& area, const QColor& color) const;
     void FillColumnLines(QPainter& painter, const QRect& area, const QColor& color) const;

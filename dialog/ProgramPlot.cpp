@@ -17,8 +17,8 @@ constexpr double kLegendLine = 18;
 constexpr double kLegendInset = 6;
 
 // Each box of the layout holds its text exactly: the text goes on the box's baseline, with no
-// alignment to work out.
-// Tick labels go through `figures` where given, the screen's cheaper way to the same pixels.
+// alignment to work out. Tick labels go through `figures` where given, the screen's cheaper way
+// to the same pixels.
 void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
                const PlotData& data, const FigureGlyphs* figures = nullptr) {
     const double ascent = QFontMetricsF(painter.font(), painter.device()).ascent();

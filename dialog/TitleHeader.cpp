@@ -12,7 +12,11 @@ TitleHeader::TitleHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) 
 }
 
 void TitleHeader::setModel(QAbstractItemModel* newModel) {
-    if (model()) disconnect(model(), nullptr, this, nullptr);
+    if (newModel == model()) return;
+    if (model()) {
+        disconnect(model(), &QAbstractItemModel::headerDataChanged, this, &TitleHeader::Forget);
+        disconnect(model(), &QAbstractItemModel::modelReset, this, &TitleHeader::Forget);
+    }
     Forget();
     QHeaderView::setModel(newModel);
     if (!newModel) return;

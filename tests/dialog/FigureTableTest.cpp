@@ -63,6 +63,17 @@ TEST_F(FigureTableTest, ItsGridLiesWhereTheStandardOneDoes) {
     ExpectTheSameViewport("a column hidden");
 }
 
+TEST_F(FigureTableTest, NoGridWhenNoneIsShown) {
+    ForBoth([](QTableView& view) { view.setShowGrid(false); });
+    ExpectTheSameViewport("grid off");
+}
+
+// Right to left, the standard grid is drawn.
+TEST_F(FigureTableTest, RightToLeftTheGridStillLiesWhereTheStandardOneDoes) {
+    ForBoth([](QTableView& view) { view.setLayoutDirection(Qt::RightToLeft); });
+    ExpectTheSameViewport("right to left");
+}
+
 // Rows fewer than fit: the grid stops where the cells do.
 TEST_F(FigureTableTest, TheGridEndsWithTheCells) {
     model.removeRows(3, model.rowCount() - 3);

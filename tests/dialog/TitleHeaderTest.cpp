@@ -53,6 +53,10 @@ TEST_F(TitleHeaderTest, WorksItsSizeOutAgainWhenWhatItShowsChanges) {
     plain.setFont(larger);
     ExpectPlainSize("a larger font");
 
+    header->setModel(&model);
+    model.setHeaderData(0, Qt::Horizontal, "Time\nin\nminutes\nsince\ninjection");
+    EXPECT_EQ(header->sizeHint(), plain.sizeHint()) << "the same model set again, then a title";
+
     QStandardItemModel other(1, 1);
     other.setHorizontalHeaderLabels({"x"});
     table.setModel(&other);
