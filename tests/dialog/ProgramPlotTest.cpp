@@ -19,10 +19,12 @@ const QRect kLegendCorner(340, 0, 220, 80);
 // Pixels outside the legend's corner whose colour differs by more than the tolerance in any
 // channel.
 int PixelsApart(const QImage& a, const QImage& b) {
+    const qreal ratio = a.devicePixelRatio();
+    const QRect legend(kLegendCorner.topLeft() * ratio, kLegendCorner.size() * ratio);
     int apart = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
-            if (kLegendCorner.contains(x, y)) continue;
+            if (legend.contains(x, y)) continue;
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
             if (std::abs(p.red() - q.red()) > kTolerance ||
@@ -39,8 +41,11 @@ QImage OnScreen(ProgramPlot& plot) {
     return plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// At the screen's pixel ratio, so that both have the same pixels.
 QImage ForAFile(const ProgramPlot& plot) {
-    QImage image(kPlotSize, QImage::Format_RGB32);
+    const qreal ratio = plot.devicePixelRatioF();
+    QImage image(kPlotSize * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
     QPainter painter(&image);
     painter.setFont(plot.font());
     plot.Render(painter, QRectF(QPointF(0, 0), kPlotSize));
