@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/win32/VisibleWindow.h"
 #include "win32/Win32Api.h"
 
 namespace {
@@ -20,20 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr auto kPatience = std::chrono::seconds(60);
 constexpr DWORD kCloseMilliseconds = 30000;
-
-struct Search {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleWindow(HWND window, LPARAM context) {
-    auto& search = *reinterpret_cast<Search*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    if (owner != search.processId || !IsWindowVisible(window)) return TRUE;
-    search.found = window;
-    return FALSE;
-}
 
 // Milliseconds from the start of the process to its first visible window; none if it showed
 // none in time.
@@ -47,19 +34,19 @@ std::optional<double> TimeToFirstWindow(const std::wstring& program) {
                         &startup, &process)) {
         return std::nullopt;
     }
-    Search search{process.dwProcessId, nullptr};
-    while (search.found == nullptr && Clock::now() - start < kPatience) {
-        EnumWindows(FindVisibleWindow, reinterpret_cast<LPARAM>(&search));
-        if (search.found == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    HWND found = nullptr;
+    while (found == nullptr && Clock::now() - start < kPatience) {
+        found = ostrel::VisibleWindowOf(process.dwProcessId);
+        if (found == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     const std::chrono::duration<double, std::milli> elapsed = Clock::now() - start;
-    if (search.found != nullptr) PostMessageW(search.found, WM_CLOSE, 0, 0);
+    if (found != nullptr) PostMessageW(found, WM_CLOSE, 0, 0);
     if (WaitForSingleObject(process.hProcess, kCloseMilliseconds) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
-    if (search.found == nullptr) return std::nullopt;
+    if (found == nullptr) return std::nullopt;
     return elapsed.count();
 }
 

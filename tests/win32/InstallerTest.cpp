@@ -10,6 +10,7 @@
 #include <optional>
 #include <thread>
 
+#include "VisibleWindow.h"
 #include "calculator/ControlIds.h"
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
@@ -113,24 +114,6 @@ bool WaitFor(Condition done) {
         std::this_thread::sleep_for(100ms);
     }
     return true;
-}
-
-HWND VisibleWindowOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        HWND found;
-    } search{processId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(context);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner != s.processId || !IsWindowVisible(window)) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 // WM_GETTEXT itself: GetWindowTextW does not ask a control of another process.
