@@ -3,7 +3,8 @@
 #   bash dev.sh run       build and open the calculator
 #   bash dev.sh test      build and run every test headless, the Windows build's under Wine
 #   bash dev.sh sanitize  the tests again under the address and undefined-behaviour sanitizers
-#   bash dev.sh format    checks that every C++ file is clang-formatted
+#   bash dev.sh format    checks that every tracked C++ file is clang-formatted and that no include
+#                         runs up or across the layers
 #   bash dev.sh fuzz      fuzz every reader of outside input briefly (clang, libFuzzer)
 #   bash dev.sh package   the Debian package build/package/ostrel_<version>_<arch>.deb, linted
 #   bash dev.sh package-test  builds the package, installs it, runs it, removes it (as root)
@@ -90,10 +91,8 @@ sanitize)
     ;;
 fuzz)
     install_missing_packages "${fuzz_packages[@]}"
-    cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-          -DOSTREL_FUZZ=ON -DOSTREL_BUILD_BENCH=OFF
-    cmake --build build-fuzz -j "$(nproc)" --target fuzz_resource_document fuzz_number_text fuzz_signed_decimal fuzz_cli
-    ctest --test-dir build-fuzz -L fuzz --output-on-failure
+    build fuzz
+    ctest --preset fuzz
     ;;
 package)
     install_missing_packages "${package_packages[@]}"
@@ -113,8 +112,8 @@ windows)
     ;;
 format)
     install_missing_packages "${format_packages[@]}"
-    find flow calculator dialog app resources tests bench win32 -name '*.cpp' -o -name '*.h' |
-        xargs clang-format --dry-run -Werror
+    git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+    bash tools/check-layers.sh
     ;;
 *)
     echo "usage: bash dev.sh run|test|sanitize|fuzz|format|package|package-test|windows" >&2

@@ -4,7 +4,7 @@
 #include <clocale>
 
 #include "ExecutablePath.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "resources/BuiltInDocument.h"
 
 namespace ostrel {

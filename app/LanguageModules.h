@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "dialog/ResourceDocument.h"
+#include "resources/ResourceDocument.h"
 
 // Language modules: resource documents beside the executable, named after it with a
 // three-letter language abbreviation and ".dll" (build/app/ostrel -> build/app/ostrelENU.dll).

@@ -7,7 +7,7 @@
 #include "LanguageModules.h"
 #include "LocaleAbbreviation.h"
 #include "Profile.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 namespace {

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "calculator/LanguageManager.h"
-#include "calculator/LanguagePlatform.h"
 #include "dialog/LanguageChooser.h"
-#include "dialog/ResourceDocument.h"
+#include "language/LanguageManager.h"
+#include "language/LanguagePlatform.h"
+#include "resources/ResourceDocument.h"
 
 class QWidget;
 

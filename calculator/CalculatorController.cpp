@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "ColumnState.h"
-#include "ControlIds.h"
-#include "NumberText.h"
 #include "Quantity.h"
+#include "display/NumberText.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

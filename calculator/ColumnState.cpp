@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "NumberText.h"
+#include "display/NumberText.h"
 #include "flow/FlowEquations.h"
 #include "flow/Units.h"
 

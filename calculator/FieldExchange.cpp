@@ -4,7 +4,7 @@
 #include <array>
 
 #include "ColumnState.h"
-#include "ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "CalculatorController.h"
-#include "ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

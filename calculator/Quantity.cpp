@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

@@ -2,9 +2,9 @@
 
 #include <QAbstractButton>
 
-#include "ResourceDocument.h"
 #include "TemplateBuilder.h"
-#include "WindowIds.h"
+#include "ids/ResourceIds.h"
+#include "resources/ResourceDocument.h"
 
 namespace ostrel {
 

@@ -8,13 +8,12 @@
 #include <QShortcut>
 
 #include "CAboutDlg.h"
-#include "CMethodWindow.h"
 #include "LanguageChooser.h"
 #include "MessageMapBinding.h"
-#include "MethodTexts.h"
-#include "WindowIds.h"
-#include "calculator/ControlIds.h"
-#include "calculator/LanguageManager.h"
+#include "ids/ResourceIds.h"
+#include "language/LanguageManager.h"
+#include "method_window/CMethodWindow.h"
+#include "method_window/MethodTexts.h"
 
 namespace ostrel {
 

@@ -3,10 +3,10 @@
 #include <QDialog>
 
 #include "QtDialogControls.h"
-#include "ResourceDocument.h"
 #include "TemplateBuilder.h"
 #include "calculator/CalculatorController.h"
 #include "calculator/ColumnState.h"
+#include "resources/ResourceDocument.h"
 
 class QMenu;
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

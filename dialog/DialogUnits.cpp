@@ -5,7 +5,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 
-#include "ResourceDocument.h"
+#include "resources/ResourceDocument.h"
 
 namespace ostrel {
 

@@ -3,10 +3,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "BandSlider.h"
-#include "DropDownComboBox.h"
-#include "HorizontalUpDown.h"
 #include "calculator/MessageMap.h"
+#include "widgets/BandSlider.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/HorizontalUpDown.h"
 
 namespace ostrel {
 

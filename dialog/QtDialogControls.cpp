@@ -8,10 +8,10 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "BandSlider.h"
 #include "ControlLabels.h"
-#include "DropDownComboBox.h"
-#include "ResourceDocument.h"
+#include "resources/ResourceDocument.h"
+#include "widgets/BandSlider.h"
+#include "widgets/DropDownComboBox.h"
 
 namespace ostrel {
 

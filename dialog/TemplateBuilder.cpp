@@ -6,15 +6,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "BandSlider.h"
 #include "ControlLabels.h"
-#include "DialogEdit.h"
-#include "DialogRadioButton.h"
-#include "DropDownComboBox.h"
-#include "GroupFrame.h"
-#include "HorizontalUpDown.h"
-#include "ResourceDocument.h"
-#include "StaticText.h"
+#include "resources/ResourceDocument.h"
+#include "widgets/BandSlider.h"
+#include "widgets/DialogEdit.h"
+#include "widgets/DialogRadioButton.h"
+#include "widgets/DropDownComboBox.h"
+#include "widgets/GroupFrame.h"
+#include "widgets/HorizontalUpDown.h"
+#include "widgets/StaticText.h"
 
 namespace ostrel {
 

@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "dialog/ResourceDocument.h"
+#include "resources/ResourceDocument.h"
 
 namespace ostrel {
 

@@ -4,7 +4,7 @@
 
 #include "COstrelDlg.h"
 #include "WindowsLanguagePlatform.h"
-#include "calculator/LanguageManager.h"
+#include "language/LanguageManager.h"
 
 namespace ostrel::win32 {
 

@@ -3,9 +3,8 @@
 #include "BandDrawing.h"
 #include "VersionResource.h"
 #include "WideText.h"
-#include "calculator/ControlIds.h"
 #include "calculator/MessageMap.h"
-#include "dialog/WindowIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel::win32 {
 

@@ -5,7 +5,7 @@
 
 #include "VersionResource.h"
 #include "WideText.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel::win32 {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Win32Api.h"
-#include "calculator/LanguagePlatform.h"
+#include "language/LanguagePlatform.h"
 
 namespace ostrel::win32 {
 

@@ -4,7 +4,7 @@
 
 #include "calculator/CalculatorController.h"
 #include "calculator/ColumnState.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "tests/support/InMemoryControls.h"
 
 namespace ostrel {

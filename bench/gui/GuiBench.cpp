@@ -24,11 +24,11 @@
 #include <memory>
 #include <string>
 
-#include "dialog/CMethodWindow.h"
 #include "dialog/COstrelDlg.h"
-#include "dialog/ColumnEditor.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/LanguageChooser.h"
+#include "method_window/CMethodWindow.h"
+#include "method_window/ColumnEditor.h"
 #include "resources/BuiltInDocument.h"
 
 #if defined(__linux__) && defined(__GLIBC__)

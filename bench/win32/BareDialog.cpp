@@ -1,6 +1,6 @@
 // The calculator's window template and controls with nothing behind them: no calculator, no
 // language modules, no profile. ostrel.exe's start-up is measured against it.
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "win32/Win32Api.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/win32/VisibleWindow.h"
+#include "VisibleWindow.h"
 #include "win32/Win32Api.h"
 
 namespace {

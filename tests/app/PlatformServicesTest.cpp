@@ -7,12 +7,12 @@
 #include <limits>
 
 #include "LanguageFolder.h"
-#include "QtPrinters.h"
 #include "app/COstrelApp.h"
 #include "app/ExecutablePath.h"
 #include "app/LanguageModules.h"
 #include "app/LocaleAbbreviation.h"
-#include "calculator/SignedDecimal.h"
+#include "language/SignedDecimal.h"
+#include "tests/support/QtPrinters.h"
 
 namespace ostrel {
 namespace {

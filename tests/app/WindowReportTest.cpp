@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
-#include "QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 namespace ostrel {
 namespace {

@@ -11,10 +11,10 @@
 #include <tuple>
 
 #include "ColumnStateFields.h"
-#include "TestLocales.h"
 #include "calculator/ColumnState.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/PressureUnit.h"
+#include "tests/support/TestLocales.h"
 
 namespace ostrel {
 namespace {

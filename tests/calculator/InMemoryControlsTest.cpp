@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "tests/support/InMemoryControls.h"
 
 namespace ostrel {

@@ -4,7 +4,7 @@
 
 #include "StartedCalculator.h"
 #include "UserSteps.h"
-#include "calculator/NumberText.h"
+#include "display/NumberText.h"
 #include "flow/FlowEquations.h"
 
 namespace ostrel {

@@ -7,7 +7,7 @@
 #include "CliRun.h"
 #include "calculator/CalculatorController.h"
 #include "calculator/ColumnState.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "tests/support/InMemoryControls.h"
 #include "tests/support/SimulatedUser.h"
 

@@ -9,8 +9,8 @@
 #include <QToolButton>
 
 #include "CalculatorWindow.h"
-#include "dialog/BandSlider.h"
-#include "dialog/HorizontalUpDown.h"
+#include "widgets/BandSlider.h"
+#include "widgets/HorizontalUpDown.h"
 
 namespace ostrel {
 namespace {

@@ -8,10 +8,10 @@
 #include <QTableWidget>
 
 #include "CalculatorWindow.h"
-#include "dialog/CMethodWindow.h"
-#include "dialog/PlotLayout.h"
-#include "dialog/ProgramPlot.h"
-#include "dialog/TranslationPanel.h"
+#include "method_window/CMethodWindow.h"
+#include "method_window/PlotLayout.h"
+#include "method_window/ProgramPlot.h"
+#include "method_window/TranslationPanel.h"
 
 namespace ostrel {
 namespace {

@@ -13,10 +13,10 @@
 #include <QTemporaryDir>
 
 #include "CalculatorWindow.h"
-#include "dialog/CMethodWindow.h"
-#include "dialog/ColumnEditor.h"
-#include "dialog/ProgramPlot.h"
-#include "dialog/TranslationPanel.h"
+#include "method_window/CMethodWindow.h"
+#include "method_window/ColumnEditor.h"
+#include "method_window/ProgramPlot.h"
+#include "method_window/TranslationPanel.h"
 
 namespace ostrel {
 namespace {

@@ -24,9 +24,9 @@
 #include "app/COstrelApp.h"
 #include "app/Profile.h"
 #include "app/ResourceLanguage.h"
-#include "calculator/ControlIds.h"
-#include "calculator/NumberText.h"
 #include "calculator/Quantity.h"
+#include "display/NumberText.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 namespace {

@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 
 #include "CalculatorWindow.h"
-#include "dialog/DialogEdit.h"
+#include "widgets/DialogEdit.h"
 
 namespace ostrel {
 namespace {

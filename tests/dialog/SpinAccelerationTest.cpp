@@ -5,7 +5,7 @@
 #include <QToolButton>
 
 #include "CalculatorWindow.h"
-#include "dialog/HorizontalUpDown.h"
+#include "widgets/HorizontalUpDown.h"
 
 namespace ostrel {
 namespace {

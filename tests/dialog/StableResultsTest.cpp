@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CalculatorWindow.h"
-#include "dialog/HorizontalUpDown.h"
+#include "widgets/HorizontalUpDown.h"
 
 namespace ostrel {
 namespace {

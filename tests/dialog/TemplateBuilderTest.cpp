@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "dialog/BandSlider.h"
-#include "dialog/HorizontalUpDown.h"
-#include "dialog/ResourceDocument.h"
 #include "resources/BuiltInDocument.h"
+#include "resources/ResourceDocument.h"
+#include "widgets/BandSlider.h"
+#include "widgets/HorizontalUpDown.h"
 
 namespace ostrel {
 namespace {

@@ -12,7 +12,7 @@
 #include <QStyleOptionFrame>
 
 #include "CalculatorWindow.h"
-#include "dialog/StaticText.h"
+#include "widgets/StaticText.h"
 
 namespace ostrel {
 namespace {

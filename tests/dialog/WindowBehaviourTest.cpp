@@ -13,7 +13,7 @@
 
 #include "CalculatorWindow.h"
 #include "dialog/CAboutDlg.h"
-#include "dialog/DropDownComboBox.h"
+#include "widgets/DropDownComboBox.h"
 
 namespace ostrel {
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "calculator/NumberText.h"
+#include "display/NumberText.h"
 
 namespace {
 

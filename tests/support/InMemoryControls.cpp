@@ -4,7 +4,7 @@
 #include <array>
 #include <iterator>
 
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

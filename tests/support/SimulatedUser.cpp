@@ -1,7 +1,7 @@
 #include "SimulatedUser.h"
 
-#include "calculator/ControlIds.h"
 #include "calculator/MessageMap.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 

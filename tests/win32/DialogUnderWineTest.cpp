@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "RealDialog.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "tests/support/SimulatedUser.h"
 
 namespace ostrel::win32 {

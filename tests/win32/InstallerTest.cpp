@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "VisibleWindow.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "calculator/LanguageManager.h"
+#include "language/LanguageManager.h"
 #include "win32/WideText.h"
 #include "win32/Win32Controls.h"
 #include "win32/WindowsLanguagePlatform.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RealDialog.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "RealDialog.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel::win32 {
 namespace {

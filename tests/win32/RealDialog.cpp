@@ -1,6 +1,6 @@
 #include "RealDialog.h"
 
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "win32/WideText.h"
 
 namespace ostrel::win32 {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RealDialog.h"
-#include "calculator/ControlIds.h"
+#include "ids/ResourceIds.h"
 #include "win32/BandDrawing.h"
 #include "win32/WideText.h"
 

@@ -1,0 +1,87 @@
+// The program table's model: figures formatted when asked, changes reported where they are.
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include "method_window/ProgramTableModel.h"
+
+namespace ostrel {
+namespace {
+
+std::vector<ProgramRow> Rows(int count, double flow) {
+    std::vector<ProgramRow> rows;
+    for (int index = 0; index < count; ++index) {
+        ColumnPoint point{50.0 + index, 1000000, flow, 30.4, 1.643, 0.9};
+        rows.push_back({static_cast<double>(index), point});
+    }
+    return rows;
+}
+
+ProgramTableModel::Titles Titles() {
+    return {{{{}, "Time, min"},
+             {{}, "Oven, °C"},
+             {"Constant pressure", "Flow, mL/min"},
+             {"Constant pressure", "Average velocity, cm/s"},
+             {"Constant pressure", "Holdup time, min"},
+             {"Constant flow", "Inlet pressure, kPa"},
+             {"Constant flow", "Average velocity, cm/s"},
+             {"Constant flow", "Holdup time, min"}}};
+}
+
+TEST(ProgramTableModelTest, ShowsFiguresWithTheirDecimalsAndTitlesOnShortLines) {
+    ProgramTableModel model(Titles(), PressureUnit::Kpa);
+    model.SetRows(Rows(3, 1.2754), Rows(3, 1.2754));
+    ASSERT_EQ(model.rowCount(), 3);
+    QStringList cells;
+    for (int column = 0; column < model.columnCount(); ++column) {
+        cells << model.index(1, column).data().toString();
+    }
+    EXPECT_EQ(cells.join(' '), "1.00 51.0 1.275 30.4 1.643 100.0 30.4 1.643");
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
+              "Constant pressure\nFlow\nmL/min");
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time\nmin");
+    // A CSV header keeps the title on one line.
+    EXPECT_EQ(model.Title(2), "Constant pressure Flow, mL/min");
+}
+
+// New figures repaint the changed cells only; rows come and go at the end.
+TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
+    ProgramTableModel model(Titles(), PressureUnit::Kpa);
+    model.SetRows(Rows(5, 1.0), Rows(5, 1.0));
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
+
+    std::vector<ProgramRow> byPressure = Rows(5, 1.0);
+    byPressure[1].point.outletFlow = 1.1;
+    byPressure[3].point.outletFlow = 1.2;
+    model.SetRows(byPressure, Rows(5, 1.0));
+    ASSERT_EQ(changes.count(), 1);
+    EXPECT_EQ(changes.at(0).at(0).value<QModelIndex>(), model.index(1, 2));
+    EXPECT_EQ(changes.at(0).at(1).value<QModelIndex>(), model.index(3, 2));
+    EXPECT_EQ(model.index(3, 2).data().toString(), "1.200");
+
+    changes.clear();
+    model.SetRows(byPressure, Rows(5, 1.0));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(resets.count(), 0);
+
+    model.SetRows(Rows(7, 1.0), Rows(7, 1.0));
+    ASSERT_EQ(inserts.count(), 1);
+    EXPECT_EQ(inserts.at(0).at(1).toInt(), 5);
+    EXPECT_EQ(inserts.at(0).at(2).toInt(), 6);
+    ASSERT_EQ(changes.count(), 1);  // the flow of rows 1 and 3 back to 1.0
+    EXPECT_EQ(model.rowCount(), 7);
+    EXPECT_EQ(model.index(6, 0).data().toString(), "6.00");
+
+    model.SetRows(Rows(2, 1.0), Rows(2, 1.0));
+    ASSERT_EQ(removals.count(), 1);
+    EXPECT_EQ(removals.at(0).at(1).toInt(), 2);
+    EXPECT_EQ(removals.at(0).at(2).toInt(), 6);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(resets.count(), 0);
+}
+
+}  // namespace
+}  // namespace ostrel
