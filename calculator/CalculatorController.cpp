@@ -96,7 +96,7 @@ void CalculatorController::StartUp() {
     MoveSlider(ids::kInnerDiameterSlider);
     MoveSlider(ids::kFilmThicknessSlider);
     MoveSlider(ids::kColumnTemperatureSlider);
-    state.outletPressure = kStartOutletPressure;
+    state.outletPressureInUnit = kStartOutletPressure;
     MoveSlider(ids::kOutletPressureSlider);
     fields.Show();
     FillGasList();
@@ -146,7 +146,7 @@ void CalculatorController::OnInletTemperatureChanged() {
     fields.Read();
     const double factor = ConvertPressuresToDyn();
     const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
-    state.inletFlow = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
+    state.inletFlowMlMin = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
     ConvertPressuresFromDyn(factor);
     fields.Show();
     RestoreSelection(ids::kInletTemperatureEdit, selection);
@@ -196,10 +196,10 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     const double oldFactor = PressureUnitFactor(state.pressureUnit);
     const double newFactor = PressureUnitFactor(unit);
     state.pressureUnit = unit;
-    state.inletPressureDyn = oldFactor * state.inletPressure;
+    state.inletPressureDyn = oldFactor * state.inletPressureInUnit;
     state.outletPressureDyn = state.OutletPressureDyn(oldFactor);
-    state.inletPressure = state.inletPressureDyn / newFactor;
-    state.outletPressure = state.outletPressureDyn / newFactor;
+    state.inletPressureInUnit = state.inletPressureDyn / newFactor;
+    state.outletPressureInUnit = state.outletPressureDyn / newFactor;
     SetPressureSliderRanges(constants->lowestInletPressure, constants->highestPressure);
     SetPressureLabels(constants->nameStringId);
     fields.Show();
@@ -208,10 +208,11 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
 void CalculatorController::SelectOutletMode(OutletMode mode) {
     switch (mode) {
         case OutletMode::OneAtmosphere:
-            state.outletPressure = kStandardAtmosphereDyn / PressureUnitFactor(state.pressureUnit);
+            state.outletPressureInUnit =
+                kStandardAtmosphereDyn / PressureUnitFactor(state.pressureUnit);
             break;
         case OutletMode::Vacuum:
-            state.outletPressure = 0;
+            state.outletPressureInUnit = 0;
             break;
         case OutletMode::Other:
             break;
@@ -293,14 +294,14 @@ void CalculatorController::MoveSlider(int sliderId) {
 void CalculatorController::SolveForFlow() {
     const double factor = ConvertPressuresToDyn();
     const ColumnConditions column = state.Conditions();
-    KeepFiniteInletPressure(SolveInletPressureForFlow(column, state.outletFlow));
+    KeepFiniteInletPressure(SolveInletPressureForFlow(column, state.outletFlowMlMin));
     ConvertPressuresFromDyn(factor);
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    state.averageVelocity = ComputeAverageVelocity(law, state.inletPressureDyn);
-    state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
+    state.averageVelocityCmS = ComputeAverageVelocity(law, state.inletPressureDyn);
+    state.holdupTimeMin = ComputeHoldupTime(column, state.averageVelocityCmS);
     // From the flow the solved pressure gives, which may differ from the request in the last bits.
-    state.inletFlow = ComputeInletFlow(law, state.inletPressureDyn,
-                                       ComputeOutletFlow(law, state.inletPressureDyn));
+    state.inletFlowMlMin = ComputeInletFlow(law, state.inletPressureDyn,
+                                            ComputeOutletFlow(law, state.inletPressureDyn));
     state.ApplySplitRule();
 }
 
@@ -309,12 +310,12 @@ void CalculatorController::SolveForVelocity() {
     const double factor = ConvertPressuresToDyn();
     const ColumnConditions column = state.Conditions();
     KeepFiniteInletPressure(
-        SolveInletPressureForVelocity(column, state.averageVelocity, state.outletPressureDyn));
+        SolveInletPressureForVelocity(column, state.averageVelocityCmS, state.outletPressureDyn));
     ConvertPressuresFromDyn(factor);
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    state.outletFlow = ComputeOutletFlow(law, state.inletPressureDyn);
-    state.holdupTime = ComputeHoldupTime(column, state.averageVelocity);
-    state.inletFlow = ComputeInletFlow(law, state.inletPressureDyn, state.outletFlow);
+    state.outletFlowMlMin = ComputeOutletFlow(law, state.inletPressureDyn);
+    state.holdupTimeMin = ComputeHoldupTime(column, state.averageVelocityCmS);
+    state.inletFlowMlMin = ComputeInletFlow(law, state.inletPressureDyn, state.outletFlowMlMin);
     state.ApplySplitRule();
 }
 
@@ -328,14 +329,14 @@ void CalculatorController::KeepFiniteInletPressure(double solvedDyn) {
 
 double CalculatorController::ConvertPressuresToDyn() {
     const double factor = PressureUnitFactor(state.pressureUnit);
-    state.inletPressureDyn = factor * state.inletPressure;
+    state.inletPressureDyn = factor * state.inletPressureInUnit;
     state.outletPressureDyn = state.OutletPressureDyn(factor);
     return factor;
 }
 
 void CalculatorController::ConvertPressuresFromDyn(double factor) {
-    state.inletPressure = state.inletPressureDyn / factor;
-    state.outletPressure = state.outletPressureDyn / factor;
+    state.inletPressureInUnit = state.inletPressureDyn / factor;
+    state.outletPressureInUnit = state.outletPressureDyn / factor;
 }
 
 // Whichever split field the user edited last stays the input.

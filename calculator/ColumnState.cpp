@@ -26,19 +26,19 @@ struct TextField {
 
 // In the order of the text fields.
 constexpr std::array<TextField, 13> kTextFields = {{
-    {&ColumnState::columnLengthText, &ColumnState::columnLength, 1},
-    {&ColumnState::innerDiameterText, &ColumnState::innerDiameter, 2},
-    {&ColumnState::filmThicknessText, &ColumnState::filmThickness, 2},
-    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperature, 0},
-    {&ColumnState::inletPressureText, &ColumnState::inletPressure, kPressureDecimals},
-    {&ColumnState::outletFlowText, &ColumnState::outletFlow, 3},
-    {&ColumnState::averageVelocityText, &ColumnState::averageVelocity, 1},
-    {&ColumnState::outletPressureText, &ColumnState::outletPressure, kPressureDecimals},
-    {&ColumnState::splitFlowText, &ColumnState::splitFlow, 3},
+    {&ColumnState::columnLengthText, &ColumnState::columnLengthM, 1},
+    {&ColumnState::innerDiameterText, &ColumnState::innerDiameterMm, 2},
+    {&ColumnState::filmThicknessText, &ColumnState::filmThicknessUm, 2},
+    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperatureC, 0},
+    {&ColumnState::inletPressureText, &ColumnState::inletPressureInUnit, kPressureDecimals},
+    {&ColumnState::outletFlowText, &ColumnState::outletFlowMlMin, 3},
+    {&ColumnState::averageVelocityText, &ColumnState::averageVelocityCmS, 1},
+    {&ColumnState::outletPressureText, &ColumnState::outletPressureInUnit, kPressureDecimals},
+    {&ColumnState::splitFlowText, &ColumnState::splitFlowMlMin, 3},
     {&ColumnState::splitRatioText, &ColumnState::splitRatio, 1},
-    {&ColumnState::holdupTimeText, &ColumnState::holdupTime, 3},
-    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperature, 0},
-    {&ColumnState::inletFlowText, &ColumnState::inletFlow, 3},
+    {&ColumnState::holdupTimeText, &ColumnState::holdupTimeMin, 3},
+    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperatureC, 0},
+    {&ColumnState::inletFlowText, &ColumnState::inletFlowMlMin, 3},
 }};
 
 int PressureDecimals(PressureUnit unit) {
@@ -49,36 +49,37 @@ int PressureDecimals(PressureUnit unit) {
 
 void ColumnState::Recalculate() {
     const double factor = PressureUnitFactor(pressureUnit);
-    inletPressureDyn = factor * inletPressure;
+    inletPressureDyn = factor * inletPressureInUnit;
     outletPressureDyn = OutletPressureDyn(factor);
     const ColumnConditions column = Conditions();
     const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    outletFlow = ComputeOutletFlow(law, inletPressureDyn);
-    averageVelocity = ComputeAverageVelocity(law, inletPressureDyn);
-    holdupTime = ComputeHoldupTime(column, averageVelocity);
-    inletFlow = ComputeInletFlow(law, inletPressureDyn, outletFlow);
+    outletFlowMlMin = ComputeOutletFlow(law, inletPressureDyn);
+    averageVelocityCmS = ComputeAverageVelocity(law, inletPressureDyn);
+    holdupTimeMin = ComputeHoldupTime(column, averageVelocityCmS);
+    inletFlowMlMin = ComputeInletFlow(law, inletPressureDyn, outletFlowMlMin);
     ApplySplitRule();
-    inletPressure = inletPressureDyn / factor;
-    outletPressure = outletPressureDyn / factor;
+    inletPressureInUnit = inletPressureDyn / factor;
+    outletPressureInUnit = outletPressureDyn / factor;
 }
 
 ColumnConditions ColumnState::Conditions() const {
-    return {.lengthCm = columnLength * kCentimetresPerMetre,
-            .innerDiameterMm = innerDiameter,
-            .filmUm = filmThickness,
-            .columnTempC = columnTemperature,
-            .inletTempC = inletTemperature,
+    return {.lengthCm = columnLengthM * kCentimetresPerMetre,
+            .innerDiameterMm = innerDiameterMm,
+            .filmUm = filmThicknessUm,
+            .columnTempC = columnTemperatureC,
+            .inletTempC = inletTemperatureC,
             .outletAbsDyn = outletPressureDyn,
             .gas = carrierGas};
 }
 
 void ColumnState::ApplySplitRule() {
     if (splitRatioHeld) {
-        splitFlow = outletFlow * splitRatio;
+        splitFlowMlMin = outletFlowMlMin * splitRatio;
         return;
     }
     // A NaN flow fails the comparison and gives a ratio of 0.
-    splitRatio = std::fabs(outletFlow) > kSplitRatioFlowGuard ? splitFlow / outletFlow : 0;
+    splitRatio =
+        std::fabs(outletFlowMlMin) > kSplitRatioFlowGuard ? splitFlowMlMin / outletFlowMlMin : 0;
 }
 
 void ColumnState::FormatFields() {
@@ -104,7 +105,7 @@ double ColumnState::OutletPressureDyn(double factor) const {
         case OutletMode::Other:
             break;
     }
-    return factor * outletPressure;
+    return factor * outletPressureInUnit;
 }
 
 std::int32_t ColumnState::SliderPosition(double value, double step) {

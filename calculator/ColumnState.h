@@ -12,10 +12,9 @@ namespace ostrel {
 
 // The calculator's one set of current values and their thirteen display texts.
 //
-// Units: length m, inner diameter mm, film um, temperatures degrees C, pressures in the display
-// unit (inlet gauge above one standard atmosphere, outlet absolute, 0 = vacuum), flows mL/min,
-// velocity cm/s, holdup time min. The *Dyn members hold the same pressures in dyn/cm^2 for the
-// flow equations.
+// Every value with a unit names it: M, Mm, Um, C (degrees Celsius), MlMin, CmS, Min; InUnit is
+// the display unit pressureUnit (inlet gauge above one standard atmosphere, outlet absolute,
+// 0 = vacuum), and the *Dyn members hold the same pressures in dyn/cm^2 for the flow equations.
 //
 // Plain values and texts: it knows no control. The controller moves the texts to and from the
 // edit boxes (FieldExchange). Typing and spinning make the edited text an input with the
@@ -44,19 +43,19 @@ public:
     // value / step truncated toward zero; INT32_MIN when NaN or out of the 32-bit range.
     static std::int32_t SliderPosition(double value, double step);
 
-    double columnLength = 0.1;
-    double innerDiameter = 0.01;
-    double filmThickness = 0;
-    double columnTemperature = -85;
-    double inletPressure = 1.0;
-    double outletPressure = 0;
-    double outletFlow = 0;
-    double averageVelocity = 0;
-    double holdupTime = 0;
-    double splitFlow = 0;
+    double columnLengthM = 0.1;
+    double innerDiameterMm = 0.01;
+    double filmThicknessUm = 0;
+    double columnTemperatureC = -85;
+    double inletPressureInUnit = 1.0;
+    double outletPressureInUnit = 0;
+    double outletFlowMlMin = 0;
+    double averageVelocityCmS = 0;
+    double holdupTimeMin = 0;
+    double splitFlowMlMin = 0;
     double splitRatio = 0;
-    double inletTemperature = 0;
-    double inletFlow = 0;
+    double inletTemperatureC = 0;
+    double inletFlowMlMin = 0;
     double inletPressureDyn = 0;
     double outletPressureDyn = 0;
 

@@ -18,21 +18,23 @@ struct EditField {
 
 // In the order of the exchange.
 constexpr std::array<EditField, FieldExchange::kFieldCount> kEditFields{{
-    {ids::kColumnLengthEdit, &ColumnState::columnLengthText, &ColumnState::columnLength},
-    {ids::kInnerDiameterEdit, &ColumnState::innerDiameterText, &ColumnState::innerDiameter},
-    {ids::kFilmThicknessEdit, &ColumnState::filmThicknessText, &ColumnState::filmThickness},
+    {ids::kColumnLengthEdit, &ColumnState::columnLengthText, &ColumnState::columnLengthM},
+    {ids::kInnerDiameterEdit, &ColumnState::innerDiameterText, &ColumnState::innerDiameterMm},
+    {ids::kFilmThicknessEdit, &ColumnState::filmThicknessText, &ColumnState::filmThicknessUm},
     {ids::kColumnTemperatureEdit, &ColumnState::columnTemperatureText,
-     &ColumnState::columnTemperature},
-    {ids::kInletPressureEdit, &ColumnState::inletPressureText, &ColumnState::inletPressure},
-    {ids::kOutletFlowEdit, &ColumnState::outletFlowText, &ColumnState::outletFlow},
-    {ids::kAverageVelocityEdit, &ColumnState::averageVelocityText, &ColumnState::averageVelocity},
-    {ids::kOutletPressureEdit, &ColumnState::outletPressureText, &ColumnState::outletPressure},
-    {ids::kSplitFlowEdit, &ColumnState::splitFlowText, &ColumnState::splitFlow},
+     &ColumnState::columnTemperatureC},
+    {ids::kInletPressureEdit, &ColumnState::inletPressureText, &ColumnState::inletPressureInUnit},
+    {ids::kOutletFlowEdit, &ColumnState::outletFlowText, &ColumnState::outletFlowMlMin},
+    {ids::kAverageVelocityEdit, &ColumnState::averageVelocityText,
+     &ColumnState::averageVelocityCmS},
+    {ids::kOutletPressureEdit, &ColumnState::outletPressureText,
+     &ColumnState::outletPressureInUnit},
+    {ids::kSplitFlowEdit, &ColumnState::splitFlowText, &ColumnState::splitFlowMlMin},
     {ids::kSplitRatioEdit, &ColumnState::splitRatioText, &ColumnState::splitRatio},
-    {ids::kHoldupTimeEdit, &ColumnState::holdupTimeText, &ColumnState::holdupTime},
+    {ids::kHoldupTimeEdit, &ColumnState::holdupTimeText, &ColumnState::holdupTimeMin},
     {ids::kInletTemperatureEdit, &ColumnState::inletTemperatureText,
-     &ColumnState::inletTemperature},
-    {ids::kInletFlowEdit, &ColumnState::inletFlowText, &ColumnState::inletFlow},
+     &ColumnState::inletTemperatureC},
+    {ids::kInletFlowEdit, &ColumnState::inletFlowText, &ColumnState::inletFlowMlMin},
 }};
 
 // kFieldCount for an id that is not one of the thirteen edits.

@@ -25,22 +25,22 @@ constexpr std::array<int, 2> kInletAndFlowSliders{ids::kInletPressureSlider,
                                                   ids::kOutletFlowSlider};
 
 constexpr std::array<Quantity, 8> kQuantities{{
-    {ids::kColumnLengthEdit, ids::kColumnLengthSlider, &ColumnState::columnLength, kCoarse, kCoarse,
-     Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kInnerDiameterEdit, ids::kInnerDiameterSlider, &ColumnState::innerDiameter, kFine,
+    {ids::kColumnLengthEdit, ids::kColumnLengthSlider, &ColumnState::columnLengthM, kCoarse,
+     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kInnerDiameterEdit, ids::kInnerDiameterSlider, &ColumnState::innerDiameterMm, kFine,
      kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kFilmThicknessEdit, ids::kFilmThicknessSlider, &ColumnState::filmThickness, kCoarse,
+    {ids::kFilmThicknessEdit, ids::kFilmThicknessSlider, &ColumnState::filmThicknessUm, kCoarse,
      kMedium, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kColumnTemperatureEdit, ids::kColumnTemperatureSlider, &ColumnState::columnTemperature,
+    {ids::kColumnTemperatureEdit, ids::kColumnTemperatureSlider, &ColumnState::columnTemperatureC,
      kDegreeStep, kDegreeStep, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kInletPressureEdit, ids::kInletPressureSlider, &ColumnState::inletPressure, kCoarse,
+    {ids::kInletPressureEdit, ids::kInletPressureSlider, &ColumnState::inletPressureInUnit, kCoarse,
      kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kOutletPressureEdit, ids::kOutletPressureSlider, &ColumnState::outletPressure, kCoarse,
-     kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
-    {ids::kOutletFlowEdit, ids::kOutletFlowSlider, &ColumnState::outletFlow, kFine, kFine,
+    {ids::kOutletPressureEdit, ids::kOutletPressureSlider, &ColumnState::outletPressureInUnit,
+     kCoarse, kCoarse, Computation::Recalculate, kFlowAndVelocitySliders},
+    {ids::kOutletFlowEdit, ids::kOutletFlowSlider, &ColumnState::outletFlowMlMin, kFine, kFine,
      Computation::FlowSolve, kInletAndVelocitySliders},
-    {ids::kAverageVelocityEdit, ids::kAverageVelocitySlider, &ColumnState::averageVelocity, kCoarse,
-     kCoarse, Computation::VelocitySolve, kInletAndFlowSliders},
+    {ids::kAverageVelocityEdit, ids::kAverageVelocitySlider, &ColumnState::averageVelocityCmS,
+     kCoarse, kCoarse, Computation::VelocitySolve, kInletAndFlowSliders},
 }};
 
 }  // namespace

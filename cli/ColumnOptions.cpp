@@ -59,7 +59,7 @@ ColumnSetup ReadColumn(const ColumnOptions& options, const std::string& prefix) 
     setup.innerDiameterMm =
         Read(ParseDiameter, options.diameter, prefix + "diameter", "0.25mm or 250um");
     setup.filmUm = Read(ParseFilm, options.film, prefix + "film", "0.25um or 250nm");
-    setup.outletAbs = ReadOutlet(options.outlet, prefix + "outlet");
+    setup.outletAbsDyn = ReadOutlet(options.outlet, prefix + "outlet");
     setup.inletTempC = ReadTemperature(options.inletTemp, prefix + "inlet-temp");
     return setup;
 }

@@ -101,7 +101,7 @@ void RunCalc(const Options& options, std::ostream& out) {
     const TemperatureProgram oneMoment{ReadTemperature(options.temperature, "--temp"), 1, {}};
     const ProgramRow row = Checked(ComputeProgramRow(setup, oneMoment, control, 0));
     WriteTable(out,
-               PointReport(row.point, setup.outletAbs,
+               PointReport(row.point, setup.outletAbsDyn,
                            ReadDisplayUnit(options.unit, options.setPoint.inlet)),
                FormatOf(options.format));
 }

@@ -25,10 +25,10 @@ std::string Pressure(double dyn, PressureUnit unit) {
 }
 
 std::vector<std::string> FigureCells(const ColumnPoint& point, PressureUnit unit) {
-    return {Pressure(point.inletGauge, unit), FormatFixed(point.outletFlow, kFlowDecimals),
-            FormatFixed(point.averageVelocity, kVelocityDecimals),
-            FormatFixed(point.holdupTime, kHoldupDecimals),
-            FormatFixed(point.inletFlow, kFlowDecimals)};
+    return {Pressure(point.inletGaugeDyn, unit), FormatFixed(point.outletFlowMlMin, kFlowDecimals),
+            FormatFixed(point.averageVelocityCmS, kVelocityDecimals),
+            FormatFixed(point.holdupTimeMin, kHoldupDecimals),
+            FormatFixed(point.inletFlowMlMin, kFlowDecimals)};
 }
 
 OutputTable FigureColumns(PressureUnit unit) {
@@ -94,12 +94,12 @@ OutputTable TranslationSummary(const MethodTranslation& translation, PressureUni
             {"quantity", "value"},
             {{"speed_gain", FormatFixed(translation.speedGain, kGainDecimals)},
              {"new_set_point", SetPointText(translation.newControl, unit)},
-             {"new_inlet_pressure_" + name, Pressure(point.inletGauge, unit)},
-             {"new_outlet_flow_mL_min", FormatFixed(point.outletFlow, kFlowDecimals)},
-             {"new_velocity_cm_s", FormatFixed(point.averageVelocity, kVelocityDecimals)},
-             {"new_holdup_min", FormatFixed(point.holdupTime, kHoldupDecimals)},
+             {"new_inlet_pressure_" + name, Pressure(point.inletGaugeDyn, unit)},
+             {"new_outlet_flow_mL_min", FormatFixed(point.outletFlowMlMin, kFlowDecimals)},
+             {"new_velocity_cm_s", FormatFixed(point.averageVelocityCmS, kVelocityDecimals)},
+             {"new_holdup_min", FormatFixed(point.holdupTimeMin, kHoldupDecimals)},
              {"original_holdup_min",
-              FormatFixed(translation.originalPoint.holdupTime, kHoldupDecimals)},
+              FormatFixed(translation.originalPoint.holdupTimeMin, kHoldupDecimals)},
              {"original_run_min", FormatFixed(translation.originalRunMin, kMinutesDecimals)},
              {"new_run_min", FormatFixed(translation.newRunMin, kMinutesDecimals)},
              {"original_phase_ratio", PhaseRatioText(translation.originalPhaseRatio)},

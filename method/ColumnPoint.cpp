@@ -16,22 +16,22 @@ ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
             .filmUm = setup.filmUm,
             .columnTempC = ovenTempC,
             .inletTempC = setup.inletTempC,
-            .outletAbsDyn = setup.outletAbs,
+            .outletAbsDyn = setup.outletAbsDyn,
             .gas = setup.gas};
 }
 
 void CompleteFromVelocity(const ColumnConditions& column, ColumnPoint& point) {
-    point.holdupTime = ComputeHoldupTime(column, point.averageVelocity);
-    point.inletFlow = ComputeInletFlow(column, point.inletGauge);
+    point.holdupTimeMin = ComputeHoldupTime(column, point.averageVelocityCmS);
+    point.inletFlowMlMin = ComputeInletFlow(column, point.inletGaugeDyn);
 }
 
 ColumnPoint PointForFlow(const ColumnSetup& setup, double flow, double ovenTempC) {
     const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
-    point.outletFlow = flow;
-    point.inletGauge = SolveInletPressureForFlow(column, flow);
-    point.averageVelocity = ComputeAverageVelocity(column, point.inletGauge);
+    point.outletFlowMlMin = flow;
+    point.inletGaugeDyn = SolveInletPressureForFlow(column, flow);
+    point.averageVelocityCmS = ComputeAverageVelocity(column, point.inletGaugeDyn);
     CompleteFromVelocity(column, point);
     return point;
 }
@@ -40,10 +40,10 @@ ColumnPoint PointForVelocity(const ColumnSetup& setup, double velocity, double o
     const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
-    point.averageVelocity = velocity;
+    point.averageVelocityCmS = velocity;
     // The calculator starts the search at the outlet pressure; so does this.
-    point.inletGauge = SolveInletPressureForVelocity(column, velocity, setup.outletAbs);
-    point.outletFlow = ComputeOutletFlow(column, point.inletGauge);
+    point.inletGaugeDyn = SolveInletPressureForVelocity(column, velocity, setup.outletAbsDyn);
+    point.outletFlowMlMin = ComputeOutletFlow(column, point.inletGaugeDyn);
     CompleteFromVelocity(column, point);
     return point;
 }
@@ -54,9 +54,9 @@ ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, doubl
     const ColumnConditions column = ConditionsAt(setup, ovenTempC);
     ColumnPoint point;
     point.ovenTempC = ovenTempC;
-    point.inletGauge = inletGauge;
-    point.outletFlow = ComputeOutletFlow(column, inletGauge);
-    point.averageVelocity = ComputeAverageVelocity(column, inletGauge);
+    point.inletGaugeDyn = inletGauge;
+    point.outletFlowMlMin = ComputeOutletFlow(column, inletGauge);
+    point.averageVelocityCmS = ComputeAverageVelocity(column, inletGauge);
     CompleteFromVelocity(column, point);
     return point;
 }
@@ -77,13 +77,13 @@ ColumnPoint ComputeControlledPoint(const ColumnSetup& setup, const CarrierContro
 CarrierControl ControlAtPoint(ControlMode mode, const ColumnPoint& point) {
     switch (mode) {
         case ControlMode::ConstantFlow:
-            return {mode, point.outletFlow};
+            return {mode, point.outletFlowMlMin};
         case ControlMode::ConstantVelocity:
-            return {mode, point.averageVelocity};
+            return {mode, point.averageVelocityCmS};
         case ControlMode::ConstantPressure:
             break;
     }
-    return {mode, point.inletGauge};
+    return {mode, point.inletGaugeDyn};
 }
 
 std::optional<double> PhaseRatio(const ColumnSetup& setup) {

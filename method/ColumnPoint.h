@@ -6,15 +6,14 @@
 
 namespace ostrel {
 
-// The carrier at one oven temperature, in the calculator's units: inlet pressure dyn/cm^2 gauge,
-// flows mL/min, velocity cm/s, holdup time min.
+// The carrier at one oven temperature; each field names its unit, the inlet pressure is gauge.
 struct ColumnPoint {
     double ovenTempC = 0;
-    double inletGauge = 0;
-    double outletFlow = 0;
-    double averageVelocity = 0;
-    double holdupTime = 0;
-    double inletFlow = 0;
+    double inletGaugeDyn = 0;
+    double outletFlowMlMin = 0;
+    double averageVelocityCmS = 0;
+    double holdupTimeMin = 0;
+    double inletFlowMlMin = 0;
 };
 
 // Everything at a given inlet pressure, computed as the calculator's Recalculate does.

@@ -5,14 +5,13 @@
 namespace ostrel {
 
 // A column on an instrument: what a method keeps while the oven runs its program.
-// Units as the calculator holds them: length m, inner diameter mm, film um, outlet pressure
-// dyn/cm^2 absolute (0 = vacuum), inlet temperature degrees C.
+// Each field names its unit; the outlet is absolute, 0 = vacuum.
 struct ColumnSetup {
     CarrierGas gas;
     double lengthM = 0;
     double innerDiameterMm = 0;
     double filmUm = 0;
-    double outletAbs = 0;
+    double outletAbsDyn = 0;
     double inletTempC = 0;
 };
 

@@ -82,7 +82,7 @@ std::optional<InputError> CheckSetup(const ColumnSetup& setup, SetupSide side) {
     if (setup.filmUm * 2 >= setup.innerDiameterMm * kMicrometresPerMillimetre) {
         return refuse(MethodInput::FilmThickness, InputFault::FilmFillsBore);
     }
-    if (auto error = CheckNotNegative(setup.outletAbs, MethodInput::OutletPressure, refuse)) {
+    if (auto error = CheckNotNegative(setup.outletAbsDyn, MethodInput::OutletPressure, refuse)) {
         return error;
     }
     return CheckTemperature(setup.inletTempC, MethodInput::InletTemperature, refuse);
@@ -124,15 +124,15 @@ std::optional<InputError> CheckControl(const ColumnSetup& setup, const CarrierCo
     if (control.mode != ControlMode::ConstantPressure) {
         return CheckPositive(control.setPoint, input, refuse);
     }
-    if (control.setPoint + kStandardAtmosphereDyn <= setup.outletAbs) {
+    if (control.setPoint + kStandardAtmosphereDyn <= setup.outletAbsDyn) {
         return refuse(input, InputFault::InletNotAboveOutlet);
     }
     return std::nullopt;
 }
 
 std::optional<InputError> CheckPoint(const ColumnPoint& point, SetupSide side) {
-    const double figures[] = {point.inletGauge + kStandardAtmosphereDyn, point.outletFlow,
-                              point.averageVelocity, point.holdupTime, point.inletFlow};
+    const double figures[] = {point.inletGaugeDyn + kStandardAtmosphereDyn, point.outletFlowMlMin,
+                              point.averageVelocityCmS, point.holdupTimeMin, point.inletFlowMlMin};
     for (const double figure : figures) {
         if (!std::isfinite(figure) || figure <= 0) {
             return InputError{MethodInput::SetPoint, InputFault::NoSolution, side, 0};

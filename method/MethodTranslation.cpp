@@ -77,14 +77,14 @@ Outcome<MethodTranslation> TranslateMethod(const TranslationRequest& request) {
     if (auto error = CheckPoint(result.originalPoint, SetupSide::Original)) {
         return *error;
     }
-    const double originalHoldup = result.originalPoint.holdupTime;
+    const double originalHoldup = result.originalPoint.holdupTimeMin;
     if (const std::optional<CarrierControl> control = CriterionControl(request)) {
         if (auto error = CheckControl(request.translated, *control, SetupSide::New,
                                       MethodInput::NewSetPoint)) {
             return *error;
         }
         result.newPoint = ComputeControlledPoint(request.translated, *control, initialTempC);
-        result.speedGain = originalHoldup / result.newPoint.holdupTime;
+        result.speedGain = originalHoldup / result.newPoint.holdupTimeMin;
     } else {
         result.speedGain = RequestedGain(request);
         if (!std::isfinite(result.speedGain) || result.speedGain <= 0) {

@@ -50,14 +50,14 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator) {
     const double factor = PressureUnitFactor(calculator.pressureUnit);
     MethodWindowStart start;
     start.setup.gas = calculator.carrierGas;
-    start.setup.lengthM = calculator.columnLength;
-    start.setup.innerDiameterMm = calculator.innerDiameter;
-    start.setup.filmUm = calculator.filmThickness;
-    start.setup.outletAbs = calculator.outletPressure * factor;
-    start.setup.inletTempC = calculator.inletTemperature;
-    start.inletGauge = calculator.inletPressure * factor;
+    start.setup.lengthM = calculator.columnLengthM;
+    start.setup.innerDiameterMm = calculator.innerDiameterMm;
+    start.setup.filmUm = calculator.filmThicknessUm;
+    start.setup.outletAbsDyn = calculator.outletPressureInUnit * factor;
+    start.setup.inletTempC = calculator.inletTemperatureC;
+    start.inletGaugeDyn = calculator.inletPressureInUnit * factor;
     start.unit = calculator.pressureUnit;
-    start.ovenTempC = calculator.columnTemperature;
+    start.ovenTempC = calculator.columnTemperatureC;
     return start;
 }
 
@@ -73,7 +73,7 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     layout->addWidget(tabs);
 
     column->SetSetup(start.setup);
-    inletPressure->setValue(start.inletGauge / PressureUnitFactor(unit));
+    inletPressure->setValue(start.inletGaugeDyn / PressureUnitFactor(unit));
     initialTemp->setValue(start.ovenTempC);
     initialHold->setValue(2);
     AddRamp(10, start.ovenTempC + 150, 1);
@@ -266,7 +266,7 @@ void CMethodWindow::Recompute() {
     }
     // Constant flow from the same start: the flow that the pressure gives at the first row.
     const CarrierControl flow{ControlMode::ConstantFlow,
-                              pressureTable.Value().front().point.outletFlow};
+                              pressureTable.Value().front().point.outletFlowMlMin};
     const auto flowTable =
         ComputeProgramTable(setup, program, flow, {StepKind::Minutes, step->value()});
     if (!flowTable.IsOk()) {
@@ -289,13 +289,13 @@ void CMethodWindow::ShowPlot() {
     const auto valueOf = [&](const ColumnPoint& point) {
         switch (shown) {
             case kVelocityCurve:
-                return point.averageVelocity;
+                return point.averageVelocityCmS;
             case kPressureCurve:
-                return point.inletGauge / factor;
+                return point.inletGaugeDyn / factor;
             case kHoldupCurve:
-                return point.holdupTime;
+                return point.holdupTimeMin;
             default:
-                return point.outletFlow;
+                return point.outletFlowMlMin;
         }
     };
     const auto curveOf = [&](const std::vector<ProgramRow>& programRows, int nameId, QColor color) {

@@ -24,7 +24,7 @@ class TranslationPanel;
 // column temperature becomes the program's initial temperature.
 struct MethodWindowStart {
     ColumnSetup setup;
-    double inletGauge = 0;  // dyn/cm^2
+    double inletGaugeDyn = 0;  // dyn/cm^2
     PressureUnit unit = PressureUnit::Kpa;
     double ovenTempC = 0;
 };

@@ -78,11 +78,11 @@ void ColumnEditor::SetSetup(const ColumnSetup& setup) {
     length->setValue(setup.lengthM);
     diameter->setValue(setup.innerDiameterMm);
     film->setValue(setup.filmUm);
-    const OutletChoice choice = setup.outletAbs == kStandardAtmosphereDyn ? kAtmosphere
-                                : setup.outletAbs == 0                    ? kVacuumOutlet
-                                                                          : kOther;
+    const OutletChoice choice = setup.outletAbsDyn == kStandardAtmosphereDyn ? kAtmosphere
+                                : setup.outletAbsDyn == 0                    ? kVacuumOutlet
+                                                                             : kOther;
     outletMode->setCurrentIndex(choice);
-    outletPressure->setValue(setup.outletAbs / PressureUnitFactor(unit));
+    outletPressure->setValue(setup.outletAbsDyn / PressureUnitFactor(unit));
     outletPressure->setEnabled(choice == kOther);
     inletTempC = setup.inletTempC;
 }
@@ -95,13 +95,13 @@ ColumnSetup ColumnEditor::Setup() const {
     setup.filmUm = film->value();
     switch (outletMode->currentIndex()) {
         case kAtmosphere:
-            setup.outletAbs = kStandardAtmosphereDyn;
+            setup.outletAbsDyn = kStandardAtmosphereDyn;
             break;
         case kVacuumOutlet:
-            setup.outletAbs = 0;
+            setup.outletAbsDyn = 0;
             break;
         default:
-            setup.outletAbs = outletPressure->value() * PressureUnitFactor(unit);
+            setup.outletAbsDyn = outletPressure->value() * PressureUnitFactor(unit);
     }
     setup.inletTempC = inletTempC;
     return setup;

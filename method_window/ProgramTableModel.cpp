@@ -30,17 +30,17 @@ double ValueOf(const std::vector<ProgramRow>& byPressure, const std::vector<Prog
         case kOvenColumn:
             return p.ovenTempC;
         case kPressureFlow:
-            return p.outletFlow;
+            return p.outletFlowMlMin;
         case kPressureVelocity:
-            return p.averageVelocity;
+            return p.averageVelocityCmS;
         case kPressureHoldup:
-            return p.holdupTime;
+            return p.holdupTimeMin;
         case kFlowInlet:
-            return f.inletGauge / pressureFactor;
+            return f.inletGaugeDyn / pressureFactor;
         case kFlowVelocity:
-            return f.averageVelocity;
+            return f.averageVelocityCmS;
         default:
-            return f.holdupTime;
+            return f.holdupTimeMin;
     }
 }
 

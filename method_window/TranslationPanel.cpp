@@ -128,9 +128,9 @@ void TranslationPanel::ShowTranslation(const MethodTranslation& translation) {
     result->setText(
         Text(kTranslationResult)
             .arg(Fixed(translation.speedGain, 4),
-                 Fixed(point.inletGauge / PressureUnitFactor(unit), PressureDecimals(unit)),
-                 UnitName(resources, unit), Fixed(point.outletFlow, 3),
-                 Fixed(point.averageVelocity, 1), Fixed(point.holdupTime, 3)) +
+                 Fixed(point.inletGaugeDyn / PressureUnitFactor(unit), PressureDecimals(unit)),
+                 UnitName(resources, unit), Fixed(point.outletFlowMlMin, 3),
+                 Fixed(point.averageVelocityCmS, 1), Fixed(point.holdupTimeMin, 3)) +
         QStringLiteral("\n") +
         Text(kRunTimes).arg(Fixed(translation.originalRunMin, 2), Fixed(translation.newRunMin, 2)) +
         QStringLiteral("\n") +

@@ -41,7 +41,7 @@ void Recalculate(benchmark::State& run) {
     Calculator calculator;
     for (auto _ : run) {
         calculator.state.Recalculate();
-        benchmark::DoNotOptimize(calculator.state.outletFlow);
+        benchmark::DoNotOptimize(calculator.state.outletFlowMlMin);
     }
 }
 BENCHMARK(Recalculate);
@@ -54,7 +54,7 @@ void LengthKeystroke(benchmark::State& run) {
         calculator.controls.SetEditSelection(ids::kColumnLengthEdit, {4, 4});
         calculator.controls.TypeText(ids::kColumnLengthEdit, "1");
         calculator.controller.OnColumnLengthChanged();
-        benchmark::DoNotOptimize(calculator.state.outletFlow);
+        benchmark::DoNotOptimize(calculator.state.outletFlowMlMin);
     }
 }
 BENCHMARK(LengthKeystroke);
@@ -67,7 +67,7 @@ void LengthSliderStep(benchmark::State& run) {
         position = position == 300 ? 301 : 300;
         calculator.controls.SetSliderPosition(ids::kColumnLengthSlider, position);
         calculator.controller.OnSliderScroll(ids::kColumnLengthSlider);
-        benchmark::DoNotOptimize(calculator.state.outletFlow);
+        benchmark::DoNotOptimize(calculator.state.outletFlowMlMin);
     }
 }
 BENCHMARK(LengthSliderStep);

@@ -33,12 +33,12 @@ constexpr double kVelocityUsingEveryEvaluation = 42.631393293116624;
 ColumnState ColumnOf30Metres() {
     ColumnState state;
     state.carrierGas = CarrierGasTable::Entry(0);
-    state.columnLength = 30;
-    state.innerDiameter = kInnerDiameterMm;
-    state.filmThickness = kFilmUm;
-    state.columnTemperature = kColumnTempC;
-    state.inletPressure = 100;
-    state.outletPressure = 101.325;
+    state.columnLengthM = 30;
+    state.innerDiameterMm = kInnerDiameterMm;
+    state.filmThicknessUm = kFilmUm;
+    state.columnTemperatureC = kColumnTempC;
+    state.inletPressureInUnit = 100;
+    state.outletPressureInUnit = 101.325;
     state.splitRatio = 50;
     return state;
 }
@@ -57,7 +57,7 @@ void BM_Recalculate(benchmark::State& state) {
     ColumnState column = ColumnOf30Metres();
     for (auto _ : state) {
         column.Recalculate();
-        benchmark::DoNotOptimize(column.inletFlow);
+        benchmark::DoNotOptimize(column.inletFlowMlMin);
     }
 }
 BENCHMARK(BM_Recalculate);

@@ -25,15 +25,15 @@ TemperatureProgram Program() {
 void BM_Recalculate(benchmark::State& state) {
     ColumnState column;
     column.carrierGas = CarrierGasTable::Entry(0);
-    column.columnLength = 30;
-    column.innerDiameter = 0.25;
-    column.filmThickness = 0.25;
-    column.columnTemperature = 100;
-    column.inletPressure = 100;
-    column.outletPressure = 101.325;
+    column.columnLengthM = 30;
+    column.innerDiameterMm = 0.25;
+    column.filmThicknessUm = 0.25;
+    column.columnTemperatureC = 100;
+    column.inletPressureInUnit = 100;
+    column.outletPressureInUnit = 101.325;
     for (auto _ : state) {
         column.Recalculate();
-        benchmark::DoNotOptimize(column.inletFlow);
+        benchmark::DoNotOptimize(column.inletFlowMlMin);
     }
 }
 BENCHMARK(BM_Recalculate);

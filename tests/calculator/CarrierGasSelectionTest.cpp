@@ -28,7 +28,7 @@ TEST_P(GasChoice, ShowsItsRangeAndRecomputesTheColumnAtTheShownInputs) {
     user.ClickRadio(ids::kOtherOutletRadio);
     controls.SelectAll(ids::kOutletPressureEdit);
     user.Type(ids::kOutletPressureEdit, "101.3");
-    ASSERT_EQ(state.outletPressure, 101.3);
+    ASSERT_EQ(state.outletPressureInUnit, 101.3);
     user.ChooseGas(c.index);
 
     EXPECT_EQ(state.carrierGas.nameId, c.nameId);
@@ -59,7 +59,7 @@ TEST_F(CarrierGasSelection, NoSelectionKeepsTheGasAndStillRecomputes) {
     EXPECT_EQ(state.carrierGas.nameId, 112);
     EXPECT_EQ(controls.ControlText(ids::kOptimumVelocityText), "21\t62");
     EXPECT_EQ(controls.GetSliderBand(ids::kAverageVelocitySlider), (SliderRange{210, 620}));
-    EXPECT_EQ(state.columnLength, 15);
+    EXPECT_EQ(state.columnLengthM, 15);
     EXPECT_EQ(Position(ids::kColumnLengthSlider), 150);
 }
 
@@ -70,8 +70,8 @@ TEST_F(CarrierGasSelection, KeepsTheLengthEditsCaretAndMovesItsSliderToTheHeldLe
 
     user.ChooseGas(2);
     EXPECT_EQ(Position(ids::kColumnLengthSlider),
-              ColumnState::SliderPosition(state.columnLength, ColumnState::coarseStep));
-    EXPECT_EQ(state.columnLength, 30.05);
+              ColumnState::SliderPosition(state.columnLengthM, ColumnState::coarseStep));
+    EXPECT_EQ(state.columnLengthM, 30.05);
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{1, 3}));
 }
 
@@ -96,7 +96,7 @@ TEST_F(CarrierGasSelection, InletTemperatureRecomputesTheInletFlowOnly) {
         EXPECT_EQ(Text(ids::kHoldupTimeEdit), holdupTime);
         EXPECT_EQ(Position(ids::kAverageVelocitySlider), velocityPosition);
     }
-    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
+    EXPECT_EQ(state.inletPressureInUnit, state.inletPressureDyn / 10000);
     EXPECT_EQ(controls.SelectionAtLastCaretScroll(ids::kInletTemperatureEdit),
               (EditSelection{1, 1}));
 }

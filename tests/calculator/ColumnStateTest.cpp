@@ -20,11 +20,11 @@ constexpr std::int32_t kNoPosition = std::numeric_limits<std::int32_t>::min();
 
 TEST(ColumnStateTest, StartsWithTheDefaultsAndNoTexts) {
     const ColumnState state;
-    EXPECT_EQ(state.columnLength, 0.1);
-    EXPECT_EQ(state.innerDiameter, 0.01);
-    EXPECT_EQ(state.columnTemperature, -85);
-    EXPECT_EQ(state.inletPressure, 1.0);
-    EXPECT_EQ(state.outletPressure, 0);
+    EXPECT_EQ(state.columnLengthM, 0.1);
+    EXPECT_EQ(state.innerDiameterMm, 0.01);
+    EXPECT_EQ(state.columnTemperatureC, -85);
+    EXPECT_EQ(state.inletPressureInUnit, 1.0);
+    EXPECT_EQ(state.outletPressureInUnit, 0);
     EXPECT_TRUE(state.splitRatioHeld);
     EXPECT_FALSE(state.sliderDriven);
     EXPECT_EQ(state.pressureUnit, PressureUnit::Kpa);
@@ -40,13 +40,13 @@ ColumnState ExampleColumnState(PressureUnit unit) {
     ColumnState state;
     state.carrierGas = CarrierGasTable::Entry(0);
     state.pressureUnit = unit;
-    state.columnLength = 30;
-    state.innerDiameter = 0.25;
-    state.filmThickness = 0.25;
-    state.columnTemperature = 100;
-    state.inletPressure = 1000000 / PressureUnitFactor(unit);
-    state.outletPressure = kStandardAtmosphereDyn / PressureUnitFactor(unit);
-    state.inletTemperature = 250;
+    state.columnLengthM = 30;
+    state.innerDiameterMm = 0.25;
+    state.filmThicknessUm = 0.25;
+    state.columnTemperatureC = 100;
+    state.inletPressureInUnit = 1000000 / PressureUnitFactor(unit);
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(unit);
+    state.inletTemperatureC = 250;
     state.splitRatio = 50;
     return state;
 }
@@ -56,17 +56,17 @@ TEST(ColumnStateTest, RecalculateRunsTheFlowEquationsInEveryUnit) {
          {PressureUnit::Kpa, PressureUnit::Psi, PressureUnit::Bar, PressureUnit::KgfPerCm2}) {
         SCOPED_TRACE(static_cast<int>(unit));
         ColumnState state = ExampleColumnState(unit);
-        const double inletShown = state.inletPressure;
+        const double inletShown = state.inletPressureInUnit;
         state.Recalculate();
         EXPECT_NEAR(state.inletPressureDyn, 1000000, 1e-9);
         EXPECT_NEAR(state.outletPressureDyn, kStandardAtmosphereDyn, 1e-9);
-        EXPECT_NEAR(state.outletFlow, 1.0010428, 0.00000005);
-        EXPECT_NEAR(state.averageVelocity, 27.593145, 0.0000005);
-        EXPECT_NEAR(state.holdupTime, 1.8120, 0.00005);
-        EXPECT_NEAR(state.inletFlow, 0.88402, 0.000005);
-        EXPECT_EQ(state.splitFlow, state.outletFlow * 50);
-        EXPECT_EQ(state.inletPressure, state.inletPressureDyn / PressureUnitFactor(unit));
-        EXPECT_NEAR(state.inletPressure, inletShown, 1e-12 * inletShown);
+        EXPECT_NEAR(state.outletFlowMlMin, 1.0010428, 0.00000005);
+        EXPECT_NEAR(state.averageVelocityCmS, 27.593145, 0.0000005);
+        EXPECT_NEAR(state.holdupTimeMin, 1.8120, 0.00005);
+        EXPECT_NEAR(state.inletFlowMlMin, 0.88402, 0.000005);
+        EXPECT_EQ(state.splitFlowMlMin, state.outletFlowMlMin * 50);
+        EXPECT_EQ(state.inletPressureInUnit, state.inletPressureDyn / PressureUnitFactor(unit));
+        EXPECT_NEAR(state.inletPressureInUnit, inletShown, 1e-12 * inletShown);
         for (const auto& field : kFieldsOfState) {
             EXPECT_TRUE((state.*field.text).empty()) << field.name;
         }
@@ -85,34 +85,34 @@ TEST(ColumnStateTest, RecalculateUsesTheFlowEquationsBitForBit) {
                                   .inletTempC = 250,
                                   .outletAbsDyn = outlet,
                                   .gas = state.carrierGas};
-    EXPECT_EQ(state.outletFlow, ComputeOutletFlow(column, inlet));
-    EXPECT_EQ(state.averageVelocity, ComputeAverageVelocity(column, inlet));
-    EXPECT_EQ(state.holdupTime, ComputeHoldupTime(column, state.averageVelocity));
-    EXPECT_EQ(state.inletFlow, ComputeInletFlow(column, inlet));
+    EXPECT_EQ(state.outletFlowMlMin, ComputeOutletFlow(column, inlet));
+    EXPECT_EQ(state.averageVelocityCmS, ComputeAverageVelocity(column, inlet));
+    EXPECT_EQ(state.holdupTimeMin, ComputeHoldupTime(column, state.averageVelocityCmS));
+    EXPECT_EQ(state.inletFlowMlMin, ComputeInletFlow(column, inlet));
 }
 
 TEST(ColumnStateTest, RecalculateWithAVacuumOutlet) {
     ColumnState state = ExampleColumnState(PressureUnit::Kpa);
-    state.outletPressure = 0;
+    state.outletPressureInUnit = 0;
     state.Recalculate();
-    EXPECT_NEAR(state.outletFlow, 1.3406, 0.00005);
-    EXPECT_NEAR(state.averageVelocity, 43.180, 0.0005);
-    EXPECT_NEAR(state.holdupTime, 1.1579, 0.00005);
+    EXPECT_NEAR(state.outletFlowMlMin, 1.3406, 0.00005);
+    EXPECT_NEAR(state.averageVelocityCmS, 43.180, 0.0005);
+    EXPECT_NEAR(state.holdupTimeMin, 1.1579, 0.00005);
 }
 
 TEST(ColumnStateTest, RecalculateFollowsTheHeldSplitValue) {
     ColumnState state = ExampleColumnState(PressureUnit::Kpa);
     state.splitRatioHeld = false;
-    state.splitFlow = 20;
+    state.splitFlowMlMin = 20;
     state.Recalculate();
-    EXPECT_EQ(state.splitFlow, 20);
-    EXPECT_EQ(state.splitRatio, 20 / state.outletFlow);
+    EXPECT_EQ(state.splitFlowMlMin, 20);
+    EXPECT_EQ(state.splitRatio, 20 / state.outletFlowMlMin);
 }
 
 struct SplitCase {
     bool ratioHeld;
-    double outletFlow;
-    double splitFlow;
+    double outletFlowMlMin;
+    double splitFlowMlMin;
     double splitRatio;
     double expectedSplitFlow;
     double expectedSplitRatio;
@@ -124,11 +124,11 @@ TEST_P(ApplySplitRuleTest, WritesTheValueThatIsNotHeld) {
     const SplitCase& c = GetParam();
     ColumnState state;
     state.splitRatioHeld = c.ratioHeld;
-    state.outletFlow = c.outletFlow;
-    state.splitFlow = c.splitFlow;
+    state.outletFlowMlMin = c.outletFlowMlMin;
+    state.splitFlowMlMin = c.splitFlowMlMin;
     state.splitRatio = c.splitRatio;
     state.ApplySplitRule();
-    EXPECT_DOUBLE_EQ(state.splitFlow, c.expectedSplitFlow);
+    EXPECT_DOUBLE_EQ(state.splitFlowMlMin, c.expectedSplitFlow);
     EXPECT_DOUBLE_EQ(state.splitRatio, c.expectedSplitRatio);
 }
 
@@ -142,19 +142,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ColumnStateTest, HeldRatioCarriesNotANumberIntoTheSplitFlow) {
     ColumnState state;
-    state.outletFlow = kNaN;
+    state.outletFlowMlMin = kNaN;
     state.splitRatio = 10;
     state.ApplySplitRule();
-    EXPECT_TRUE(std::isnan(state.splitFlow));
+    EXPECT_TRUE(std::isnan(state.splitFlowMlMin));
 }
 
 TEST(ColumnStateTest, NotANumberInletIsCarriedAndShown) {
     ColumnState state = ExampleColumnState(PressureUnit::Kpa);
-    state.inletPressure = kNaN;
+    state.inletPressureInUnit = kNaN;
     state.Recalculate();
-    for (const double value :
-         {state.inletPressure, state.inletPressureDyn, state.outletFlow, state.averageVelocity,
-          state.holdupTime, state.inletFlow, state.splitFlow}) {
+    for (const double value : {state.inletPressureInUnit, state.inletPressureDyn,
+                               state.outletFlowMlMin, state.averageVelocityCmS, state.holdupTimeMin,
+                               state.inletFlowMlMin, state.splitFlowMlMin}) {
         EXPECT_TRUE(std::isnan(value));
     }
     state.FormatFields();
@@ -164,31 +164,31 @@ TEST(ColumnStateTest, NotANumberInletIsCarriedAndShown) {
 
 TEST(ColumnStateTest, InfiniteResultsAreCarriedAndShown) {
     ColumnState state = ExampleColumnState(PressureUnit::Kpa);
-    state.filmThickness = 130;  // no free bore: no velocity, endless holdup time
+    state.filmThicknessUm = 130;  // no free bore: no velocity, endless holdup time
     state.Recalculate();
-    EXPECT_EQ(state.averageVelocity, 0);
-    EXPECT_EQ(state.holdupTime, kInfinity);
-    state.columnLength = 0;
-    state.filmThickness = 0.25;
-    state.inletPressure = -kInfinity;
+    EXPECT_EQ(state.averageVelocityCmS, 0);
+    EXPECT_EQ(state.holdupTimeMin, kInfinity);
+    state.columnLengthM = 0;
+    state.filmThicknessUm = 0.25;
+    state.inletPressureInUnit = -kInfinity;
     state.Recalculate();
-    EXPECT_EQ(state.inletPressure, -kInfinity);
+    EXPECT_EQ(state.inletPressureInUnit, -kInfinity);
     state.FormatFields();
     EXPECT_EQ(state.inletPressureText, "-inf");
 }
 
 TEST(ColumnStateTest, NonFiniteTextsReadBackAsTheSameValues) {
     ColumnState state;
-    state.columnLength = kInfinity;
-    state.innerDiameter = -kInfinity;
-    state.columnTemperature = kNaN;
-    state.inletPressure = -kNaN;
+    state.columnLengthM = kInfinity;
+    state.innerDiameterMm = -kInfinity;
+    state.columnTemperatureC = kNaN;
+    state.inletPressureInUnit = -kNaN;
     state.FormatFields();
     state.ParseFields();
-    EXPECT_EQ(state.columnLength, kInfinity);
-    EXPECT_EQ(state.innerDiameter, -kInfinity);
-    EXPECT_TRUE(std::isnan(state.columnTemperature));
-    EXPECT_TRUE(std::isnan(state.inletPressure));
+    EXPECT_EQ(state.columnLengthM, kInfinity);
+    EXPECT_EQ(state.innerDiameterMm, -kInfinity);
+    EXPECT_TRUE(std::isnan(state.columnTemperatureC));
+    EXPECT_TRUE(std::isnan(state.inletPressureInUnit));
 }
 
 struct SliderCase {

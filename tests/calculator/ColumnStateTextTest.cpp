@@ -33,20 +33,20 @@ struct TextScenario {
 void FirstDisplay(ColumnState& state) {
     state.carrierGas = CarrierGasTable::Entry(0);
     state.pressureUnit = PressureUnit::Kpa;
-    state.outletPressure = 101.325;
+    state.outletPressureInUnit = 101.325;
     state.Recalculate();
 }
 
 void ColumnOf30Metres(ColumnState& state) {
     state.carrierGas = CarrierGasTable::Entry(0);
     state.pressureUnit = PressureUnit::Kpa;
-    state.columnLength = 30;
-    state.innerDiameter = 0.25;
-    state.filmThickness = 0.25;
-    state.columnTemperature = 100;
-    state.inletPressure = 100;
-    state.outletPressure = 101.325;
-    state.inletTemperature = 0;
+    state.columnLengthM = 30;
+    state.innerDiameterMm = 0.25;
+    state.filmThicknessUm = 0.25;
+    state.columnTemperatureC = 100;
+    state.inletPressureInUnit = 100;
+    state.outletPressureInUnit = 101.325;
+    state.inletTemperatureC = 0;
     state.splitRatio = 50;
     state.splitRatioHeld = true;
     state.Recalculate();
@@ -106,8 +106,8 @@ TEST_P(PressureFormatTest, OneAtmosphereInEachUnit) {
     for (const auto& [unit, text] : cases) {
         ColumnState state;
         state.pressureUnit = unit;
-        state.outletPressure = kStandardAtmosphereDyn / PressureUnitFactor(unit);
-        state.inletPressure = state.outletPressure;
+        state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(unit);
+        state.inletPressureInUnit = state.outletPressureInUnit;
         state.FormatFields();
         EXPECT_EQ(state.outletPressureText, text);
         EXPECT_EQ(state.inletPressureText, text);
@@ -117,10 +117,10 @@ TEST_P(PressureFormatTest, OneAtmosphereInEachUnit) {
 TEST_P(PressureFormatTest, FixedNotationForLargeAndNegativeValues) {
     USE_LOCALE_OR_SKIP(GetParam());
     ColumnState state;
-    state.columnLength = 1e20;
-    state.columnTemperature = -0.4;
-    state.holdupTime = 0.0625;  // exact ties go to even, as printf does
-    state.inletTemperature = 2.5;
+    state.columnLengthM = 1e20;
+    state.columnTemperatureC = -0.4;
+    state.holdupTimeMin = 0.0625;  // exact ties go to even, as printf does
+    state.inletTemperatureC = 2.5;
     state.FormatFields();
     EXPECT_EQ(state.columnLengthText, "100000000000000000000.0");
     EXPECT_EQ(state.columnTemperatureText, "-0");

@@ -23,12 +23,13 @@ TEST_P(FailedSolve, KeepsTheInletPressureAndCorrectingRestoresEveryResult) {
     EnterColumnOf30m();
     Perform(user, controls, c.setUp);
     const auto before = ShownTexts(controls);
-    const double inletPressure = state.inletPressure;
+    const double inletPressure = state.inletPressureInUnit;
 
     Perform(user, controls, c.unmet);
     EXPECT_EQ(Text(ids::kInletPressureEdit), before[4]);
-    EXPECT_DOUBLE_EQ(state.inletPressure, inletPressure);
-    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / PressureUnitFactor(state.pressureUnit));
+    EXPECT_DOUBLE_EQ(state.inletPressureInUnit, inletPressure);
+    EXPECT_EQ(state.inletPressureInUnit,
+              state.inletPressureDyn / PressureUnitFactor(state.pressureUnit));
 
     Perform(user, controls, c.corrected);
     EXPECT_EQ(ShownTexts(controls), before);

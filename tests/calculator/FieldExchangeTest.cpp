@@ -54,32 +54,32 @@ TEST_F(FieldExchangeTest, ReadPullsEveryEditBeforeParsing) {
 
 // A text as the program wrote it stands for the value behind it; a changed one is read as typed.
 TEST_F(FieldExchangeTest, ReadKeepsTheValueBehindAnUnchangedText) {
-    state.columnLength = 0.12;
-    state.inletPressure = 102.69999999999999;
-    state.outletFlow = 1.0004;
+    state.columnLengthM = 0.12;
+    state.inletPressureInUnit = 102.69999999999999;
+    state.outletFlowMlMin = 1.0004;
     fields.Show();
     ASSERT_EQ(controls.EditText(1054), "0.1");
     controls.texts[1018] = "102.8";
     controls.texts[1020] = "1.000";  // the same characters again, typed over the selection
-    state.columnLength = 5;
+    state.columnLengthM = 5;
     fields.Read();
-    EXPECT_EQ(state.columnLength, 0.12);
-    EXPECT_EQ(state.inletPressure, 102.8);
-    EXPECT_EQ(state.outletFlow, 1.0004);
+    EXPECT_EQ(state.columnLengthM, 0.12);
+    EXPECT_EQ(state.inletPressureInUnit, 102.8);
+    EXPECT_EQ(state.outletFlowMlMin, 1.0004);
     EXPECT_EQ(state.columnLengthText, "0.1");
 
     fields.TakeAsTyped(1054);
     fields.Read();
-    EXPECT_EQ(state.columnLength, 0.1);
-    EXPECT_EQ(state.outletFlow, 1.0004);
+    EXPECT_EQ(state.columnLengthM, 0.1);
+    EXPECT_EQ(state.outletFlowMlMin, 1.0004);
 }
 
 // What the program last showed stays known after the user types over it.
 TEST_F(FieldExchangeTest, RemembersTheTextItShowedPerEdit) {
     EXPECT_EQ(fields.ShownText(1054), "");
     controls.texts[1054] = "0.1";  // not written: the edit already shows it
-    state.columnLength = 0.1;
-    state.outletPressure = 101.325;
+    state.columnLengthM = 0.1;
+    state.outletPressureInUnit = 101.325;
     fields.Show();
     controls.texts[1054] = "30";
     controls.texts[1024] = "7";

@@ -19,7 +19,7 @@ protected:
                 .innerDiameterMm = 0.25,
                 .filmUm = 0.25,
                 .columnTempC = 100,
-                .inletTempC = state.inletTemperature,
+                .inletTempC = state.inletTemperatureC,
                 .outletAbsDyn = state.outletPressureDyn,
                 .gas = state.carrierGas};
     }
@@ -30,10 +30,11 @@ protected:
     }
 
     void ExpectFollowersShowValues() const {
-        EXPECT_EQ(Position(ids::kOutletFlowSlider),
-                  ShownPosition(ids::kOutletFlowSlider, state.outletFlow, ColumnState::fineStep));
+        EXPECT_EQ(
+            Position(ids::kOutletFlowSlider),
+            ShownPosition(ids::kOutletFlowSlider, state.outletFlowMlMin, ColumnState::fineStep));
         EXPECT_EQ(Position(ids::kAverageVelocitySlider),
-                  ShownPosition(ids::kAverageVelocitySlider, state.averageVelocity,
+                  ShownPosition(ids::kAverageVelocitySlider, state.averageVelocityCmS,
                                 ColumnState::coarseStep));
     }
 };
@@ -43,28 +44,29 @@ TEST_F(InputCoupling, TypingPastTheShownPrecisionComputesWithTheDigitAndDropsItF
     user.Select(ids::kColumnLengthEdit, {3, 3});
     user.Type(ids::kColumnLengthEdit, "2");
 
-    EXPECT_EQ(state.columnLength, 0.12);
+    EXPECT_EQ(state.columnLengthM, 0.12);
     EXPECT_EQ(Text(ids::kColumnLengthEdit), "0.1");
     const std::string holdupFor012 = Text(ids::kHoldupTimeEdit);
-    EXPECT_EQ(holdupFor012, Fixed(ComputeHoldupTime(state.Conditions(), state.averageVelocity), 3));
+    EXPECT_EQ(holdupFor012,
+              Fixed(ComputeHoldupTime(state.Conditions(), state.averageVelocityCmS), 3));
     // The caret was after the 2 (position 4); the field is one character shorter now.
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{3, 3}));
     EXPECT_EQ(controls.SelectionAtLastCaretScroll(ids::kColumnLengthEdit), (EditSelection{3, 3}));
 
     // The field shows what the program wrote: the next handler keeps the 0.12 behind it.
     DispatchNotification(controller, Notification::EditChanged, ids::kColumnLengthEdit);
-    EXPECT_EQ(state.columnLength, 0.12);
+    EXPECT_EQ(state.columnLengthM, 0.12);
     EXPECT_EQ(Text(ids::kHoldupTimeEdit), holdupFor012);
 }
 
 TEST_F(InputCoupling, ClearingTheLengthComputesWithZeroAndRetypingKeepsTheCaret) {
     user.Replace(ids::kColumnLengthEdit, "");
-    EXPECT_EQ(state.columnLength, 0);
+    EXPECT_EQ(state.columnLengthM, 0);
     EXPECT_EQ(Text(ids::kColumnLengthEdit), "0.0");
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{0, 0}));
 
     user.Type(ids::kColumnLengthEdit, "3");
-    EXPECT_EQ(state.columnLength, 30);
+    EXPECT_EQ(state.columnLengthM, 30);
     EXPECT_EQ(Text(ids::kColumnLengthEdit), "30.0");
     EXPECT_EQ(Selection(ids::kColumnLengthEdit), (EditSelection{1, 1}));
     EXPECT_EQ(Position(ids::kColumnLengthSlider), 300);
@@ -74,7 +76,7 @@ TEST_F(InputCoupling, KeyByKeyEntryBuildsTheNumberThroughTheRewrites) {
     user.Select(ids::kInnerDiameterEdit, {0, 4});
     user.Type(ids::kInnerDiameterEdit, "0.25");
     EXPECT_EQ(Text(ids::kInnerDiameterEdit), "0.25");
-    EXPECT_EQ(state.innerDiameter, 0.25);
+    EXPECT_EQ(state.innerDiameterMm, 0.25);
     EXPECT_EQ(Selection(ids::kInnerDiameterEdit), (EditSelection{4, 4}));
     EXPECT_EQ(Position(ids::kInnerDiameterSlider), 250);
 }
@@ -105,19 +107,19 @@ TEST_P(TypedText, IsReadAsItsLeadingNumberAndRewritten) {
 // clang-format off
 const TypingCase kTypingCases[] = {
     {"CommaEndsTheNumber", ids::kInnerDiameterEdit, "", {0, 4}, "1,5", "1.00",
-     &ColumnState::innerDiameter, 1},
+     &ColumnState::innerDiameterMm, 1},
     {"PointInWholeDegreesVanishes", ids::kColumnTemperatureEdit, "100", {3, 3}, ".", "100",
-     &ColumnState::columnTemperature, 100},
+     &ColumnState::columnTemperatureC, 100},
     {"InletTemperaturePointVanishes", ids::kInletTemperatureEdit, "25", {2, 2}, ".", "25",
-     &ColumnState::inletTemperature, 25},
+     &ColumnState::inletTemperatureC, 25},
     {"LoneMinusReadsAsZero", ids::kInletTemperatureEdit, "25", {0, 2}, "-", "0",
-     &ColumnState::inletTemperature, 0},
+     &ColumnState::inletTemperatureC, 0},
     {"MinusInFrontOfDigits", ids::kInletTemperatureEdit, "25", {0, 0}, "-", "-25",
-     &ColumnState::inletTemperature, -25},
+     &ColumnState::inletTemperatureC, -25},
     {"LettersReadAsZero", ids::kInletPressureEdit, "", {0, 3}, "abc", "0.0",
-     &ColumnState::inletPressure, 0},
+     &ColumnState::inletPressureInUnit, 0},
     {"ExponentIsTaken", ids::kColumnLengthEdit, "", {0, 3}, "1e2", "100.0",
-     &ColumnState::columnLength, 100},
+     &ColumnState::columnLengthM, 100},
 };
 // clang-format on
 
@@ -162,15 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputCoupling, LoweredFilmIsComputedWithTheNegativeValueShown) {
     user.ClickSpin(ids::kFilmThicknessSpin, 1);
-    EXPECT_EQ(state.filmThickness, -0.01);
+    EXPECT_EQ(state.filmThicknessUm, -0.01);
 }
 
 TEST_F(InputCoupling, DraggingTheLengthSliderRecomputesAtEveryPositionAtFullPrecision) {
     const int inletPosition = Position(ids::kInletPressureSlider);
     for (int position = 2; position <= 300; ++position) {
         user.DragSlider(ids::kColumnLengthSlider, position);
-        ASSERT_EQ(state.columnLength, position * ColumnState::coarseStep);
-        ASSERT_EQ(state.holdupTime, ComputeHoldupTime(state.Conditions(), state.averageVelocity));
+        ASSERT_EQ(state.columnLengthM, position * ColumnState::coarseStep);
+        ASSERT_EQ(state.holdupTimeMin,
+                  ComputeHoldupTime(state.Conditions(), state.averageVelocityCmS));
         ASSERT_FALSE(state.sliderDriven);
         ExpectFollowersShowValues();
         ASSERT_EQ(Position(ids::kInletPressureSlider), inletPosition);
@@ -181,12 +184,12 @@ TEST_F(InputCoupling, DraggingTheLengthSliderRecomputesAtEveryPositionAtFullPrec
 
 TEST_F(InputCoupling, SliderMoveComputesWithHeldValuesNotTheTexts) {
     user.DragSlider(ids::kColumnLengthSlider, 7);
-    EXPECT_NE(state.columnLength, 0.7);  // 7 * 0.1 is 0.7000000000000001
+    EXPECT_NE(state.columnLengthM, 0.7);  // 7 * 0.1 is 0.7000000000000001
 
     // A text the user never confirmed is not read by a slider move, and is rendered over.
     controls.SetEditText(ids::kInnerDiameterEdit, "0.5");
     user.DragSlider(ids::kColumnLengthSlider, 8);
-    EXPECT_EQ(state.innerDiameter, 0.01);
+    EXPECT_EQ(state.innerDiameterMm, 0.01);
     EXPECT_EQ(Text(ids::kInnerDiameterEdit), "0.01");
 }
 
@@ -201,39 +204,39 @@ TEST_F(InputCoupling, TypedFlowIsKeptAndTheInletPressureSolvedForIt) {
     EnterColumnOf30m();
     user.Replace(ids::kOutletFlowEdit, "200");
 
-    EXPECT_EQ(state.outletFlow, 200);
+    EXPECT_EQ(state.outletFlowMlMin, 200);
     EXPECT_EQ(Text(ids::kOutletFlowEdit), "200.000");
     EXPECT_EQ(Position(ids::kOutletFlowSlider), 100000);  // the end of its range
     const double flow = ComputeOutletFlow(Column30m(), state.inletPressureDyn);
     EXPECT_NEAR(flow, 200, 200 * 1e-6);
-    EXPECT_GT(state.inletPressure, 100);
-    EXPECT_EQ(Text(ids::kInletPressureEdit), Fixed(state.inletPressure, 1));
-    EXPECT_EQ(
-        Position(ids::kInletPressureSlider),
-        ShownPosition(ids::kInletPressureSlider, state.inletPressure, ColumnState::coarseStep));
-    EXPECT_EQ(
-        Position(ids::kAverageVelocitySlider),
-        ShownPosition(ids::kAverageVelocitySlider, state.averageVelocity, ColumnState::coarseStep));
-    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
+    EXPECT_GT(state.inletPressureInUnit, 100);
+    EXPECT_EQ(Text(ids::kInletPressureEdit), Fixed(state.inletPressureInUnit, 1));
+    EXPECT_EQ(Position(ids::kInletPressureSlider),
+              ShownPosition(ids::kInletPressureSlider, state.inletPressureInUnit,
+                            ColumnState::coarseStep));
+    EXPECT_EQ(Position(ids::kAverageVelocitySlider),
+              ShownPosition(ids::kAverageVelocitySlider, state.averageVelocityCmS,
+                            ColumnState::coarseStep));
+    EXPECT_EQ(state.inletPressureInUnit, state.inletPressureDyn / 10000);
 }
 
 TEST_F(InputCoupling, TypedVelocityIsKeptAndTheInletPressureSolvedForIt) {
     EnterColumnOf30m();
     user.Replace(ids::kAverageVelocityEdit, "40");
 
-    EXPECT_EQ(state.averageVelocity, 40);
+    EXPECT_EQ(state.averageVelocityCmS, 40);
     EXPECT_EQ(Text(ids::kAverageVelocityEdit), "40.0");
     EXPECT_EQ(Position(ids::kAverageVelocitySlider), 400);
     const double velocity = ComputeAverageVelocity(Column30m(), state.inletPressureDyn);
     EXPECT_NEAR(velocity, 40, 40 * 1e-6);
     EXPECT_EQ(Text(ids::kHoldupTimeEdit), "1.250");  // 3000 cm at 40 cm/s
-    EXPECT_EQ(
-        Position(ids::kInletPressureSlider),
-        ShownPosition(ids::kInletPressureSlider, state.inletPressure, ColumnState::coarseStep));
+    EXPECT_EQ(Position(ids::kInletPressureSlider),
+              ShownPosition(ids::kInletPressureSlider, state.inletPressureInUnit,
+                            ColumnState::coarseStep));
     EXPECT_EQ(Position(ids::kOutletFlowSlider),
-              ShownPosition(ids::kOutletFlowSlider, state.outletFlow, ColumnState::fineStep));
-    EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(state.outletFlow, 3));
-    EXPECT_EQ(state.inletPressure, state.inletPressureDyn / 10000);
+              ShownPosition(ids::kOutletFlowSlider, state.outletFlowMlMin, ColumnState::fineStep));
+    EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(state.outletFlowMlMin, 3));
+    EXPECT_EQ(state.inletPressureInUnit, state.inletPressureDyn / 10000);
 }
 
 // The flow behind its text 1.001 is 1.0010...: the split flow is 50.052 at once and stays so.
@@ -241,7 +244,7 @@ TEST_F(InputCoupling, SplitRatioUsesTheFlowAsComputed) {
     EnterColumnOf30m();
     EXPECT_EQ(Text(ids::kOutletFlowEdit), "1.001");
     EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
-    EXPECT_EQ(state.splitFlow, 50 * state.outletFlow);
+    EXPECT_EQ(state.splitFlowMlMin, 50 * state.outletFlowMlMin);
 
     user.ClickRadio(ids::kOneAtmosphereRadio);
     EXPECT_EQ(Text(ids::kSplitFlowEdit), "50.052");
@@ -259,14 +262,14 @@ TEST_F(InputCoupling, TypedSplitFlowStaysTheInputThroughColumnChanges) {
 
     user.Replace(ids::kColumnLengthEdit, "20");
     EXPECT_EQ(Text(ids::kSplitFlowEdit), "25.000");
-    EXPECT_EQ(Text(ids::kSplitRatioEdit), Fixed(25 / state.outletFlow, 1));
+    EXPECT_EQ(Text(ids::kSplitRatioEdit), Fixed(25 / state.outletFlowMlMin, 1));
     EXPECT_NE(Text(ids::kSplitRatioEdit), "25.0");
 
     user.Replace(ids::kSplitRatioEdit, "10");
     EXPECT_TRUE(state.splitRatioHeld);
     user.Replace(ids::kColumnLengthEdit, "30");
     EXPECT_EQ(Text(ids::kSplitRatioEdit), "10.0");
-    EXPECT_EQ(Text(ids::kSplitFlowEdit), Fixed(10 * state.outletFlow, 3));
+    EXPECT_EQ(Text(ids::kSplitFlowEdit), Fixed(10 * state.outletFlowMlMin, 3));
 }
 
 TEST_F(InputCoupling, SplitEditsMoveNoSliderAndKeepTheirCaret) {
@@ -286,7 +289,7 @@ TEST_F(InputCoupling, TextsKeepThePointUnderACommaLocale) {
     }
     user.Replace(ids::kInnerDiameterEdit, "0.25");
     user.Replace(ids::kColumnLengthEdit, "12.5");
-    const double diameter = state.innerDiameter;
+    const double diameter = state.innerDiameterMm;
     const std::string diameterText = Text(ids::kInnerDiameterEdit);
     const std::string lengthText = Text(ids::kColumnLengthEdit);
     const std::string outletText = Text(ids::kOutletPressureEdit);
@@ -307,12 +310,12 @@ TEST_P(ScrollFromOtherControl, OnlyRendersTheTextsAgain) {
 
     DispatchNotification(controller, Notification::HorizontalScroll, GetParam(), GetParam());
 
-    EXPECT_EQ(state.columnLength, before.columnLength);
-    EXPECT_EQ(state.inletPressure, before.inletPressure);
-    EXPECT_EQ(state.outletFlow, before.outletFlow);
-    EXPECT_EQ(state.averageVelocity, before.averageVelocity);
-    EXPECT_EQ(state.holdupTime, before.holdupTime);
-    EXPECT_EQ(state.splitFlow, before.splitFlow);
+    EXPECT_EQ(state.columnLengthM, before.columnLengthM);
+    EXPECT_EQ(state.inletPressureInUnit, before.inletPressureInUnit);
+    EXPECT_EQ(state.outletFlowMlMin, before.outletFlowMlMin);
+    EXPECT_EQ(state.averageVelocityCmS, before.averageVelocityCmS);
+    EXPECT_EQ(state.holdupTimeMin, before.holdupTimeMin);
+    EXPECT_EQ(state.splitFlowMlMin, before.splitFlowMlMin);
     EXPECT_EQ(Text(ids::kColumnLengthEdit), "30.0");
 }
 

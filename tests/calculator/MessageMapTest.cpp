@@ -53,7 +53,7 @@ TEST_F(MessageMap, RoutesTheSplitAndInletTemperatureEdits) {
     controls.SetEditText(ids::kInletTemperatureEdit, "250");
     ASSERT_TRUE(
         DispatchNotification(controller, Notification::EditChanged, ids::kInletTemperatureEdit));
-    EXPECT_EQ(state.inletTemperature, 250);
+    EXPECT_EQ(state.inletTemperatureC, 250);
 }
 
 struct SpinRoute {
@@ -76,11 +76,11 @@ TEST_F(MessageMap, RoutesEachSpinToItsQuantityWithTheDelta) {
         ASSERT_TRUE(DispatchNotification(controller, Notification::SpinStep, route.spinId, -2));
         EXPECT_EQ(Text(route.editId), route.raised) << route.spinId;
     }
-    const double velocity = state.averageVelocity;
+    const double velocity = state.averageVelocityCmS;
     ASSERT_TRUE(
         DispatchNotification(controller, Notification::SpinStep, ids::kAverageVelocitySpin, -2));
     EXPECT_EQ(Text(ids::kAverageVelocityEdit), Fixed(velocity + 0.2, 1));
-    const double flow = state.outletFlow;
+    const double flow = state.outletFlowMlMin;
     ASSERT_TRUE(DispatchNotification(controller, Notification::SpinStep, ids::kOutletFlowSpin, 1));
     EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(flow - 0.001, 3));
 }
@@ -96,14 +96,14 @@ TEST_F(MessageMap, RoutesTheRadioButtonsToTheirUnitAndMode) {
     }
 
     ASSERT_TRUE(DispatchNotification(controller, Notification::ButtonClicked, ids::kVacuumRadio));
-    EXPECT_EQ(state.outletPressure, 0);
+    EXPECT_EQ(state.outletPressureInUnit, 0);
     EXPECT_FALSE(controls.IsEnabled(ids::kOutletPressureEdit));
     ASSERT_TRUE(
         DispatchNotification(controller, Notification::ButtonClicked, ids::kOtherOutletRadio));
     EXPECT_TRUE(controls.IsEnabled(ids::kOutletPressureEdit));
     ASSERT_TRUE(
         DispatchNotification(controller, Notification::ButtonClicked, ids::kOneAtmosphereRadio));
-    EXPECT_EQ(state.outletPressure, 101.325);
+    EXPECT_EQ(state.outletPressureInUnit, 101.325);
     EXPECT_FALSE(controls.IsEnabled(ids::kOutletPressureEdit));
 }
 
@@ -116,7 +116,7 @@ TEST_F(MessageMap, RoutesTheGasListAndEveryHorizontalScroll) {
     controls.SetSliderPosition(ids::kColumnLengthSlider, 50);
     ASSERT_TRUE(DispatchNotification(controller, Notification::HorizontalScroll,
                                      ids::kColumnLengthSlider, ids::kColumnLengthSlider));
-    EXPECT_EQ(state.columnLength, 50 * ColumnState::coarseStep);
+    EXPECT_EQ(state.columnLengthM, 50 * ColumnState::coarseStep);
     EXPECT_TRUE(DispatchNotification(controller, Notification::HorizontalScroll, 0, 0));
 }
 

@@ -24,8 +24,8 @@ class UnitSwitch : public StartedCalculator, public ::testing::WithParamInterfac
 
 TEST_P(UnitSwitch, ConvertsBothPressuresAndRescalesTheirSlidersAndLabels) {
     const UnitCase& c = GetParam();
-    const double flow = state.outletFlow;
-    const double velocity = state.averageVelocity;
+    const double flow = state.outletFlowMlMin;
+    const double velocity = state.averageVelocityCmS;
     user.ClickRadio(c.radioId);
 
     EXPECT_EQ(state.pressureUnit, c.unit);
@@ -40,8 +40,8 @@ TEST_P(UnitSwitch, ConvertsBothPressuresAndRescalesTheirSlidersAndLabels) {
     EXPECT_EQ(controls.ControlText(ids::kOutletPressureLabel),
               std::string("Давление на выходе из колонки, абсолютное (") + c.unitName + ")");
     // No recalculation: the flows stay as they were.
-    EXPECT_EQ(state.outletFlow, flow);
-    EXPECT_EQ(state.averageVelocity, velocity);
+    EXPECT_EQ(state.outletFlowMlMin, flow);
+    EXPECT_EQ(state.averageVelocityCmS, velocity);
 }
 
 // Exact in every unit, although 1.0332274527998857 kgf/cm^2 is not exactly one atmosphere.
@@ -58,11 +58,11 @@ TEST_P(UnitSwitch, RoundTripKeepsOneAtmosphere) {
 TEST_P(UnitSwitch, ClickingTheCheckedUnitAgainChangesNothingShown) {
     const UnitCase& c = GetParam();
     user.ClickRadio(c.radioId);
-    const double inlet = state.inletPressure;
-    const double outlet = state.outletPressure;
+    const double inlet = state.inletPressureInUnit;
+    const double outlet = state.outletPressureInUnit;
     user.ClickRadio(c.radioId);
-    EXPECT_DOUBLE_EQ(state.inletPressure, inlet);
-    EXPECT_DOUBLE_EQ(state.outletPressure, outlet);
+    EXPECT_DOUBLE_EQ(state.inletPressureInUnit, inlet);
+    EXPECT_DOUBLE_EQ(state.outletPressureInUnit, outlet);
     EXPECT_EQ(Text(ids::kOutletPressureEdit), c.oneAtmosphereText);
     EXPECT_EQ(Position(ids::kOutletPressureSlider), c.oneAtmospherePosition);
 }
@@ -82,11 +82,11 @@ INSTANTIATE_TEST_SUITE_P(Units, UnitSwitch, ::testing::ValuesIn(kUnitCases),
 
 TEST_F(PressureUnits, PsiRoundTripKeepsOneAtmosphereExact) {
     user.ClickRadio(ids::kPsiRadio);
-    EXPECT_DOUBLE_EQ(state.inletPressure, 0.14503789114906268);
+    EXPECT_DOUBLE_EQ(state.inletPressureInUnit, 0.14503789114906268);
     EXPECT_EQ(state.outletPressureDyn, 1013250);
     user.ClickRadio(ids::kKpaRadio);
     EXPECT_EQ(state.outletPressureDyn, 1013250);
-    EXPECT_EQ(state.inletPressure, 1.0);
+    EXPECT_EQ(state.inletPressureInUnit, 1.0);
 }
 
 // Not the rounded text (14.7 psi would be 1013528.25 dyn/cm^2, 1.013 bar 1013000).
@@ -102,15 +102,15 @@ TEST_F(PressureUnits, TypingAfterASwitchKeepsTheOutletAtOneAtmosphere) {
 
 TEST_F(OutletModes, VacuumThenOtherKeepsZeroAndEnablesTheOutletControls) {
     user.ClickRadio(ids::kVacuumRadio);
-    EXPECT_EQ(state.outletPressure, 0);
+    EXPECT_EQ(state.outletPressureInUnit, 0);
     EXPECT_EQ(state.outletPressureDyn, 0);
     EXPECT_EQ(Position(ids::kOutletPressureSlider), 0);
     EXPECT_FALSE(controls.IsEnabled(ids::kOutletPressureEdit));
-    const double vacuumFlow = state.outletFlow;
+    const double vacuumFlow = state.outletFlowMlMin;
 
     user.ClickRadio(ids::kOtherOutletRadio);
-    EXPECT_EQ(state.outletPressure, 0);
-    EXPECT_EQ(state.outletFlow, vacuumFlow);
+    EXPECT_EQ(state.outletPressureInUnit, 0);
+    EXPECT_EQ(state.outletFlowMlMin, vacuumFlow);
     EXPECT_EQ(Text(ids::kOutletPressureEdit), "0.0");
     EXPECT_TRUE(controls.IsEnabled(ids::kOutletPressureEdit));
     EXPECT_TRUE(controls.IsEnabled(ids::kOutletPressureSlider));
@@ -119,13 +119,13 @@ TEST_F(OutletModes, VacuumThenOtherKeepsZeroAndEnablesTheOutletControls) {
 
 TEST_F(OutletModes, EachModeRecomputesFromTheOutletPressure) {
     EnterColumnOf30m();
-    const double atmosphereFlow = state.outletFlow;
+    const double atmosphereFlow = state.outletFlowMlMin;
     user.ClickRadio(ids::kVacuumRadio);
-    EXPECT_GT(state.outletFlow, atmosphereFlow);
+    EXPECT_GT(state.outletFlowMlMin, atmosphereFlow);
     EXPECT_EQ(Text(ids::kInletPressureEdit), "100.0");
-    EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(state.outletFlow, 3));
+    EXPECT_EQ(Text(ids::kOutletFlowEdit), Fixed(state.outletFlowMlMin, 3));
     EXPECT_EQ(Position(ids::kOutletFlowSlider),
-              ColumnState::SliderPosition(state.outletFlow, ColumnState::fineStep));
+              ColumnState::SliderPosition(state.outletFlowMlMin, ColumnState::fineStep));
 }
 
 TEST_F(OutletModes, OneAtmosphereInBarIsTheExactQuotient) {
@@ -133,7 +133,7 @@ TEST_F(OutletModes, OneAtmosphereInBarIsTheExactQuotient) {
     user.ClickRadio(ids::kOtherOutletRadio);
     user.Replace(ids::kOutletPressureEdit, "2");
     user.ClickRadio(ids::kOneAtmosphereRadio);
-    EXPECT_EQ(state.outletPressure, 1013250 / 1000000.0);
+    EXPECT_EQ(state.outletPressureInUnit, 1013250 / 1000000.0);
     EXPECT_EQ(Text(ids::kOutletPressureEdit), "1.013");
 }
 
@@ -150,7 +150,7 @@ TEST_F(OutletModes, FixedModesLeaveTheUserNoOutletControl) {
 
 TEST_F(OutletModes, OtherLetsTheUserSetTheOutletPressure) {
     user.ClickRadio(ids::kOtherOutletRadio);
-    EXPECT_EQ(state.outletPressure, 101.325);  // what one atmosphere left
+    EXPECT_EQ(state.outletPressureInUnit, 101.325);  // what one atmosphere left
     ASSERT_TRUE(user.ClickSpin(ids::kOutletPressureSpin, -1));
     EXPECT_EQ(Text(ids::kOutletPressureEdit), "101.4");
     ASSERT_TRUE(user.DragSlider(ids::kOutletPressureSlider, 2000));

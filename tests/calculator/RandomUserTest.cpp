@@ -126,8 +126,8 @@ protected:
         }
         if (computed) {
             const double factor = PressureUnitFactor(state.pressureUnit);
-            ExpectSameOrBothNaN(state.inletPressure, state.inletPressureDyn / factor, step);
-            ExpectSameOrBothNaN(state.outletPressure, state.outletPressureDyn / factor, step);
+            ExpectSameOrBothNaN(state.inletPressureInUnit, state.inletPressureDyn / factor, step);
+            ExpectSameOrBothNaN(state.outletPressureInUnit, state.outletPressureDyn / factor, step);
         }
     }
 

@@ -107,11 +107,12 @@ TEST_P(FixedOutlet, IsExactlyOneAtmosphereOrZeroThroughTypedChanges) {
         Perform(user, controls,
                 {Retype(ids::kColumnLengthEdit, "30"), Retype(ids::kOutletFlowEdit, "1")});
         EXPECT_EQ(state.outletPressureDyn, c.outletDyn);
-        EXPECT_EQ(state.outletPressure, c.outletDyn / PressureUnitFactor(state.pressureUnit));
+        EXPECT_EQ(state.outletPressureInUnit, c.outletDyn / PressureUnitFactor(state.pressureUnit));
         EXPECT_DOUBLE_EQ(ComputeOutletFlow(state.Conditions(), state.inletPressureDyn), 1.0);
         Perform(user, controls, {Retype(ids::kInletPressureEdit, "100")});
         EXPECT_EQ(state.outletPressureDyn, c.outletDyn);
-        EXPECT_EQ(state.outletFlow, ComputeOutletFlow(state.Conditions(), state.inletPressureDyn));
+        EXPECT_EQ(state.outletFlowMlMin,
+                  ComputeOutletFlow(state.Conditions(), state.inletPressureDyn));
         Perform(user, controls, {Click(ids::kKpaRadio), Click(ids::kOneAtmosphereRadio)});
     }
 }
@@ -138,9 +139,9 @@ TEST_F(TypedOverShown, IsReadAsTypedWhereTheProgramKeptMoreDigits) {
     Perform(user, controls, {Retype(ids::kAverageVelocityEdit, "30")});
     const std::string shown = Text(ids::kInletPressureEdit);
     const double typed = ParseLeadingNumber(shown);
-    ASSERT_NE(state.inletPressure, typed);
+    ASSERT_NE(state.inletPressureInUnit, typed);
     Perform(user, controls, {Retype(ids::kInletPressureEdit, shown)});
-    EXPECT_EQ(state.inletPressure, typed);
+    EXPECT_EQ(state.inletPressureInUnit, typed);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST_F(StartUp, SetsTheSliderRangesAndShowsEveryValue) {
         {ids::kOutletFlowSlider, {10, 100000}, 10},
         {ids::kAverageVelocitySlider,
          {1, 2000},
-         ColumnState::SliderPosition(state.averageVelocity, ColumnState::coarseStep)},
+         ColumnState::SliderPosition(state.averageVelocityCmS, ColumnState::coarseStep)},
         {ids::kOutletPressureSlider, {0, 10350}, 1013},
     };
     for (const SliderAtStart& slider : sliders) {
@@ -72,7 +72,7 @@ TEST_F(StartUp, SelectsHeliumKpaAndAnOutletOfOneAtmosphere) {
     EXPECT_EQ(controls.ControlText(ids::kOutletPressureLabel),
               "Давление на выходе из колонки, абсолютное (кПа)");
 
-    EXPECT_EQ(state.outletPressure, 101.325);
+    EXPECT_EQ(state.outletPressureInUnit, 101.325);
     EXPECT_EQ(state.outletPressureDyn, 1013250);
     EXPECT_FALSE(controls.IsEnabled(ids::kOutletPressureSlider));
     EXPECT_FALSE(controls.IsEnabled(ids::kOutletPressureEdit));

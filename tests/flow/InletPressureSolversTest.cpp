@@ -88,7 +88,7 @@ TEST_F(InletPressureSolversTest, ZeroVelocityThroughVacuumOrClosedBore) {
 }
 
 struct InverseCase {
-    double outletAbs;
+    double outletAbsDyn;
     double inletAbs;
     double columnTempC;
 };
@@ -119,14 +119,15 @@ protected:
 TEST_P(SolverInverseTest, FlowSolveReturnsTheInlet) {
     const InverseCase& c = GetParam();
     const double gauge = c.inletAbs - kOneAtmosphere;
-    EXPECT_NEAR(SolveForFlow(OutletFlow(gauge, c.outletAbs), c.outletAbs), gauge, LastDigits());
+    EXPECT_NEAR(SolveForFlow(OutletFlow(gauge, c.outletAbsDyn), c.outletAbsDyn), gauge,
+                LastDigits());
 }
 
 TEST_P(SolverInverseTest, VelocitySolveReturnsTheInlet) {
     const InverseCase& c = GetParam();
     const double gauge = c.inletAbs - kOneAtmosphere;
-    const double velocity = Velocity(gauge, c.outletAbs);
-    EXPECT_NEAR(SolveForVelocity(velocity, c.outletAbs, c.outletAbs), gauge, LastDigits());
+    const double velocity = Velocity(gauge, c.outletAbsDyn);
+    EXPECT_NEAR(SolveForVelocity(velocity, c.outletAbsDyn, c.outletAbsDyn), gauge, LastDigits());
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, SolverInverseTest, ::testing::ValuesIn(InverseCases()));

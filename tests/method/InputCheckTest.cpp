@@ -52,17 +52,17 @@ std::vector<RefusalCase> RefusalCases() {
          [](Inputs& in) { in.setup.filmUm = -0.1; },
          {I::FilmThickness, F::Negative}},
         {"negative outlet",
-         [](Inputs& in) { in.setup.outletAbs = -1; },
+         [](Inputs& in) { in.setup.outletAbsDyn = -1; },
          {I::OutletPressure, F::Negative}},
         {"outlet at the inlet",
-         [](Inputs& in) { in.setup.outletAbs = Kpa(201.325); },
+         [](Inputs& in) { in.setup.outletAbsDyn = Kpa(201.325); },
          {I::SetPoint, F::InletNotAboveOutlet}},
         {"outlet above the inlet",
-         [](Inputs& in) { in.setup.outletAbs = Kpa(300); },
+         [](Inputs& in) { in.setup.outletAbsDyn = Kpa(300); },
          {I::SetPoint, F::InletNotAboveOutlet}},
         {"absolute inlet of 0 into vacuum",
          [](Inputs& in) {
-             in.setup.outletAbs = 0;
+             in.setup.outletAbsDyn = 0;
              in.control.setPoint = -kStandardAtmosphereDyn;
          },
          {I::SetPoint, F::InletNotAboveOutlet}},
@@ -126,15 +126,15 @@ TEST(InputCheckTest, EachSenselessInputIsRefusedByName) {
 }
 
 bool AllFinite(const ColumnPoint& point) {
-    return std::isfinite(point.inletGauge) && std::isfinite(point.outletFlow) &&
-           std::isfinite(point.averageVelocity) && std::isfinite(point.holdupTime) &&
-           std::isfinite(point.inletFlow);
+    return std::isfinite(point.inletGaugeDyn) && std::isfinite(point.outletFlowMlMin) &&
+           std::isfinite(point.averageVelocityCmS) && std::isfinite(point.holdupTimeMin) &&
+           std::isfinite(point.inletFlowMlMin);
 }
 
 // Inputs at the edge of sense still give finite figures in every mode.
 TEST(InputCheckTest, EdgeInputsStillComputeFiniteFigures) {
     const std::vector<std::function<void(Inputs&)>> edges = {
-        [](Inputs& in) { in.setup.outletAbs = 0; },
+        [](Inputs& in) { in.setup.outletAbsDyn = 0; },
         [](Inputs& in) { in.setup.filmUm = 0; },
         [](Inputs& in) { in.setup.filmUm = 124.9; },
         [](Inputs& in) {

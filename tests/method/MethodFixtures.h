@@ -18,7 +18,7 @@ inline ColumnSetup ExampleSetup(int gas = kHelium) {
     setup.lengthM = 30;
     setup.innerDiameterMm = 0.25;
     setup.filmUm = 0.25;
-    setup.outletAbs = kStandardAtmosphereDyn;
+    setup.outletAbsDyn = kStandardAtmosphereDyn;
     setup.inletTempC = 250;
     return setup;
 }

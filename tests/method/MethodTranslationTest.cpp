@@ -57,33 +57,34 @@ constexpr double kPublishedAgreement = 0.01;
 
 TEST_F(PublishedHeliumToHydrogen, HeliumAt32Point3PsigGives35CmPerSecondAnd1Point88MlPerMin) {
     const MethodTranslation translation = ToHydrogen(TranslationCriterion::LockRetention);
-    EXPECT_NEAR(translation.originalPoint.averageVelocity, 35, 35 * kPublishedAgreement);
-    EXPECT_NEAR(translation.originalPoint.outletFlow, 1.88, 1.88 * kPublishedAgreement);
+    EXPECT_NEAR(translation.originalPoint.averageVelocityCmS, 35, 35 * kPublishedAgreement);
+    EXPECT_NEAR(translation.originalPoint.outletFlowMlMin, 1.88, 1.88 * kPublishedAgreement);
 }
 
 TEST_F(PublishedHeliumToHydrogen, HydrogenAtTheSameVelocityNeeds13Point9Psig) {
     const MethodTranslation translation = ToHydrogen(TranslationCriterion::LockRetention);
-    EXPECT_NEAR(translation.newPoint.inletGauge / Psi(1), 13.9, 13.9 * kPublishedAgreement);
+    EXPECT_NEAR(translation.newPoint.inletGaugeDyn / Psi(1), 13.9, 13.9 * kPublishedAgreement);
     EXPECT_EQ(translation.speedGain, 1);
-    EXPECT_NEAR(translation.newPoint.holdupTime, translation.originalPoint.holdupTime,
-                translation.originalPoint.holdupTime * 1e-9);
+    EXPECT_NEAR(translation.newPoint.holdupTimeMin, translation.originalPoint.holdupTimeMin,
+                translation.originalPoint.holdupTimeMin * 1e-9);
 }
 
 TEST_F(PublishedHeliumToHydrogen, HydrogenAtTheSameFlowNeeds18Point8Psig) {
     const double heliumFlow =
-        ToHydrogen(TranslationCriterion::LockRetention).originalPoint.outletFlow;
+        ToHydrogen(TranslationCriterion::LockRetention).originalPoint.outletFlowMlMin;
     const MethodTranslation translation = ToHydrogen(TranslationCriterion::Flow, heliumFlow);
-    EXPECT_NEAR(translation.newPoint.inletGauge / Psi(1), 18.8, 18.8 * kPublishedAgreement);
+    EXPECT_NEAR(translation.newPoint.inletGaugeDyn / Psi(1), 18.8, 18.8 * kPublishedAgreement);
 }
 
 TEST_F(PublishedHeliumToHydrogen, HydrogenAtTheSamePressureRuns77Point1CmPerSecond) {
     const MethodTranslation translation =
         ToHydrogen(TranslationCriterion::InletPressure, Psi(32.3));
-    EXPECT_NEAR(translation.newPoint.averageVelocity, 77.1, 77.1 * kPublishedAgreement);
+    EXPECT_NEAR(translation.newPoint.averageVelocityCmS, 77.1, 77.1 * kPublishedAgreement);
     // Retention times shrink by the ratio of the velocities.
-    EXPECT_NEAR(translation.speedGain,
-                translation.newPoint.averageVelocity / translation.originalPoint.averageVelocity,
-                kIdentity);
+    EXPECT_NEAR(
+        translation.speedGain,
+        translation.newPoint.averageVelocityCmS / translation.originalPoint.averageVelocityCmS,
+        kIdentity);
 }
 
 void ExpectSamePrograms(const TemperatureProgram& actual, const TemperatureProgram& expected) {
@@ -119,28 +120,29 @@ TEST(MethodTranslationTest, SpeedGainScalesRatesUpAndHoldsDown) {
     EXPECT_EQ(translation.speedGain, 2);
     ExpectSamePrograms(translation.program, {50, 1, {{20, 200, 0.5}, {40, 300, 2.5}}});
     EXPECT_DOUBLE_EQ(translation.newRunMin, 14);
-    EXPECT_NEAR(translation.newPoint.holdupTime, translation.originalPoint.holdupTime / 2, 1e-9);
+    EXPECT_NEAR(translation.newPoint.holdupTimeMin, translation.originalPoint.holdupTimeMin / 2,
+                1e-9);
 }
 
 TEST(MethodTranslationTest, AGivenFlowFixesTheGainFromTheHoldupTimes) {
     const MethodTranslation translation =
         Translate(RequestFor(ExampleSetup(testing::kHydrogen), TranslationCriterion::Flow, 2.0));
-    EXPECT_EQ(translation.newPoint.outletFlow, 2.0);
+    EXPECT_EQ(translation.newPoint.outletFlowMlMin, 2.0);
     EXPECT_DOUBLE_EQ(translation.speedGain,
-                     translation.originalPoint.holdupTime / translation.newPoint.holdupTime);
+                     translation.originalPoint.holdupTimeMin / translation.newPoint.holdupTimeMin);
     EXPECT_DOUBLE_EQ(translation.newRunMin, translation.originalRunMin / translation.speedGain);
     // The original was run at constant pressure, so is the translation.
     EXPECT_EQ(translation.newControl.mode, ControlMode::ConstantPressure);
-    EXPECT_EQ(translation.newControl.setPoint, translation.newPoint.inletGauge);
+    EXPECT_EQ(translation.newControl.setPoint, translation.newPoint.inletGaugeDyn);
 }
 
 TEST(MethodTranslationTest, VacuumOutletKeepsTheHoldupWithLessPressure) {
     ColumnSetup toMs = ExampleSetup();
-    toMs.outletAbs = 0;
+    toMs.outletAbsDyn = 0;
     const MethodTranslation translation =
         Translate(RequestFor(toMs, TranslationCriterion::LockRetention));
-    EXPECT_LT(translation.newPoint.inletGauge, translation.originalPoint.inletGauge);
-    EXPECT_NEAR(translation.newPoint.holdupTime, translation.originalPoint.holdupTime, 1e-9);
+    EXPECT_LT(translation.newPoint.inletGaugeDyn, translation.originalPoint.inletGaugeDyn);
+    EXPECT_NEAR(translation.newPoint.holdupTimeMin, translation.originalPoint.holdupTimeMin, 1e-9);
 }
 
 TEST(MethodTranslationTest, WarnsWhenThePhaseRatioChangesByMoreThanOnePercent) {

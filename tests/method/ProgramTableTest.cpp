@@ -30,7 +30,7 @@ ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
     column.filmUm = setup.filmUm;
     column.columnTempC = ovenTempC;
     column.inletTempC = setup.inletTempC;
-    column.outletAbsDyn = setup.outletAbs;
+    column.outletAbsDyn = setup.outletAbsDyn;
     column.gas = setup.gas;
     return column;
 }
@@ -46,13 +46,13 @@ std::vector<ProgramRow> TableOf(const CarrierControl& control, TableStep step = 
 ColumnState DialogAt(double ovenTempC, double inletKpa) {
     ColumnState state;
     state.carrierGas = CarrierGasTable::Entry(testing::kHelium);
-    state.columnLength = 30;
-    state.innerDiameter = 0.25;
-    state.filmThickness = 0.25;
-    state.columnTemperature = ovenTempC;
-    state.inletPressure = inletKpa;
-    state.outletPressure = 101.325;
-    state.inletTemperature = 250;
+    state.columnLengthM = 30;
+    state.innerDiameterMm = 0.25;
+    state.filmThicknessUm = 0.25;
+    state.columnTemperatureC = ovenTempC;
+    state.inletPressureInUnit = inletKpa;
+    state.outletPressureInUnit = 101.325;
+    state.inletTemperatureC = 250;
     state.Recalculate();
     return state;
 }
@@ -63,14 +63,14 @@ TEST(ProgramTableTest, ConstantPressureRowsEqualTheDialogAtEachTemperature) {
     ASSERT_EQ(rows.size(), 29u);
     for (const ProgramRow& row : rows) {
         const ColumnState dialog = DialogAt(row.point.ovenTempC, 100);
-        ExpectRelativelyNear(row.point.outletFlow, dialog.outletFlow, kIdentity, "flow",
+        ExpectRelativelyNear(row.point.outletFlowMlMin, dialog.outletFlowMlMin, kIdentity, "flow",
                              row.timeMin);
-        ExpectRelativelyNear(row.point.averageVelocity, dialog.averageVelocity, kIdentity,
+        ExpectRelativelyNear(row.point.averageVelocityCmS, dialog.averageVelocityCmS, kIdentity,
                              "velocity", row.timeMin);
-        ExpectRelativelyNear(row.point.holdupTime, dialog.holdupTime, kIdentity, "holdup",
+        ExpectRelativelyNear(row.point.holdupTimeMin, dialog.holdupTimeMin, kIdentity, "holdup",
                              row.timeMin);
-        ExpectRelativelyNear(row.point.inletFlow, dialog.inletFlow, kIdentity, "inlet flow",
-                             row.timeMin);
+        ExpectRelativelyNear(row.point.inletFlowMlMin, dialog.inletFlowMlMin, kIdentity,
+                             "inlet flow", row.timeMin);
     }
 }
 
@@ -78,11 +78,11 @@ TEST(ProgramTableTest, ConstantPressureFlowAndVelocityFallAsTheOvenHeats) {
     const std::vector<ProgramRow> rows =
         TableOf({ControlMode::ConstantPressure, Kpa(100)}, {StepKind::Degrees, 10});
     for (std::size_t i = 1; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i].point.inletGauge, Kpa(100));
+        EXPECT_EQ(rows[i].point.inletGaugeDyn, Kpa(100));
         if (rows[i].point.ovenTempC > rows[i - 1].point.ovenTempC) {
-            EXPECT_LT(rows[i].point.outletFlow, rows[i - 1].point.outletFlow);
-            EXPECT_LT(rows[i].point.averageVelocity, rows[i - 1].point.averageVelocity);
-            EXPECT_GT(rows[i].point.holdupTime, rows[i - 1].point.holdupTime);
+            EXPECT_LT(rows[i].point.outletFlowMlMin, rows[i - 1].point.outletFlowMlMin);
+            EXPECT_LT(rows[i].point.averageVelocityCmS, rows[i - 1].point.averageVelocityCmS);
+            EXPECT_GT(rows[i].point.holdupTimeMin, rows[i - 1].point.holdupTimeMin);
         }
     }
 }
@@ -94,14 +94,14 @@ TEST(ProgramTableTest, ConstantFlowRowsAllShowTheSetFlow) {
     const ColumnSetup setup = ExampleSetup();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ColumnPoint& point = rows[i].point;
-        EXPECT_EQ(point.outletFlow, 1.0);
+        EXPECT_EQ(point.outletFlowMlMin, 1.0);
         // The solved pressure really gives the set flow at the row's temperature.
         const double flowAtPressure =
-            ComputeOutletFlow(ConditionsAt(setup, point.ovenTempC), point.inletGauge);
+            ComputeOutletFlow(ConditionsAt(setup, point.ovenTempC), point.inletGaugeDyn);
         ExpectRelativelyNear(flowAtPressure, 1.0, kIdentity, "flow", rows[i].timeMin);
         if (i > 0 && point.ovenTempC > rows[i - 1].point.ovenTempC) {
-            EXPECT_GT(point.inletGauge, rows[i - 1].point.inletGauge);
-            EXPECT_LT(point.holdupTime, rows[i - 1].point.holdupTime);
+            EXPECT_GT(point.inletGaugeDyn, rows[i - 1].point.inletGaugeDyn);
+            EXPECT_LT(point.holdupTimeMin, rows[i - 1].point.holdupTimeMin);
         }
     }
 }
@@ -112,8 +112,8 @@ TEST(ProgramTableTest, ConstantFlowVelocityRisesFromAbout25To33) {
     const std::vector<ProgramRow> rows = TableOf({ControlMode::ConstantFlow, 1.0});
     EXPECT_EQ(rows.front().point.ovenTempC, 50);
     EXPECT_EQ(rows.back().point.ovenTempC, 300);
-    EXPECT_NEAR(rows.front().point.averageVelocity, 25, 1);
-    EXPECT_NEAR(rows.back().point.averageVelocity, 33, 1);
+    EXPECT_NEAR(rows.front().point.averageVelocityCmS, 25, 1);
+    EXPECT_NEAR(rows.back().point.averageVelocityCmS, 33, 1);
 }
 
 TEST(ProgramTableTest, ConstantVelocityRowsKeepTheHoldupTime) {
@@ -121,10 +121,10 @@ TEST(ProgramTableTest, ConstantVelocityRowsKeepTheHoldupTime) {
         TableOf({ControlMode::ConstantVelocity, 30}, {StepKind::Minutes, 2.5});
     const ColumnSetup setup = ExampleSetup();
     for (const ProgramRow& row : rows) {
-        EXPECT_EQ(row.point.averageVelocity, 30);
-        EXPECT_DOUBLE_EQ(row.point.holdupTime, 30 * 100 / 30.0 / 60);
-        const double velocityAtPressure =
-            ComputeAverageVelocity(ConditionsAt(setup, row.point.ovenTempC), row.point.inletGauge);
+        EXPECT_EQ(row.point.averageVelocityCmS, 30);
+        EXPECT_DOUBLE_EQ(row.point.holdupTimeMin, 30 * 100 / 30.0 / 60);
+        const double velocityAtPressure = ComputeAverageVelocity(
+            ConditionsAt(setup, row.point.ovenTempC), row.point.inletGaugeDyn);
         ExpectRelativelyNear(velocityAtPressure, 30, 1e-9, "velocity", row.timeMin);
     }
 }
@@ -154,7 +154,7 @@ TEST(ProgramTableTest, OneRowAtAnyTimeInsideTheProgram) {
         ComputeProgramRow(ExampleSetup(), ExampleProgram(), control, 10);
     ASSERT_TRUE(row.IsOk());
     EXPECT_EQ(row.Value().point.ovenTempC, 130);
-    EXPECT_EQ(row.Value().point.outletFlow, 1.2);
+    EXPECT_EQ(row.Value().point.outletFlowMlMin, 1.2);
 
     for (const double outside : {-0.1, 28.01, static_cast<double>(NAN)}) {
         const Outcome<ProgramRow> refused =

@@ -54,8 +54,8 @@ TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
 
     std::vector<ProgramRow> byPressure = Rows(5, 1.0);
-    byPressure[1].point.outletFlow = 1.1;
-    byPressure[3].point.outletFlow = 1.2;
+    byPressure[1].point.outletFlowMlMin = 1.1;
+    byPressure[3].point.outletFlowMlMin = 1.2;
     model.SetRows(byPressure, Rows(5, 1.0));
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<QModelIndex>(), model.index(1, 2));
