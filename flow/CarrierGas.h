@@ -1,15 +1,11 @@
 #pragma once
 
-#include <string>
-
 namespace ostrel {
 
 // One carrier gas. Viscosity law: eta = viscosityCoefficient * T^viscosityExponent micropoise,
 // T in kelvin. Velocities in cm/s.
 struct CarrierGas {
-    std::string name;  // empty for the built-in gases; the display name is string nameId
-    bool flag = true;
-    int nameId = 0;
+    int nameId = 0;  // string id of the display name
     double viscosityExponent = 0;
     double viscosityCoefficient = 0;
     double optimumVelocityMin = 0;

@@ -15,8 +15,6 @@ TEST(CarrierGasTableTest, HoldsTheFourGasesInListOrder) {
     for (int position = 0; position < CarrierGasTable::Count(); ++position) {
         const CarrierGas& gas = CarrierGasTable::Entry(position);
         EXPECT_EQ(gas.nameId, expectedIds[position]);
-        EXPECT_TRUE(gas.name.empty());
-        EXPECT_TRUE(gas.flag);
         EXPECT_EQ(gas.optimumVelocityMin, expectedRanges[position][0]);
         EXPECT_EQ(gas.optimumVelocityMax, expectedRanges[position][1]);
     }
