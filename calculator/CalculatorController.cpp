@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -111,28 +110,28 @@ void CalculatorController::StartUp() {
 }
 
 void CalculatorController::OnColumnLengthChanged() {
-    ApplyChange(QuantityOfEdit(ids::kColumnLengthEdit));
+    ApplyEditChange(ids::kColumnLengthEdit);
 }
 void CalculatorController::OnInnerDiameterChanged() {
-    ApplyChange(QuantityOfEdit(ids::kInnerDiameterEdit));
+    ApplyEditChange(ids::kInnerDiameterEdit);
 }
 void CalculatorController::OnFilmThicknessChanged() {
-    ApplyChange(QuantityOfEdit(ids::kFilmThicknessEdit));
+    ApplyEditChange(ids::kFilmThicknessEdit);
 }
 void CalculatorController::OnColumnTemperatureChanged() {
-    ApplyChange(QuantityOfEdit(ids::kColumnTemperatureEdit));
+    ApplyEditChange(ids::kColumnTemperatureEdit);
 }
 void CalculatorController::OnInletPressureChanged() {
-    ApplyChange(QuantityOfEdit(ids::kInletPressureEdit));
+    ApplyEditChange(ids::kInletPressureEdit);
 }
 void CalculatorController::OnOutletFlowChanged() {
-    ApplyChange(QuantityOfEdit(ids::kOutletFlowEdit));
+    ApplyEditChange(ids::kOutletFlowEdit);
 }
 void CalculatorController::OnAverageVelocityChanged() {
-    ApplyChange(QuantityOfEdit(ids::kAverageVelocityEdit));
+    ApplyEditChange(ids::kAverageVelocityEdit);
 }
 void CalculatorController::OnOutletPressureChanged() {
-    ApplyChange(QuantityOfEdit(ids::kOutletPressureEdit));
+    ApplyEditChange(ids::kOutletPressureEdit);
 }
 
 void CalculatorController::OnSplitFlowChanged() {
@@ -153,28 +152,28 @@ void CalculatorController::OnInletTemperatureChanged() {
 }
 
 void CalculatorController::OnColumnLengthSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kColumnLengthEdit), delta);
+    StepEditBySpin(ids::kColumnLengthEdit, delta);
 }
 void CalculatorController::OnInnerDiameterSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kInnerDiameterEdit), delta);
+    StepEditBySpin(ids::kInnerDiameterEdit, delta);
 }
 void CalculatorController::OnFilmThicknessSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kFilmThicknessEdit), delta);
+    StepEditBySpin(ids::kFilmThicknessEdit, delta);
 }
 void CalculatorController::OnColumnTemperatureSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kColumnTemperatureEdit), delta);
+    StepEditBySpin(ids::kColumnTemperatureEdit, delta);
 }
 void CalculatorController::OnInletPressureSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kInletPressureEdit), delta);
+    StepEditBySpin(ids::kInletPressureEdit, delta);
 }
 void CalculatorController::OnOutletFlowSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kOutletFlowEdit), delta);
+    StepEditBySpin(ids::kOutletFlowEdit, delta);
 }
 void CalculatorController::OnAverageVelocitySpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kAverageVelocityEdit), delta);
+    StepEditBySpin(ids::kAverageVelocityEdit, delta);
 }
 void CalculatorController::OnOutletPressureSpin(int delta) {
-    StepBySpin(QuantityOfEdit(ids::kOutletPressureEdit), delta);
+    StepEditBySpin(ids::kOutletPressureEdit, delta);
 }
 
 void CalculatorController::OnSliderScroll(int sliderId) {
@@ -244,6 +243,12 @@ void CalculatorController::SelectCarrierGas() {
     OnColumnLengthChanged();
 }
 
+void CalculatorController::ApplyEditChange(int editId) {
+    if (const Quantity* quantity = QuantityOfEdit(editId)) {
+        ApplyChange(*quantity);
+    }
+}
+
 void CalculatorController::ApplyChange(const Quantity& quantity) {
     // A slider move has stored its value already and shows it; typing and spinning make the
     // texts the inputs, each with the precision it shows.
@@ -259,6 +264,12 @@ void CalculatorController::ApplyChange(const Quantity& quantity) {
     state.sliderDriven = false;
     fields.Show();
     RestoreSelection(quantity.editId, selection);
+}
+
+void CalculatorController::StepEditBySpin(int editId, int delta) {
+    if (const Quantity* quantity = QuantityOfEdit(editId)) {
+        StepBySpin(*quantity, delta);
+    }
 }
 
 void CalculatorController::StepBySpin(const Quantity& quantity, int delta) {
@@ -284,10 +295,10 @@ void CalculatorController::Compute(const Quantity& quantity) {
 }
 
 void CalculatorController::MoveSlider(int sliderId) {
-    const Quantity* quantity = QuantityOfSlider(sliderId);
-    assert(quantity != nullptr);
-    controls.SetSliderPosition(
-        sliderId, ColumnState::SliderPosition(state.*quantity->value, quantity->sliderStep));
+    if (const Quantity* quantity = QuantityOfSlider(sliderId)) {
+        controls.SetSliderPosition(
+            sliderId, ColumnState::SliderPosition(state.*quantity->value, quantity->sliderStep));
+    }
 }
 
 // The requested flow stays as typed; the inlet pressure is solved for it.

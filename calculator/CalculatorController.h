@@ -58,7 +58,9 @@ public:
     void SelectCarrierGas();
 
 private:
+    void ApplyEditChange(int editId);
     void ApplyChange(const Quantity& quantity);
+    void StepEditBySpin(int editId, int delta);
     void StepBySpin(const Quantity& quantity, int delta);
     void Compute(const Quantity& quantity);
     void MoveSlider(int sliderId);

@@ -1,7 +1,6 @@
 #include "Quantity.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "ids/ResourceIds.h"
 
@@ -45,11 +44,10 @@ constexpr std::array<Quantity, 8> kQuantities{{
 
 }  // namespace
 
-const Quantity& QuantityOfEdit(int editId) {
+const Quantity* QuantityOfEdit(int editId) {
     const auto found = std::find_if(kQuantities.begin(), kQuantities.end(),
                                     [editId](const Quantity& q) { return q.editId == editId; });
-    assert(found != kQuantities.end());
-    return *found;
+    return found == kQuantities.end() ? nullptr : &*found;
 }
 
 const Quantity* QuantityOfSlider(int sliderId) {

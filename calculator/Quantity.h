@@ -22,8 +22,8 @@ struct Quantity {
     std::array<int, 2> slidersSetAfterwards;
 };
 
-// The quantity shown in editId; only the eight main edits are allowed.
-const Quantity& QuantityOfEdit(int editId);
+// The quantity shown in editId; nullptr for any edit but the eight main ones.
+const Quantity* QuantityOfEdit(int editId);
 
 // The quantity of sliderId; nullptr for any other control.
 const Quantity* QuantityOfSlider(int sliderId);
