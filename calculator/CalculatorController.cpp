@@ -42,20 +42,26 @@ constexpr std::array<SliderRange, 8> kStartSliderRanges{{
     {ids::kOutletPressureSlider, 0, 10350},
 }};
 
-// 1 kPa and 1035 kPa in each unit.
 struct PressureUnitConstants {
     PressureUnit unit;
     int nameStringId;
-    double lowestInletPressure;
-    double highestPressure;
 };
 
 constexpr std::array<PressureUnitConstants, 4> kPressureUnits{{
-    {PressureUnit::Kpa, ids::kKpaNameString, 1.0, 1035.0},
-    {PressureUnit::Psi, ids::kPsiNameString, 0.14503789114906268, 150.1142173392799},
-    {PressureUnit::Bar, ids::kBarNameString, 0.01, 10.35},
-    {PressureUnit::KgfPerCm2, ids::kKgfPerCm2NameString, 0.010197162129779282, 10.554062804321557},
+    {PressureUnit::Kpa, ids::kKpaNameString},
+    {PressureUnit::Psi, ids::kPsiNameString},
+    {PressureUnit::Bar, ids::kBarNameString},
+    {PressureUnit::KgfPerCm2, ids::kKgfPerCm2NameString},
 }};
+
+// The pressure sliders span 1 kPa (inlet; the outlet from 0) to 1035 kPa in every unit.
+constexpr double kLowestInletPressureKpa = 1;
+constexpr double kHighestPressureKpa = 1035;
+
+// Multiplying before dividing gives the bounds the sliders have always had, to the last bit.
+double KpaInUnit(double kpa, PressureUnit unit) {
+    return kpa * PressureUnitFactor(PressureUnit::Kpa) / PressureUnitFactor(unit);
+}
 
 const PressureUnitConstants* ConstantsOf(PressureUnit unit) {
     const auto found =
@@ -199,7 +205,8 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     state.outletPressureDyn = state.OutletPressureDyn(oldFactor);
     state.inletPressureInUnit = state.inletPressureDyn / newFactor;
     state.outletPressureInUnit = state.outletPressureDyn / newFactor;
-    SetPressureSliderRanges(constants->lowestInletPressure, constants->highestPressure);
+    SetPressureSliderRanges(KpaInUnit(kLowestInletPressureKpa, unit),
+                            KpaInUnit(kHighestPressureKpa, unit));
     SetPressureLabels(constants->nameStringId);
     fields.Show();
 }
