@@ -20,9 +20,6 @@ namespace {
 
 constexpr double kCoarse = ColumnState::coarseStep;
 
-// The outlet pressure set before the first computation, kPa.
-constexpr double kStartOutletPressure = 101.325;
-
 struct SliderRange {
     int sliderId;
     int minimum;
@@ -101,7 +98,8 @@ void CalculatorController::StartUp() {
     MoveSlider(ids::kInnerDiameterSlider);
     MoveSlider(ids::kFilmThicknessSlider);
     MoveSlider(ids::kColumnTemperatureSlider);
-    state.outletPressureInUnit = kStartOutletPressure;
+    // One atmosphere in the start unit, kPa.
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     MoveSlider(ids::kOutletPressureSlider);
     fields.Show();
     FillGasList();

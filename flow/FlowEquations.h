@@ -4,9 +4,9 @@
 
 // Compressible laminar flow through an open capillary column.
 // Units: pressures dyn/cm^2 (inlet gauge above one atmosphere, outlet absolute, 0 = vacuum),
-// flows mL/min (outlet flow referred to 1013250 dyn/cm^2 and 298.15 K), velocity cm/s, time min;
-// the column's units are in its field names.
-// The order of evaluation in each function is fixed: displayed results are compared to the digit.
+// flows mL/min (outlet flow referred to one standard atmosphere and 298.15 K), velocity cm/s, time
+// min; the column's units are in its field names. The order of evaluation in each function is
+// fixed: displayed results are compared to the digit.
 namespace ostrel {
 
 // 60 * pi with pi = 3.14159265358979.

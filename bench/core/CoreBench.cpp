@@ -38,7 +38,7 @@ ColumnState ColumnOf30Metres() {
     state.filmThicknessUm = kFilmUm;
     state.columnTemperatureC = kColumnTempC;
     state.inletPressureInUnit = 100;
-    state.outletPressureInUnit = 101.325;
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     state.splitRatio = 50;
     return state;
 }

@@ -30,7 +30,7 @@ void BM_Recalculate(benchmark::State& state) {
     column.filmThicknessUm = 0.25;
     column.columnTemperatureC = 100;
     column.inletPressureInUnit = 100;
-    column.outletPressureInUnit = 101.325;
+    column.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     for (auto _ : state) {
         column.Recalculate();
         benchmark::DoNotOptimize(column.inletFlowMlMin);

@@ -33,7 +33,7 @@ struct TextScenario {
 void FirstDisplay(ColumnState& state) {
     state.carrierGas = CarrierGasTable::Entry(0);
     state.pressureUnit = PressureUnit::Kpa;
-    state.outletPressureInUnit = 101.325;
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     state.Recalculate();
 }
 
@@ -45,7 +45,7 @@ void ColumnOf30Metres(ColumnState& state) {
     state.filmThicknessUm = 0.25;
     state.columnTemperatureC = 100;
     state.inletPressureInUnit = 100;
-    state.outletPressureInUnit = 101.325;
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     state.inletTemperatureC = 0;
     state.splitRatio = 50;
     state.splitRatioHeld = true;

@@ -79,7 +79,7 @@ TEST_F(FieldExchangeTest, RemembersTheTextItShowedPerEdit) {
     EXPECT_EQ(fields.ShownText(1054), "");
     controls.texts[1054] = "0.1";  // not written: the edit already shows it
     state.columnLengthM = 0.1;
-    state.outletPressureInUnit = 101.325;
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     fields.Show();
     controls.texts[1054] = "30";
     controls.texts[1024] = "7";

@@ -51,7 +51,7 @@ ColumnState DialogAt(double ovenTempC, double inletKpa) {
     state.filmThicknessUm = 0.25;
     state.columnTemperatureC = ovenTempC;
     state.inletPressureInUnit = inletKpa;
-    state.outletPressureInUnit = 101.325;
+    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     state.inletTemperatureC = 250;
     state.Recalculate();
     return state;
