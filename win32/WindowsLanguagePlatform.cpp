@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "VersionResource.h"
 #include "WideText.h"
@@ -48,10 +49,6 @@ WindowsLanguagePlatform::WindowsLanguagePlatform()
       applicationName(executable.stem().wstring()),
       current(GetModuleHandleW(nullptr)) {}
 
-WindowsLanguagePlatform::~WindowsLanguagePlatform() {
-    UseBuiltInResources();
-}
-
 std::uint16_t WindowsLanguagePlatform::BuiltInLanguage() const {
     return ReadModuleLanguage(executable);
 }
@@ -62,12 +59,11 @@ std::vector<std::filesystem::path> WindowsLanguagePlatform::FindModuleFiles() co
     pattern += L"???.dll";
     std::vector<std::filesystem::path> files;
     WIN32_FIND_DATAW found;
-    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return files;
+    const FileSearch search(FindFirstFileW(pattern.c_str(), &found));
+    if (!search) return files;
     do {
         files.push_back(executable.parent_path() / found.cFileName);
-    } while (FindNextFileW(search, &found));
-    FindClose(search);
+    } while (FindNextFileW(search.Get(), &found));
     return files;
 }
 
@@ -98,75 +94,72 @@ std::filesystem::path WindowsLanguagePlatform::ModuleFileName(std::string_view a
 LanguagePlatform::ModuleLoad WindowsLanguagePlatform::LoadModule(
     const std::filesystem::path& file) {
     // As a data file: the module's code, if it has any, never runs.
-    const HMODULE module = LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-    if (module == nullptr) return {false, "not a loadable module (" + LastErrorText() + ")"};
+    LoadedModule module(LoadLibraryExW(file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+    if (!module) return {false, "not a loadable module (" + LastErrorText() + ")"};
     int width = 0;
     int height = 0;
-    if (!MainDialogSize(module, width, height) || !IsShowableDialogSize(width, height)) {
-        FreeLibrary(module);
+    if (!MainDialogSize(module.Get(), width, height) || !IsShowableDialogSize(width, height)) {
         return {false, "no main window that can be shown"};
     }
     UseBuiltInResources();
-    loadedModule = module;
-    current = module;
+    current = module.Get();
+    loadedModule = std::move(module);
     return {true, {}};
 }
 
 void WindowsLanguagePlatform::UseBuiltInResources() {
     current = GetModuleHandleW(nullptr);
-    if (loadedModule != nullptr) FreeLibrary(loadedModule);
-    loadedModule = nullptr;
+    loadedModule.Reset();
 }
 
-HKEY WindowsLanguagePlatform::OpenProfile() const {
+RegistryKey WindowsLanguagePlatform::OpenProfile() const {
     const std::wstring path = std::wstring(L"Software\\") + kProfileKey + L"\\" + applicationName;
     HKEY key = nullptr;
+    // Owned only on success: what a failed call leaves in key is no handle.
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE,
                         nullptr, &key, nullptr) != ERROR_SUCCESS) {
-        return nullptr;
+        return RegistryKey();
     }
-    return key;
+    return RegistryKey(key);
 }
 
 std::int64_t WindowsLanguagePlatform::ReadProfileInt(std::string_view entry,
                                                      std::int64_t fallback) const {
-    const HKEY key = OpenProfile();
-    if (key == nullptr) return fallback;
+    const RegistryKey key = OpenProfile();
+    if (!key) return fallback;
     DWORD value = 0;
     DWORD size = sizeof value;
-    const LSTATUS status = RegGetValueW(key, nullptr, ToWide(std::string(entry)).c_str(),
+    const LSTATUS status = RegGetValueW(key.Get(), nullptr, ToWide(std::string(entry)).c_str(),
                                         RRF_RT_REG_DWORD, nullptr, &value, &size);
-    RegCloseKey(key);
     return status == ERROR_SUCCESS ? static_cast<std::int64_t>(value) : fallback;
 }
 
 std::string WindowsLanguagePlatform::ReadProfileString(std::string_view entry) const {
-    const HKEY key = OpenProfile();
-    if (key == nullptr) return {};
+    const RegistryKey key = OpenProfile();
+    if (!key) return {};
     const std::wstring name = ToWide(std::string(entry));
     DWORD size = 0;
     std::wstring text;
-    if (RegGetValueW(key, nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size) ==
+    if (RegGetValueW(key.Get(), nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, nullptr, &size) ==
         ERROR_SUCCESS) {
         text.resize(size / sizeof(wchar_t));
-        if (RegGetValueW(key, nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, text.data(), &size) ==
-            ERROR_SUCCESS) {
+        if (RegGetValueW(key.Get(), nullptr, name.c_str(), RRF_RT_REG_SZ, nullptr, text.data(),
+                         &size) == ERROR_SUCCESS) {
             text.resize(wcsnlen(text.c_str(), text.size()));
         } else {
             text.clear();
         }
     }
-    RegCloseKey(key);
     return ToUtf8(text);
 }
 
 bool WindowsLanguagePlatform::WriteProfileInt(std::string_view entry, int value) {
-    const HKEY key = OpenProfile();
-    if (key == nullptr) return false;
+    const RegistryKey key = OpenProfile();
+    if (!key) return false;
     const auto data = static_cast<DWORD>(value);
-    const LSTATUS status = RegSetValueExW(key, ToWide(std::string(entry)).c_str(), 0, REG_DWORD,
-                                          reinterpret_cast<const BYTE*>(&data), sizeof data);
-    RegCloseKey(key);
+    const LSTATUS status =
+        RegSetValueExW(key.Get(), ToWide(std::string(entry)).c_str(), 0, REG_DWORD,
+                       reinterpret_cast<const BYTE*>(&data), sizeof data);
     return status == ERROR_SUCCESS;
 }
 

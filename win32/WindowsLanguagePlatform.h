@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Handles.h"
 #include "Win32Api.h"
 #include "language/LanguagePlatform.h"
 
@@ -17,7 +18,6 @@ public:
         L"Локальные приложения, созданные с помощью мастера приложений";
 
     WindowsLanguagePlatform();
-    ~WindowsLanguagePlatform() override;
     WindowsLanguagePlatform(const WindowsLanguagePlatform&) = delete;
     WindowsLanguagePlatform& operator=(const WindowsLanguagePlatform&) = delete;
 
@@ -45,13 +45,13 @@ public:
     void ReportProblem(const std::string& text) override;
 
 private:
-    // The application's profile key, created when missing; nullptr when the registry refuses.
-    HKEY OpenProfile() const;
+    // The application's profile key, created when missing; empty when the registry refuses.
+    RegistryKey OpenProfile() const;
 
     std::filesystem::path executable;
     std::wstring applicationName;
     HINSTANCE current;
-    HMODULE loadedModule = nullptr;
+    LoadedModule loadedModule;
     HWND messageOwner = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "VisibleWindow.h"
+#include "win32/Handles.h"
 #include "win32/Win32Api.h"
 
 namespace {
@@ -34,6 +35,8 @@ std::optional<double> TimeToFirstWindow(const std::wstring& program) {
                         &startup, &process)) {
         return std::nullopt;
     }
+    const ostrel::win32::KernelObject processHandle(process.hProcess);
+    const ostrel::win32::KernelObject thread(process.hThread);
     HWND found = nullptr;
     while (found == nullptr && Clock::now() - start < kPatience) {
         found = ostrel::VisibleWindowOf(process.dwProcessId);
@@ -44,8 +47,6 @@ std::optional<double> TimeToFirstWindow(const std::wstring& program) {
     if (WaitForSingleObject(process.hProcess, kCloseMilliseconds) != WAIT_OBJECT_0) {
         TerminateProcess(process.hProcess, 1);
     }
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
     if (found == nullptr) return std::nullopt;
     return elapsed.count();
 }

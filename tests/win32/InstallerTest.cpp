@@ -12,6 +12,7 @@
 
 #include "VisibleWindow.h"
 #include "ids/ResourceIds.h"
+#include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
 
@@ -37,10 +38,9 @@ std::wstring ProfileKey() {
 
 fs::path KnownFolder(REFKNOWNFOLDERID folder) {
     PWSTR path = nullptr;
-    fs::path result;
-    if (SHGetKnownFolderPath(folder, 0, nullptr, &path) == S_OK) result = path;
-    CoTaskMemFree(path);
-    return result;
+    const HRESULT found = SHGetKnownFolderPath(folder, 0, nullptr, &path);
+    const TaskMemory owner(path);  // the caller frees it, found or not
+    return found == S_OK ? fs::path(path) : fs::path();
 }
 
 const fs::path kInstallFolder = KnownFolder(FOLDERID_ProgramFiles) / "Ostrel";
@@ -71,12 +71,19 @@ bool KeyExists(HKEY root, const std::wstring& key) {
     if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS) {
         return false;
     }
-    RegCloseKey(opened);
+    const RegistryKey owner(opened);
     return true;
 }
 
+// A started process; its handles close when it goes.
+struct Process {
+    KernelObject handle;
+    KernelObject thread;
+    DWORD id = 0;
+};
+
 // Starts a command line; the process, or none when it could not start.
-std::optional<PROCESS_INFORMATION> Start(std::wstring commandLine) {
+std::optional<Process> Start(std::wstring commandLine) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
@@ -84,12 +91,8 @@ std::optional<PROCESS_INFORMATION> Start(std::wstring commandLine) {
                         &startup, &process)) {
         return std::nullopt;
     }
-    return process;
-}
-
-void Release(const PROCESS_INFORMATION& process) {
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    return Process{KernelObject(process.hProcess), KernelObject(process.hThread),
+                   process.dwProcessId};
 }
 
 // Runs a command line to its end: its exit code, or none when it did not start or end in time.
@@ -98,11 +101,10 @@ std::optional<DWORD> RunToEnd(const std::wstring& commandLine) {
     if (!process) return std::nullopt;
     std::optional<DWORD> exitCode;
     DWORD code = 0;
-    if (WaitForSingleObject(process->hProcess, kCloseMilliseconds) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(process->hProcess, &code)) {
+    if (WaitForSingleObject(process->handle.Get(), kCloseMilliseconds) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process->handle.Get(), &code)) {
         exitCode = code;
     }
-    Release(*process);
     return exitCode;
 }
 
@@ -136,20 +138,19 @@ ShownWindow StartAndClose(const fs::path& program) {
     const auto process = Start(L"\"" + program.wstring() + L"\"");
     if (!process) return result;
     HWND window = nullptr;
-    result.shown = WaitFor([&] { return (window = VisibleWindowOf(process->dwProcessId)); });
+    result.shown = WaitFor([&] { return (window = VisibleWindowOf(process->id)); });
     if (result.shown) {
         result.languageButton = ControlText(window, ids::kLanguageButton);
         result.gas = ControlText(window, ids::kCarrierGasCombo);
         PostMessageW(window, WM_CLOSE, 0, 0);
     }
     DWORD code = 0;
-    if (WaitForSingleObject(process->hProcess, kCloseMilliseconds) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(process->hProcess, &code)) {
+    if (WaitForSingleObject(process->handle.Get(), kCloseMilliseconds) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process->handle.Get(), &code)) {
         result.exitCode = code;
     } else {
-        TerminateProcess(process->hProcess, 1);
+        TerminateProcess(process->handle.Get(), 1);
     }
-    Release(*process);
     return result;
 }
 

@@ -5,7 +5,9 @@
 #include "RealDialog.h"
 #include "ids/ResourceIds.h"
 #include "win32/BandDrawing.h"
+#include "win32/Handles.h"
 #include "win32/WideText.h"
+#include "win32/WindowDc.h"
 
 namespace ostrel::win32 {
 namespace {
@@ -116,18 +118,15 @@ TEST_F(WindowBehaviourTest, VelocityBandIsDrawnInTheHighlightColour) {
     RECT channel;
     SendMessageW(slider, TBM_GETCHANNELRECT, 0, reinterpret_cast<LPARAM>(&channel));
 
-    const HDC screen = GetDC(slider);
-    const HDC memory = CreateCompatibleDC(screen);
-    const HBITMAP bitmap = CreateCompatibleBitmap(screen, area.right, area.bottom);
-    const HGDIOBJ old = SelectObject(memory, bitmap);
-    SendMessageW(slider, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT);
+    const WindowDc screen(slider);
+    // Declared after the bitmap, the memory context goes first and lets go of the bitmap.
+    const GdiObject bitmap(CreateCompatibleBitmap(screen.Get(), area.right, area.bottom));
+    const MemoryDc memory(CreateCompatibleDC(screen.Get()));
+    SelectObject(memory.Get(), bitmap.Get());
+    SendMessageW(slider, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory.Get()), PRF_CLIENT);
     const int y = (channel.top + channel.bottom) / 2;
-    const COLORREF inside = GetPixel(memory, ChannelPixel(slider, (start + end) / 2), y);
-    const COLORREF outside = GetPixel(memory, ChannelPixel(slider, end + (end - start)), y);
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(slider, screen);
+    const COLORREF inside = GetPixel(memory.Get(), ChannelPixel(slider, (start + end) / 2), y);
+    const COLORREF outside = GetPixel(memory.Get(), ChannelPixel(slider, end + (end - start)), y);
 
     EXPECT_EQ(inside, GetSysColor(COLOR_HIGHLIGHT));
     EXPECT_NE(outside, GetSysColor(COLOR_HIGHLIGHT));
