@@ -18,6 +18,10 @@ struct GasCase {
     const char* holdupTime;
 };
 
+void PrintTo(const GasCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class GasChoice : public StartedCalculator, public ::testing::WithParamInterface<GasCase> {};
 
 // The figures are those of an outlet of 101.3 kPa, typed key by key with "other": the field

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <limits>
 
 #include "ColumnStateFields.h"
@@ -118,6 +119,15 @@ struct SplitCase {
     double expectedSplitRatio;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) {
+    if (c.ratioHeld) {
+        *out << "ratio " << c.splitRatio;
+    } else {
+        *out << "split flow " << c.splitFlow;
+    }
+    *out << " held, outlet flow " << c.outletFlow;
+}
+
 class ApplySplitRuleTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(ApplySplitRuleTest, WritesTheValueThatIsNotHeld) {
@@ -196,6 +206,11 @@ struct SliderCase {
     double step;
     std::int32_t position;
 };
+
+// Enough digits to tell 2147483647.9 from 2147483648.
+void PrintTo(const SliderCase& c, std::ostream* out) {
+    *out << std::setprecision(12) << c.value << " in steps of " << c.step;
+}
 
 class SliderPositionTest : public ::testing::TestWithParam<SliderCase> {};
 

@@ -30,6 +30,10 @@ struct TextScenario {
     std::array<const char*, 13> texts;  // in exchange order
 };
 
+void PrintTo(const TextScenario& c, std::ostream* out) {
+    *out << c.name;
+}
+
 void FirstDisplay(ColumnState& state) {
     state.carrierGas = CarrierGasTable::Entry(0);
     state.pressureUnit = PressureUnit::Kpa;
@@ -68,7 +72,7 @@ const TextScenario kScenarios[] = {
 };
 
 class FormatFieldsTest : public LocaleFixture,
-                         public ::testing::TestWithParam<std::tuple<const char*, TextScenario>> {
+                         public ::testing::TestWithParam<std::tuple<std::string, TextScenario>> {
 protected:
     void TearDown() override { RestoreLocale(); }
 };
@@ -92,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, FormatFieldsTest,
                                                    std::get<0>(info.param));
                          });
 
-class PressureFormatTest : public LocaleFixture, public ::testing::TestWithParam<const char*> {
+class PressureFormatTest : public LocaleFixture, public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override { RestoreLocale(); }
 };
@@ -128,9 +132,10 @@ TEST_P(PressureFormatTest, FixedNotationForLargeAndNegativeValues) {
     EXPECT_EQ(state.inletTemperatureText, "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(Locales, PressureFormatTest, ::testing::ValuesIn(kLocales));
+INSTANTIATE_TEST_SUITE_P(Locales, PressureFormatTest, ::testing::ValuesIn(kLocales),
+                         [](const auto& info) { return NameWithLocale("", info.param); });
 
-class ParseFieldsTest : public LocaleFixture, public ::testing::TestWithParam<const char*> {
+class ParseFieldsTest : public LocaleFixture, public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override { RestoreLocale(); }
 };

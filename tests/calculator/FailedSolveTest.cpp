@@ -15,6 +15,10 @@ struct FailedSolveCase {
     std::vector<Step> corrected;
 };
 
+void PrintTo(const FailedSolveCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class FailedSolve : public StartedCalculator,
                     public ::testing::WithParamInterface<FailedSolveCase> {};
 

@@ -92,6 +92,10 @@ struct TypingCase {
     double expected;
 };
 
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class TypedText : public InputCoupling, public ::testing::WithParamInterface<TypingCase> {};
 
 // What stands in the field when the handler runs: a paste, or one key.
@@ -135,6 +139,10 @@ struct SpinCase {
     int sliderId;
     int position;
 };
+
+void PrintTo(const SpinCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SpinStep : public InputCoupling, public ::testing::WithParamInterface<SpinCase> {};
 
@@ -321,7 +329,11 @@ TEST_P(ScrollFromOtherControl, OnlyRendersTheTextsAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Senders, ScrollFromOtherControl,
                          ::testing::Values(0, ids::kColumnLengthSpin, ids::kOutletPressureSpin,
-                                           ids::kColumnLengthEdit));
+                                           ids::kColumnLengthEdit),
+                         [](const auto& info) {
+                             return info.param == 0 ? std::string("NoSender")
+                                                    : "Control" + std::to_string(info.param);
+                         });
 
 }  // namespace
 }  // namespace ostrel

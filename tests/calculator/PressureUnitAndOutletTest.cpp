@@ -20,6 +20,10 @@ struct UnitCase {
     const char* inletText;  // 1 kPa
 };
 
+void PrintTo(const UnitCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class UnitSwitch : public StartedCalculator, public ::testing::WithParamInterface<UnitCase> {};
 
 TEST_P(UnitSwitch, ConvertsBothPressuresAndRescalesTheirSlidersAndLabels) {
@@ -165,6 +169,10 @@ struct LabelCase {
     const char* text;  // nullptr: the string is missing
     const char* inletLabel;
 };
+
+void PrintTo(const LabelCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class LabelFromResources : public StartedCalculator,
                            public ::testing::WithParamInterface<LabelCase> {};

@@ -18,6 +18,10 @@ struct ReadBackCase {
     const char* watchedText;  // what it shows before and after
 };
 
+void PrintTo(const ReadBackCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ReadBack : public StartedCalculator, public ::testing::WithParamInterface<ReadBackCase> {};
 
 TEST_P(ReadBack, ActionsThatChangeNoInputChangeNoResult) {
@@ -91,6 +95,10 @@ struct FixedOutletCase {
     int outletRadio;
     double outletDyn;
 };
+
+void PrintTo(const FixedOutletCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FixedOutlet : public StartedCalculator,
                     public ::testing::WithParamInterface<FixedOutletCase> {};

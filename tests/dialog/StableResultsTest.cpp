@@ -83,6 +83,10 @@ struct UnchangedCase {
     const char* watchedText;  // what it shows before and after
 };
 
+void PrintTo(const UnchangedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // clang-format off
 const UnchangedCase kUnchangedCases[] = {
     {"UnitRoundTripAroundARetypedLength",
@@ -136,6 +140,10 @@ struct UnmetCase {
     std::vector<UserStep> unmet;
     std::vector<UserStep> corrected;
 };
+
+void PrintTo(const UnmetCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // clang-format off
 const UnmetCase kUnmetCases[] = {

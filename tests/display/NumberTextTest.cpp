@@ -21,7 +21,7 @@ using testing::NameWithLocale;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-class FormatFixedTest : public LocaleFixture, public ::testing::TestWithParam<const char*> {
+class FormatFixedTest : public LocaleFixture, public ::testing::TestWithParam<std::string> {
 protected:
     void TearDown() override { RestoreLocale(); }
 };
@@ -62,6 +62,10 @@ struct ParseCase {
     std::string text;
     double value;  // NaN: not a number expected
 };
+
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 std::string ManyDigits(const std::string& before, char digit, const std::string& after) {
     return before + std::string(10000, digit) + after;
@@ -108,7 +112,7 @@ const ParseCase kParseCases[] = {
 };
 
 class ParseLeadingNumberTest : public LocaleFixture,
-                               public ::testing::TestWithParam<std::tuple<const char*, ParseCase>> {
+                               public ::testing::TestWithParam<std::tuple<std::string, ParseCase>> {
 protected:
     void TearDown() override { RestoreLocale(); }
 };

@@ -33,6 +33,11 @@ struct ViscosityCase {
     double micropoise;  // four significant digits
 };
 
+void PrintTo(const ViscosityCase& c, std::ostream* out) {
+    const char* const gases[] = {"helium", "hydrogen", "nitrogen", "argon or methane"};
+    *out << gases[c.position] << " at " << c.columnTempC << " C";
+}
+
 class GasViscosityTableTest : public ::testing::TestWithParam<ViscosityCase> {};
 
 TEST_P(GasViscosityTableTest, MatchesToFourSignificantDigits) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
 #include <vector>
 
@@ -92,6 +93,12 @@ struct InverseCase {
     double inletAbs;
     double columnTempC;
 };
+
+// Absolute pressures in dyn/cm^2, to the digits that tell the grid's points apart.
+void PrintTo(const InverseCase& c, std::ostream* out) {
+    *out << std::setprecision(10) << "inlet " << c.inletAbs << " outlet " << c.outletAbs << " at "
+         << c.columnTempC << " C";
+}
 
 std::vector<InverseCase> InverseCases() {
     std::vector<InverseCase> cases;

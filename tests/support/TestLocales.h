@@ -10,18 +10,21 @@
 // separator is a comma as well as under C.
 namespace ostrel::testing {
 
-inline const char* const kLocales[] = {"C", "ru_RU.UTF-8", "de_DE.UTF-8"};
+// Strings, not pointers: a test's printed parameter shows the name, not its address.
+inline const std::string kLocales[] = {"C", "ru_RU.UTF-8", "de_DE.UTF-8"};
 
 class LocaleFixture {
 protected:
     // Returns false when the locale is not installed.
-    static bool UseLocale(const char* name) { return std::setlocale(LC_ALL, name) != nullptr; }
+    static bool UseLocale(const std::string& name) {
+        return std::setlocale(LC_ALL, name.c_str()) != nullptr;
+    }
     static void RestoreLocale() { std::setlocale(LC_ALL, "C"); }
 };
 
 // A case name followed by the locale's letters and digits ("EmptyruRUUTF8").
-inline std::string NameWithLocale(std::string name, const char* locale) {
-    for (const char c : std::string(locale)) {
+inline std::string NameWithLocale(std::string name, const std::string& locale) {
+    for (const char c : locale) {
         if (std::isalnum(static_cast<unsigned char>(c))) name += c;
     }
     return name;
