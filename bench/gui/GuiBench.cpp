@@ -3,6 +3,9 @@
 //   Keystroke and SliderStep against SetText (each iteration also paints what changed);
 //   MethodWindowKeystroke and MethodWindowKeystrokeSameAxes against 2 % of a 60 Hz frame
 //   (333 us), and against Keystroke.
+// Every case reports the same counters, which CSV output needs: painted_px and painted_widgets
+// per iteration, and peak_rss_kb and heap_kb, the memory its window's opening (start-up) or its
+// steps (the others) added.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -92,64 +95,44 @@ long StatusKilobytes(const std::string& field) {
     return 0;
 }
 
-struct MemoryUse {
-    long peakResidentKilobytes = 0;
-    long heapKilobytes = 0;
+// Memory added between its making and Report: the peak resident size (Linux: clear_refs 5
+// resets the peak) and the heap still in use, which may also shrink. Freed heap is handed back
+// first, so that earlier runs do not hide the growth.
+class MemoryProbe {
+public:
+    MemoryProbe() {
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        residentBefore = StatusKilobytes("VmRSS");
+        heapBefore = static_cast<long long>(mallinfo2().uordblks);
+    }
+
+    void Report(benchmark::State& state) const {
+        const auto heapAfter = static_cast<long long>(mallinfo2().uordblks);
+        state.counters["peak_rss_kb"] =
+            static_cast<double>(StatusKilobytes("VmHWM") - residentBefore);
+        state.counters["heap_kb"] = static_cast<double>((heapAfter - heapBefore) / 1024);
+    }
+
+private:
+    long residentBefore = 0;
+    long long heapBefore = 0;
 };
-
-// Memory added by opening a window to its first frame: the peak resident size (Linux:
-// clear_refs 5 resets the peak) and the heap still in use with the window open. Freed heap is
-// handed back first, so that earlier runs do not hide the growth.
-MemoryUse MemoryOf(const std::function<std::unique_ptr<QDialog>()>& open) {
-    malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-    const long residentBefore = StatusKilobytes("VmRSS");
-    const size_t heapBefore = mallinfo2().uordblks;
-    auto window = open();
-    ShowFirstFrame(*window);
-    const size_t heapAfter = mallinfo2().uordblks;
-    return {StatusKilobytes("VmHWM") - residentBefore,
-            static_cast<long>((heapAfter - heapBefore) / 1024)};
-}
-
-void RecordMemory(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
-    const MemoryUse memory = MemoryOf(open);
-    state.counters["peak_rss_kb"] = static_cast<double>(memory.peakResidentKilobytes);
-    state.counters["heap_kb"] = static_cast<double>(memory.heapKilobytes);
-}
 #else
-// The peak resident size and the heap in use are read from Linux and the GNU C library only.
-void RecordMemory(benchmark::State&, const std::function<std::unique_ptr<QDialog>()>&) {}
+// The peak resident size and the heap in use are read from Linux and the GNU C library only:
+// elsewhere no case reports them.
+class MemoryProbe {
+public:
+    void Report(benchmark::State&) const {}
+};
 #endif
 
-// Out of line, as is StepSlider, so that a profiler can count their calls alone:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenToFirstFrame*'
-//            ostrel_gui_bench --benchmark_filter=StartUp_Calculator --benchmark_min_time=8
-// Two such runs of different lengths give one call's instructions: the difference of the
-// totals over the difference of the calls (callgrind_annotate --tree=caller counts them).
-[[gnu::noinline]] std::unique_ptr<QDialog> OpenToFirstFrame(
-    const std::function<std::unique_ptr<QDialog>()>& open) {
+// Memory added by opening a window to its first frame.
+void RecordMemory(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
+    const MemoryProbe memory;
     auto window = open();
     ShowFirstFrame(*window);
-    return window;
-}
-
-void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
-    for (auto _ : state) {
-        auto window = OpenToFirstFrame(open);
-        state.PauseTiming();
-        window.reset();
-        QApplication::processEvents();
-        state.ResumeTiming();
-    }
-    RecordMemory(state, open);
-}
-
-void BM_StartUp_BareDialog(benchmark::State& state) {
-    StartUp(state, BareDialog);
-}
-void BM_StartUp_Calculator(benchmark::State& state) {
-    StartUp(state, Calculator);
+    memory.Report(state);
 }
 
 // Counts the pixels that widgets are asked to paint, summed over every paint event, and the
@@ -189,6 +172,40 @@ private:
     bool log = qEnvironmentVariableIsSet("OSTREL_PAINT_LOG");
 };
 
+// Out of line, as is StepSlider, so that a profiler can count their calls alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*OpenToFirstFrame*'
+//            ostrel_gui_bench --benchmark_filter=StartUp_Calculator --benchmark_min_time=8
+// Two such runs of different lengths give one call's instructions: the difference of the
+// totals over the difference of the calls (callgrind_annotate --tree=caller counts them).
+[[gnu::noinline]] std::unique_ptr<QDialog> OpenToFirstFrame(
+    const std::function<std::unique_ptr<QDialog>()>& open) {
+    auto window = open();
+    ShowFirstFrame(*window);
+    return window;
+}
+
+void StartUp(benchmark::State& state, const std::function<std::unique_ptr<QDialog>()>& open) {
+    {
+        const PaintCounter painted;
+        for (auto _ : state) {
+            auto window = OpenToFirstFrame(open);
+            state.PauseTiming();
+            window.reset();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        painted.Report(state);
+    }
+    RecordMemory(state, open);
+}
+
+void BM_StartUp_BareDialog(benchmark::State& state) {
+    StartUp(state, BareDialog);
+}
+void BM_StartUp_Calculator(benchmark::State& state) {
+    StartUp(state, Calculator);
+}
+
 // The calculator open and painted, and one of its controls.
 template <typename Widget>
 struct OpenCalculator {
@@ -204,10 +221,14 @@ struct OpenCalculator {
 void BM_Keystroke(benchmark::State& state) {
     OpenCalculator<QLineEdit> open(1054);
     open.control->end(false);
+    const MemoryProbe memory;
+    const PaintCounter painted;
     for (auto _ : state) {
         QTest::keyClick(open.control, Qt::Key_2);
         QApplication::processEvents();
     }
+    painted.Report(state);
+    memory.Report(state);
 }
 
 // One key step of a slider and the repaint it causes.
@@ -219,18 +240,21 @@ void BM_Keystroke(benchmark::State& state) {
 void BM_SliderStep(benchmark::State& state) {
     OpenCalculator<QSlider> open(1002);
     bool right = true;
+    const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
         StepSlider(open.control, right);
         right = !right;
     }
     painted.Report(state);
+    memory.Report(state);
 }
 
 void BM_SetText(benchmark::State& state) {
     OpenCalculator<QLineEdit> open(1054);
     const QString texts[] = {QStringLiteral("0.12"), QStringLiteral("0.1")};
     int next = 0;
+    const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
         open.control->setText(texts[next]);
@@ -238,6 +262,7 @@ void BM_SetText(benchmark::State& state) {
         QApplication::processEvents();
     }
     painted.Report(state);
+    memory.Report(state);
 }
 
 // The method window opened from the calculator's first display and painted, with the caret at
@@ -281,12 +306,14 @@ void BM_MethodWindowKeystroke(benchmark::State& state) {
         return;
     }
     bool type = true;
+    const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
         TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
         type = !type;
     }
     painted.Report(state);
+    memory.Report(state);
 }
 
 // The initial hold's last digit typed over (2.01 and 2.00 min in turn): every row after the
@@ -298,6 +325,7 @@ void BM_MethodWindowKeystrokeSameAxes(benchmark::State& state) {
         return;
     }
     bool one = true;
+    const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
         state.PauseTiming();
@@ -309,6 +337,7 @@ void BM_MethodWindowKeystrokeSameAxes(benchmark::State& state) {
         one = !one;
     }
     painted.Report(state);
+    memory.Report(state);
 }
 
 BENCHMARK(BM_StartUp_BareDialog)->Unit(benchmark::kMillisecond);
