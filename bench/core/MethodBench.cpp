@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "calculator/ColumnState.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/PressureUnit.h"
@@ -48,7 +50,8 @@ void BM_ProgramTable500Rows(benchmark::State& state, ControlMode mode, double se
         rows = table.Value().size();
         benchmark::DoNotOptimize(table.Value().data());
     }
-    state.counters["rows"] = static_cast<double>(rows);
+    // A label, not a counter: a counter only some cases report stops the CSV output.
+    state.SetLabel(std::to_string(rows) + " rows");
 }
 BENCHMARK_CAPTURE(BM_ProgramTable500Rows, ConstantPressure, ControlMode::ConstantPressure, 1e6);
 BENCHMARK_CAPTURE(BM_ProgramTable500Rows, ConstantFlow, ControlMode::ConstantFlow, 1.0);
