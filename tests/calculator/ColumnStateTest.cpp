@@ -123,9 +123,9 @@ void PrintTo(const SplitCase& c, std::ostream* out) {
     if (c.ratioHeld) {
         *out << "ratio " << c.splitRatio;
     } else {
-        *out << "split flow " << c.splitFlow;
+        *out << "split flow " << c.splitFlowMlMin;
     }
-    *out << " held, outlet flow " << c.outletFlow;
+    *out << " held, outlet flow " << c.outletFlowMlMin;
 }
 
 class ApplySplitRuleTest : public ::testing::TestWithParam<SplitCase> {};

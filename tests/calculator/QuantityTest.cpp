@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "calculator/ControlIds.h"
 #include "calculator/Quantity.h"
+#include "ids/ResourceIds.h"
 
 namespace ostrel {
 namespace {

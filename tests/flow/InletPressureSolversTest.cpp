@@ -96,8 +96,8 @@ struct InverseCase {
 
 // Absolute pressures in dyn/cm^2, to the digits that tell the grid's points apart.
 void PrintTo(const InverseCase& c, std::ostream* out) {
-    *out << std::setprecision(10) << "inlet " << c.inletAbs << " outlet " << c.outletAbs << " at "
-         << c.columnTempC << " C";
+    *out << std::setprecision(10) << "inlet " << c.inletAbs << " outlet " << c.outletAbsDyn
+         << " at " << c.columnTempC << " C";
 }
 
 std::vector<InverseCase> InverseCases() {
