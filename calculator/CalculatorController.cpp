@@ -1,17 +1,16 @@
 #include "CalculatorController.h"
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "ColumnState.h"
 #include "Quantity.h"
+#include "display/ColumnFigures.h"
 #include "display/NumberText.h"
+#include "display/UnitNames.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
-#include "flow/InletPressureSolvers.h"
 #include "ids/ResourceIds.h"
 
 namespace ostrel {
@@ -39,17 +38,6 @@ constexpr std::array<SliderRange, 8> kStartSliderRanges{{
     {ids::kOutletPressureSlider, 0, 10350},
 }};
 
-struct PressureUnitConstants {
-    PressureUnit unit;
-    int nameStringId;
-};
-
-constexpr std::array<PressureUnitConstants, 4> kPressureUnits{{
-    {PressureUnit::Kpa, ids::kKpaNameString},
-    {PressureUnit::Psi, ids::kPsiNameString},
-    {PressureUnit::Bar, ids::kBarNameString},
-    {PressureUnit::KgfPerCm2, ids::kKgfPerCm2NameString},
-}};
 
 // The pressure sliders span 1 kPa (inlet; the outlet from 0) to 1035 kPa in every unit.
 constexpr double kLowestInletPressureKpa = 1;
@@ -60,11 +48,16 @@ double KpaInUnit(double kpa, PressureUnit unit) {
     return kpa * PressureUnitFactor(PressureUnit::Kpa) / PressureUnitFactor(unit);
 }
 
-const PressureUnitConstants* ConstantsOf(PressureUnit unit) {
-    const auto found =
-        std::find_if(kPressureUnits.begin(), kPressureUnits.end(),
-                     [unit](const PressureUnitConstants& c) { return c.unit == unit; });
-    return found == kPressureUnits.end() ? nullptr : &*found;
+// The four units of the radio buttons.
+bool IsPressureUnit(PressureUnit unit) {
+    switch (unit) {
+        case PressureUnit::Kpa:
+        case PressureUnit::Psi:
+        case PressureUnit::Bar:
+        case PressureUnit::KgfPerCm2:
+            return true;
+    }
+    return false;
 }
 
 // A label format comes from the resources, possibly from a language module: it is never used
@@ -147,10 +140,10 @@ void CalculatorController::OnSplitRatioChanged() {
 
 void CalculatorController::OnInletTemperatureChanged() {
     fields.Read();
-    const double factor = ConvertPressuresToDyn();
+    const double factor = state.ConvertPressuresToDyn();
     const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
     state.inletFlowMlMin = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
-    ConvertPressuresFromDyn(factor);
+    state.ConvertPressuresFromDyn(factor);
     fields.Show();
     RestoreSelection(ids::kInletTemperatureEdit, selection);
 }
@@ -192,8 +185,7 @@ void CalculatorController::OnSliderScroll(int sliderId) {
 }
 
 void CalculatorController::SelectPressureUnit(PressureUnit unit) {
-    const PressureUnitConstants* constants = ConstantsOf(unit);
-    if (constants == nullptr) {
+    if (!IsPressureUnit(unit)) {
         return;
     }
     const double oldFactor = PressureUnitFactor(state.pressureUnit);
@@ -205,7 +197,7 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     state.outletPressureInUnit = state.outletPressureDyn / newFactor;
     SetPressureSliderRanges(KpaInUnit(kLowestInletPressureKpa, unit),
                             KpaInUnit(kHighestPressureKpa, unit));
-    SetPressureLabels(constants->nameStringId);
+    SetPressureLabels(PressureUnitNameId(unit));
     fields.Show();
 }
 
@@ -306,53 +298,25 @@ void CalculatorController::MoveSlider(int sliderId) {
     }
 }
 
-// The requested flow stays as typed; the inlet pressure is solved for it.
+// The requested flow stays as typed; the inlet pressure is solved for it. A request that no
+// finite inlet pressure meets leaves the pressure the user had, so that correcting the request
+// or the column brings every result back.
 void CalculatorController::SolveForFlow() {
-    const double factor = ConvertPressuresToDyn();
-    const ColumnConditions column = state.Conditions();
-    KeepFiniteInletPressure(SolveInletPressureForFlow(column, state.outletFlowMlMin));
-    ConvertPressuresFromDyn(factor);
-    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    state.averageVelocityCmS = ComputeAverageVelocity(law, state.inletPressureDyn);
-    state.holdupTimeMin = ComputeHoldupTime(column, state.averageVelocityCmS);
-    // From the flow the solved pressure gives, which may differ from the request in the last bits.
-    state.inletFlowMlMin = ComputeInletFlow(law, state.inletPressureDyn,
-                                            ComputeOutletFlow(law, state.inletPressureDyn));
+    const double factor = state.ConvertPressuresToDyn();
+    state.StoreFigures(
+        SolveFiguresForFlow(state.Conditions(), state.outletFlowMlMin, state.inletPressureDyn));
+    state.ConvertPressuresFromDyn(factor);
     state.ApplySplitRule();
 }
 
-// The requested velocity stays as typed; the solver starts from the outlet pressure.
+// The requested velocity stays as typed; the solver starts from the outlet pressure. An unmet
+// request keeps the inlet pressure, as for a flow.
 void CalculatorController::SolveForVelocity() {
-    const double factor = ConvertPressuresToDyn();
-    const ColumnConditions column = state.Conditions();
-    KeepFiniteInletPressure(
-        SolveInletPressureForVelocity(column, state.averageVelocityCmS, state.outletPressureDyn));
-    ConvertPressuresFromDyn(factor);
-    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    state.outletFlowMlMin = ComputeOutletFlow(law, state.inletPressureDyn);
-    state.holdupTimeMin = ComputeHoldupTime(column, state.averageVelocityCmS);
-    state.inletFlowMlMin = ComputeInletFlow(law, state.inletPressureDyn, state.outletFlowMlMin);
+    const double factor = state.ConvertPressuresToDyn();
+    state.StoreFigures(SolveFiguresForVelocity(state.Conditions(), state.averageVelocityCmS,
+                                               state.outletPressureDyn, state.inletPressureDyn));
+    state.ConvertPressuresFromDyn(factor);
     state.ApplySplitRule();
-}
-
-// A request that no finite inlet pressure meets leaves the pressure the user had, so that
-// correcting the request or the column brings every result back.
-void CalculatorController::KeepFiniteInletPressure(double solvedDyn) {
-    if (std::isfinite(solvedDyn)) {
-        state.inletPressureDyn = solvedDyn;
-    }
-}
-
-double CalculatorController::ConvertPressuresToDyn() {
-    const double factor = PressureUnitFactor(state.pressureUnit);
-    state.inletPressureDyn = factor * state.inletPressureInUnit;
-    state.outletPressureDyn = state.OutletPressureDyn(factor);
-    return factor;
-}
-
-void CalculatorController::ConvertPressuresFromDyn(double factor) {
-    state.inletPressureInUnit = state.inletPressureDyn / factor;
-    state.outletPressureInUnit = state.outletPressureDyn / factor;
 }
 
 // Whichever split field the user edited last stays the input.

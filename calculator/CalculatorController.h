@@ -66,9 +66,6 @@ private:
     void MoveSlider(int sliderId);
     void SolveForFlow();
     void SolveForVelocity();
-    void KeepFiniteInletPressure(double solvedDyn);
-    double ConvertPressuresToDyn();
-    void ConvertPressuresFromDyn(double factor);
     void ApplySplitInput(bool splitRatioHeld, int editId);
     void RestoreSelection(int editId, EditSelection selection);
     void SetPressureSliderRanges(double lowestInletPressure, double highestPressure);

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "display/FigurePrecision.h"
 #include "display/NumberText.h"
-#include "flow/FlowEquations.h"
 #include "flow/Units.h"
 
 namespace ostrel {
@@ -15,49 +15,56 @@ namespace {
 // Below this outlet flow the split ratio is not worth dividing for.
 constexpr double kSplitRatioFlowGuard = 1e-10;
 
-// Digits after the point of the pressure texts: chosen by the unit at format time.
-constexpr int kPressureDecimals = -1;
-
 struct TextField {
     std::string ColumnState::*text;
     double ColumnState::*value;
-    int decimals;
+    Figure figure;
 };
 
 // In the order of the text fields.
 constexpr std::array<TextField, 13> kTextFields = {{
-    {&ColumnState::columnLengthText, &ColumnState::columnLengthM, 1},
-    {&ColumnState::innerDiameterText, &ColumnState::innerDiameterMm, 2},
-    {&ColumnState::filmThicknessText, &ColumnState::filmThicknessUm, 2},
-    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperatureC, 0},
-    {&ColumnState::inletPressureText, &ColumnState::inletPressureInUnit, kPressureDecimals},
-    {&ColumnState::outletFlowText, &ColumnState::outletFlowMlMin, 3},
-    {&ColumnState::averageVelocityText, &ColumnState::averageVelocityCmS, 1},
-    {&ColumnState::outletPressureText, &ColumnState::outletPressureInUnit, kPressureDecimals},
-    {&ColumnState::splitFlowText, &ColumnState::splitFlowMlMin, 3},
-    {&ColumnState::splitRatioText, &ColumnState::splitRatio, 1},
-    {&ColumnState::holdupTimeText, &ColumnState::holdupTimeMin, 3},
-    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperatureC, 0},
-    {&ColumnState::inletFlowText, &ColumnState::inletFlowMlMin, 3},
+    {&ColumnState::columnLengthText, &ColumnState::columnLengthM, Figure::ColumnLength},
+    {&ColumnState::innerDiameterText, &ColumnState::innerDiameterMm, Figure::InnerDiameter},
+    {&ColumnState::filmThicknessText, &ColumnState::filmThicknessUm, Figure::FilmThickness},
+    {&ColumnState::columnTemperatureText, &ColumnState::columnTemperatureC,
+     Figure::ColumnTemperature},
+    {&ColumnState::inletPressureText, &ColumnState::inletPressureInUnit, Figure::Pressure},
+    {&ColumnState::outletFlowText, &ColumnState::outletFlowMlMin, Figure::Flow},
+    {&ColumnState::averageVelocityText, &ColumnState::averageVelocityCmS, Figure::Velocity},
+    {&ColumnState::outletPressureText, &ColumnState::outletPressureInUnit, Figure::Pressure},
+    {&ColumnState::splitFlowText, &ColumnState::splitFlowMlMin, Figure::Flow},
+    {&ColumnState::splitRatioText, &ColumnState::splitRatio, Figure::SplitRatio},
+    {&ColumnState::holdupTimeText, &ColumnState::holdupTimeMin, Figure::HoldupTime},
+    {&ColumnState::inletTemperatureText, &ColumnState::inletTemperatureC,
+     Figure::ColumnTemperature},
+    {&ColumnState::inletFlowText, &ColumnState::inletFlowMlMin, Figure::Flow},
 }};
-
-int PressureDecimals(PressureUnit unit) {
-    return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
-}
 
 }  // namespace
 
 void ColumnState::Recalculate() {
+    const double factor = ConvertPressuresToDyn();
+    StoreFigures(ComputeColumnFigures(Conditions(), inletPressureDyn));
+    ApplySplitRule();
+    ConvertPressuresFromDyn(factor);
+}
+
+void ColumnState::StoreFigures(const ColumnFigures& figures) {
+    inletPressureDyn = figures.inletGaugeDyn;
+    outletFlowMlMin = figures.outletFlowMlMin;
+    averageVelocityCmS = figures.averageVelocityCmS;
+    holdupTimeMin = figures.holdupTimeMin;
+    inletFlowMlMin = figures.inletFlowMlMin;
+}
+
+double ColumnState::ConvertPressuresToDyn() {
     const double factor = PressureUnitFactor(pressureUnit);
     inletPressureDyn = factor * inletPressureInUnit;
     outletPressureDyn = OutletPressureDyn(factor);
-    const ColumnConditions column = Conditions();
-    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
-    outletFlowMlMin = ComputeOutletFlow(law, inletPressureDyn);
-    averageVelocityCmS = ComputeAverageVelocity(law, inletPressureDyn);
-    holdupTimeMin = ComputeHoldupTime(column, averageVelocityCmS);
-    inletFlowMlMin = ComputeInletFlow(law, inletPressureDyn, outletFlowMlMin);
-    ApplySplitRule();
+    return factor;
+}
+
+void ColumnState::ConvertPressuresFromDyn(double factor) {
     inletPressureInUnit = inletPressureDyn / factor;
     outletPressureInUnit = outletPressureDyn / factor;
 }
@@ -84,9 +91,7 @@ void ColumnState::ApplySplitRule() {
 
 void ColumnState::FormatFields() {
     for (const TextField& field : kTextFields) {
-        const int decimals =
-            field.decimals == kPressureDecimals ? PressureDecimals(pressureUnit) : field.decimals;
-        this->*field.text = FormatFixed(this->*field.value, decimals);
+        this->*field.text = FormatFigure(this->*field.value, field.figure, pressureUnit);
     }
 }
 

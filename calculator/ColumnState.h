@@ -4,6 +4,7 @@
 #include <string>
 
 #include "OutletMode.h"
+#include "display/ColumnFigures.h"
 #include "flow/CarrierGas.h"
 #include "flow/ColumnConditions.h"
 #include "flow/PressureUnit.h"
@@ -28,7 +29,13 @@ public:
 
     // Recomputes every derived value from the inputs; touches no text and no control.
     void Recalculate();
+    // Takes the inlet pressure (dyn/cm^2) and the results of one computation.
+    void StoreFigures(const ColumnFigures& figures);
     void ApplySplitRule();
+    // Sets the *Dyn pressures from the display values; returns the unit's factor for the way
+    // back.
+    double ConvertPressuresToDyn();
+    void ConvertPressuresFromDyn(double factor);
     // The column and its conditions for the flow model, with the outlet as outletPressureDyn
     // holds it: callers convert the pressures to dyn/cm^2 first.
     ColumnConditions Conditions() const;
