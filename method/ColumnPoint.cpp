@@ -1,14 +1,17 @@
 #include "ColumnPoint.h"
 
-#include "flow/FlowEquations.h"
-#include "flow/InletPressureSolvers.h"
+#include <limits>
+
+#include "display/ColumnFigures.h"
 #include "flow/Units.h"
 
-// The only place where the method tools call the flow model: arguments go exactly as the
-// calculator passes them, so equal inputs give equal figures to the last bit.
 namespace ostrel {
 
 namespace {
+
+// A method has no earlier pressure to fall back on: a set point that no finite pressure meets
+// leaves none, and the point check refuses it.
+constexpr double kNoPressure = std::numeric_limits<double>::quiet_NaN();
 
 ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
     return {.lengthCm = setup.lengthM * kCentimetresPerMetre,
@@ -20,58 +23,40 @@ ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
             .gas = setup.gas};
 }
 
-void CompleteFromVelocity(const ColumnConditions& column, ColumnPoint& point) {
-    point.holdupTimeMin = ComputeHoldupTime(column, point.averageVelocityCmS);
-    point.inletFlowMlMin = ComputeInletFlow(column, point.inletGaugeDyn);
+ColumnPoint PointOf(double ovenTempC, const ColumnFigures& figures) {
+    return {.ovenTempC = ovenTempC,
+            .inletGaugeDyn = figures.inletGaugeDyn,
+            .outletFlowMlMin = figures.outletFlowMlMin,
+            .averageVelocityCmS = figures.averageVelocityCmS,
+            .holdupTimeMin = figures.holdupTimeMin,
+            .inletFlowMlMin = figures.inletFlowMlMin};
 }
 
-ColumnPoint PointForFlow(const ColumnSetup& setup, double flow, double ovenTempC) {
+ColumnFigures ControlledFigures(const ColumnSetup& setup, const CarrierControl& control,
+                                double ovenTempC) {
     const ColumnConditions column = ConditionsAt(setup, ovenTempC);
-    ColumnPoint point;
-    point.ovenTempC = ovenTempC;
-    point.outletFlowMlMin = flow;
-    point.inletGaugeDyn = SolveInletPressureForFlow(column, flow);
-    point.averageVelocityCmS = ComputeAverageVelocity(column, point.inletGaugeDyn);
-    CompleteFromVelocity(column, point);
-    return point;
-}
-
-ColumnPoint PointForVelocity(const ColumnSetup& setup, double velocity, double ovenTempC) {
-    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
-    ColumnPoint point;
-    point.ovenTempC = ovenTempC;
-    point.averageVelocityCmS = velocity;
-    // The calculator starts the search at the outlet pressure; so does this.
-    point.inletGaugeDyn = SolveInletPressureForVelocity(column, velocity, setup.outletAbsDyn);
-    point.outletFlowMlMin = ComputeOutletFlow(column, point.inletGaugeDyn);
-    CompleteFromVelocity(column, point);
-    return point;
+    switch (control.mode) {
+        case ControlMode::ConstantFlow:
+            return SolveFiguresForFlow(column, control.setPoint, kNoPressure);
+        case ControlMode::ConstantVelocity:
+            // The calculator starts the search at the outlet pressure; so does this.
+            return SolveFiguresForVelocity(column, control.setPoint, setup.outletAbsDyn,
+                                           kNoPressure);
+        case ControlMode::ConstantPressure:
+            break;
+    }
+    return ComputeColumnFigures(column, control.setPoint);
 }
 
 }  // namespace
 
-ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGauge) {
-    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
-    ColumnPoint point;
-    point.ovenTempC = ovenTempC;
-    point.inletGaugeDyn = inletGauge;
-    point.outletFlowMlMin = ComputeOutletFlow(column, inletGauge);
-    point.averageVelocityCmS = ComputeAverageVelocity(column, inletGauge);
-    CompleteFromVelocity(column, point);
-    return point;
+ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGaugeDyn) {
+    return PointOf(ovenTempC, ComputeColumnFigures(ConditionsAt(setup, ovenTempC), inletGaugeDyn));
 }
 
 ColumnPoint ComputeControlledPoint(const ColumnSetup& setup, const CarrierControl& control,
                                    double ovenTempC) {
-    switch (control.mode) {
-        case ControlMode::ConstantFlow:
-            return PointForFlow(setup, control.setPoint, ovenTempC);
-        case ControlMode::ConstantVelocity:
-            return PointForVelocity(setup, control.setPoint, ovenTempC);
-        case ControlMode::ConstantPressure:
-            break;
-    }
-    return ComputeColumnPoint(setup, ovenTempC, control.setPoint);
+    return PointOf(ovenTempC, ControlledFigures(setup, control, ovenTempC));
 }
 
 CarrierControl ControlAtPoint(ControlMode mode, const ColumnPoint& point) {

@@ -16,11 +16,12 @@ struct ColumnPoint {
     double inletFlowMlMin = 0;
 };
 
-// Everything at a given inlet pressure, computed as the calculator's Recalculate does.
-ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGauge);
+// Everything at a given inlet pressure.
+ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGaugeDyn);
 
 // The point that the control's set point gives at ovenTempC. A set flow or velocity is kept as
-// given and the inlet pressure is solved for it, as the calculator does when one is typed.
+// given and the inlet pressure is solved for it; when no finite pressure meets it, the pressure
+// and the figures that depend on it are NaN.
 ColumnPoint ComputeControlledPoint(const ColumnSetup& setup, const CarrierControl& control,
                                    double ovenTempC);
 
