@@ -1,7 +1,6 @@
 #include "QuantityText.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -135,18 +134,6 @@ std::optional<double> ParsePressure(const std::string& text, PressureUnit bareUn
     }
     const auto unit = ParsePressureUnitName(std::string(split->second));
     return unit ? std::optional(split->first * PressureUnitFactor(*unit)) : std::nullopt;
-}
-
-std::string PressureUnitName(PressureUnit unit) {
-    return std::string(kPressureNames[static_cast<int>(unit)].name);
-}
-
-std::string FormatFixed(double value, int decimals) {
-    // Room for the largest double in full: 309 digits, sign, point and decimals.
-    std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace ostrel::cli

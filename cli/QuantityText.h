@@ -25,9 +25,5 @@ std::optional<double> ParsePlainNumber(const std::string& text);
 // The display unit a pressure is written in ("14.5psi" is psi), if it is one of the four.
 std::optional<PressureUnit> PressureUnitOf(const std::string& text);
 std::optional<PressureUnit> ParsePressureUnitName(const std::string& text);
-std::string PressureUnitName(PressureUnit unit);
-
-// printf's "%.<decimals>f" with '.' whatever the locale.
-std::string FormatFixed(double value, int decimals);
 
 }  // namespace ostrel::cli

@@ -1,38 +1,29 @@
 #include "Reports.h"
 
-#include "QuantityText.h"
+#include "display/FigurePrecision.h"
+#include "display/UnitNames.h"
 
 namespace ostrel::cli {
 
 namespace {
 
-// The calculator's decimals for each kind of figure.
-constexpr int kFlowDecimals = 3;
-constexpr int kVelocityDecimals = 1;
-constexpr int kHoldupDecimals = 3;
-constexpr int kTemperatureDecimals = 0;
-constexpr int kProgramTemperatureDecimals = 1;
-constexpr int kMinutesDecimals = 2;
-constexpr int kGainDecimals = 4;
-constexpr int kPhaseRatioDecimals = 1;
-
-int PressureDecimals(PressureUnit unit) {
-    return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
+std::string Pressure(double dyn, PressureUnit unit) {
+    return FormatFigure(dyn / PressureUnitFactor(unit), Figure::Pressure, unit);
 }
 
-std::string Pressure(double dyn, PressureUnit unit) {
-    return FormatFixed(dyn / PressureUnitFactor(unit), PressureDecimals(unit));
+std::string UnitSymbol(PressureUnit unit) {
+    return std::string(PressureUnitSymbol(unit));
 }
 
 std::vector<std::string> FigureCells(const ColumnPoint& point, PressureUnit unit) {
-    return {Pressure(point.inletGaugeDyn, unit), FormatFixed(point.outletFlowMlMin, kFlowDecimals),
-            FormatFixed(point.averageVelocityCmS, kVelocityDecimals),
-            FormatFixed(point.holdupTimeMin, kHoldupDecimals),
-            FormatFixed(point.inletFlowMlMin, kFlowDecimals)};
+    return {Pressure(point.inletGaugeDyn, unit), FormatFigure(point.outletFlowMlMin, Figure::Flow),
+            FormatFigure(point.averageVelocityCmS, Figure::Velocity),
+            FormatFigure(point.holdupTimeMin, Figure::HoldupTime),
+            FormatFigure(point.inletFlowMlMin, Figure::Flow)};
 }
 
 OutputTable FigureColumns(PressureUnit unit) {
-    const std::string name = PressureUnitName(unit);
+    const std::string name = UnitSymbol(unit);
     return {
         {"inlet_pressure_" + name, "outlet_flow_mL_min", "velocity_cm_s", "holdup_min",
          "inlet_flow_mL_min"},
@@ -46,30 +37,31 @@ void Prepend(std::vector<T>& to, std::initializer_list<T> items) {
 }
 
 std::string PhaseRatioText(const std::optional<double>& ratio) {
-    return ratio ? FormatFixed(*ratio, kPhaseRatioDecimals) : "none";
+    return ratio ? FormatFigure(*ratio, Figure::PhaseRatio) : "none";
 }
 
 std::string SetPointText(const CarrierControl& control, PressureUnit unit) {
     switch (control.mode) {
         case ControlMode::ConstantFlow:
-            return FormatFixed(control.setPoint, kFlowDecimals) + " mL/min";
+            return FormatFigure(control.setPoint, Figure::Flow) + " mL/min";
         case ControlMode::ConstantVelocity:
-            return FormatFixed(control.setPoint, kVelocityDecimals) + " cm/s";
+            return FormatFigure(control.setPoint, Figure::Velocity) + " cm/s";
         case ControlMode::ConstantPressure:
             break;
     }
-    return Pressure(control.setPoint, unit) + " " + PressureUnitName(unit);
+    return Pressure(control.setPoint, unit) + " " + UnitSymbol(unit);
 }
 
 }  // namespace
 
 OutputTable PointReport(const ColumnPoint& point, double outletAbs, PressureUnit unit) {
     OutputTable table = FigureColumns(unit);
-    const std::string name = PressureUnitName(unit);
+    const std::string name = UnitSymbol(unit);
     Prepend(table.keys, {std::string("oven_temp_C"), "outlet_pressure_" + name});
     Prepend(table.headers, {std::string("oven, C"), "outlet, " + name});
     std::vector<std::string> cells = FigureCells(point, unit);
-    Prepend(cells, {FormatFixed(point.ovenTempC, kTemperatureDecimals), Pressure(outletAbs, unit)});
+    Prepend(cells,
+            {FormatFigure(point.ovenTempC, Figure::ColumnTemperature), Pressure(outletAbs, unit)});
     table.rows.push_back(cells);
     return table;
 }
@@ -80,8 +72,8 @@ OutputTable ProgramReport(const std::vector<ProgramRow>& rows, PressureUnit unit
     Prepend(table.headers, {std::string("time, min"), std::string("oven, C")});
     for (const ProgramRow& row : rows) {
         std::vector<std::string> cells = FigureCells(row.point, unit);
-        Prepend(cells, {FormatFixed(row.timeMin, kMinutesDecimals),
-                        FormatFixed(row.point.ovenTempC, kProgramTemperatureDecimals)});
+        Prepend(cells, {FormatFigure(row.timeMin, Figure::Minutes),
+                        FormatFigure(row.point.ovenTempC, Figure::ProgramTemperature)});
         table.rows.push_back(cells);
     }
     return table;
@@ -89,19 +81,19 @@ OutputTable ProgramReport(const std::vector<ProgramRow>& rows, PressureUnit unit
 
 OutputTable TranslationSummary(const MethodTranslation& translation, PressureUnit unit) {
     const ColumnPoint& point = translation.newPoint;
-    const std::string name = PressureUnitName(unit);
+    const std::string name = UnitSymbol(unit);
     return {{"quantity", "value"},
             {"quantity", "value"},
-            {{"speed_gain", FormatFixed(translation.speedGain, kGainDecimals)},
+            {{"speed_gain", FormatFigure(translation.speedGain, Figure::SpeedGain)},
              {"new_set_point", SetPointText(translation.newControl, unit)},
              {"new_inlet_pressure_" + name, Pressure(point.inletGaugeDyn, unit)},
-             {"new_outlet_flow_mL_min", FormatFixed(point.outletFlowMlMin, kFlowDecimals)},
-             {"new_velocity_cm_s", FormatFixed(point.averageVelocityCmS, kVelocityDecimals)},
-             {"new_holdup_min", FormatFixed(point.holdupTimeMin, kHoldupDecimals)},
+             {"new_outlet_flow_mL_min", FormatFigure(point.outletFlowMlMin, Figure::Flow)},
+             {"new_velocity_cm_s", FormatFigure(point.averageVelocityCmS, Figure::Velocity)},
+             {"new_holdup_min", FormatFigure(point.holdupTimeMin, Figure::HoldupTime)},
              {"original_holdup_min",
-              FormatFixed(translation.originalPoint.holdupTimeMin, kHoldupDecimals)},
-             {"original_run_min", FormatFixed(translation.originalRunMin, kMinutesDecimals)},
-             {"new_run_min", FormatFixed(translation.newRunMin, kMinutesDecimals)},
+              FormatFigure(translation.originalPoint.holdupTimeMin, Figure::HoldupTime)},
+             {"original_run_min", FormatFigure(translation.originalRunMin, Figure::Minutes)},
+             {"new_run_min", FormatFigure(translation.newRunMin, Figure::Minutes)},
              {"original_phase_ratio", PhaseRatioText(translation.originalPhaseRatio)},
              {"new_phase_ratio", PhaseRatioText(translation.newPhaseRatio)},
              {"phase_ratios_differ", translation.phaseRatiosDiffer ? "true" : "false"}}};
@@ -111,14 +103,14 @@ OutputTable ProgramSegments(const TemperatureProgram& program) {
     OutputTable table{
         {"segment", "rate_C_min", "final_temp_C", "hold_min"},
         {"segment", "rate, C/min", "final, C", "hold, min"},
-        {{"initial", "", FormatFixed(program.initialTempC, kProgramTemperatureDecimals),
-          FormatFixed(program.initialHoldMin, kMinutesDecimals)}}};
+        {{"initial", "", FormatFigure(program.initialTempC, Figure::ProgramTemperature),
+          FormatFigure(program.initialHoldMin, Figure::Minutes)}}};
     int number = 0;
     for (const OvenRamp& ramp : program.ramps) {
         table.rows.push_back({"ramp " + std::to_string(++number),
-                              FormatFixed(ramp.rateCPerMin, kMinutesDecimals),
-                              FormatFixed(ramp.finalTempC, kProgramTemperatureDecimals),
-                              FormatFixed(ramp.holdMin, kMinutesDecimals)});
+                              FormatFigure(ramp.rateCPerMin, Figure::Rate),
+                              FormatFigure(ramp.finalTempC, Figure::ProgramTemperature),
+                              FormatFigure(ramp.holdMin, Figure::Minutes)});
     }
     return table;
 }

@@ -7,8 +7,7 @@
 #include "method/MethodTranslation.h"
 #include "method/ProgramTable.h"
 
-// The method tools' results as tables of texts, each figure rounded as the calculator's field
-// for it is.
+// The method tools' results as tables of texts, each figure at its display precision.
 namespace ostrel::cli {
 
 OutputTable PointReport(const ColumnPoint& point, double outletAbs, PressureUnit unit);

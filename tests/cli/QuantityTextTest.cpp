@@ -53,12 +53,6 @@ TEST(QuantityTextTest, TextThatIsNotAValueInTheRightUnitIsRefused) {
     EXPECT_EQ(ParseTemperature("40F"), std::nullopt);
 }
 
-TEST(QuantityTextTest, FixedFormatIgnoresTheLocale) {
-    EXPECT_EQ(FormatFixed(1.0010428, 3), "1.001");
-    EXPECT_EQ(FormatFixed(-85, 0), "-85");
-    EXPECT_EQ(FormatFixed(101.325, 1), "101.3");
-}
-
 TEST(GasNameTest, GasesByNameOrFormulaInAnyCase) {
     const struct {
         const char* text;

@@ -32,19 +32,11 @@ TEST_P(FormatFixedTest, MatchesPrintfUnderTheCLocale) {
         double value;
         int decimals;
     };
-    const Case cases[] = {{0.0625, 3},
-                          {2.5, 0},
-                          {-0.4, 0},
-                          {1e20, 1},
-                          {101.325, 1},
-                          {1.0005, 3},
-                          {-0.0, 2},
-                          {0.125, 2},
-                          {1e-7, 3},
-                          {123456.789, 3},
-                          {kInfinity, 1},
-                          {-kInfinity, 3},
-                          {1.7976931348623157e308, 1}};
+    const Case cases[] = {{0.0625, 3},    {2.5, 0},        {-0.4, 0},
+                          {1e20, 1},      {101.325, 1},    {1.0010428, 3},
+                          {-85, 0},       {1.0005, 3},     {-0.0, 2},
+                          {0.125, 2},     {1e-7, 3},       {123456.789, 3},
+                          {kInfinity, 1}, {-kInfinity, 3}, {1.7976931348623157e308, 1}};
     for (const Case& c : cases) {
         RestoreLocale();
         char expected[512];
