@@ -26,6 +26,7 @@
 #include "ProgramPlot.h"
 #include "TranslationPanel.h"
 #include "calculator/ColumnState.h"
+#include "display/FigurePrecision.h"
 #include "method/ColumnPoint.h"
 
 namespace ostrel {
@@ -101,7 +102,8 @@ QWidget* CMethodWindow::BuildProgramTab() {
 QWidget* CMethodWindow::BuildProgramEditor() {
     column = new ColumnEditor(resources, unit, this);
     QFormLayout* form = column->Form();
-    inletPressure = NewNumberBox(PressureDecimals(unit), -kLargest, kLargest, column);
+    inletPressure =
+        NewNumberBox(FigureDecimals(Figure::Pressure, unit), -kLargest, kLargest, column);
     form->addRow(resources.String(kInletPressure).arg(UnitName(resources, unit)), inletPressure);
     initialTemp = NewNumberBox(1, -kLargest, kLargest, column);
     form->addRow(Text(kInitialTemperature), initialTemp);

@@ -1,5 +1,7 @@
 #include "MethodTexts.h"
 
+#include "display/UnitNames.h"
+
 namespace ostrel {
 
 QString DescribeRefusal(const ResourceDocument& resources, const InputError& error) {
@@ -15,12 +17,7 @@ QString DescribeRefusal(const ResourceDocument& resources, const InputError& err
 }
 
 QString UnitName(const ResourceDocument& resources, PressureUnit unit) {
-    static constexpr int kUnitNames[] = {121, 122, 123, 126};
-    return resources.String(kUnitNames[static_cast<int>(unit)]);
-}
-
-int PressureDecimals(PressureUnit unit) {
-    return unit == PressureUnit::Bar || unit == PressureUnit::KgfPerCm2 ? 3 : 1;
+    return resources.String(PressureUnitNameId(unit));
 }
 
 QString UnitOnItsOwnLine(const QString& title) {

@@ -15,9 +15,6 @@ QString DescribeRefusal(const ResourceDocument& resources, const InputError& err
 // The unit's name as the calculator shows it.
 QString UnitName(const ResourceDocument& resources, PressureUnit unit);
 
-// Decimals of a pressure in unit, as the calculator shows it.
-int PressureDecimals(PressureUnit unit);
-
 // "Name, unit" as a column title of two lines, the unit on the second, so that the column
 // can be as narrow as its name.
 QString UnitOnItsOwnLine(const QString& title);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "MethodTexts.h"
+#include "display/FigurePrecision.h"
 
 namespace ostrel {
 
@@ -44,9 +45,11 @@ double ValueOf(const std::vector<ProgramRow>& byPressure, const std::vector<Prog
     }
 }
 
-int DecimalsOf(int column, PressureUnit unit) {
-    static constexpr int kDecimals[] = {2, 1, 3, 1, 3, 0, 1, 3};
-    return column == kFlowInlet ? PressureDecimals(unit) : kDecimals[column];
+Figure FigureOf(int column) {
+    static constexpr Figure kFigures[] = {
+        Figure::Minutes,    Figure::ProgramTemperature, Figure::Flow,     Figure::Velocity,
+        Figure::HoldupTime, Figure::Pressure,           Figure::Velocity, Figure::HoldupTime};
+    return kFigures[column];
 }
 
 }  // namespace
@@ -95,7 +98,7 @@ double ProgramTableModel::Value(int row, int column) const {
 }
 
 QString ProgramTableModel::Cell(int row, int column) const {
-    return QString::number(Value(row, column), 'f', DecimalsOf(column, unit));
+    return QString::fromStdString(FormatFigure(Value(row, column), FigureOf(column), unit));
 }
 
 QString ProgramTableModel::Title(int column) const {

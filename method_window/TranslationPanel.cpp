@@ -10,6 +10,7 @@
 
 #include "ColumnEditor.h"
 #include "MethodTexts.h"
+#include "display/FigurePrecision.h"
 
 namespace ostrel {
 
@@ -26,8 +27,8 @@ constexpr TranslationCriterion kCriteria[] = {
     TranslationCriterion::InletPressure, TranslationCriterion::Flow,
     TranslationCriterion::Velocity};
 
-QString Fixed(double number, int decimals) {
-    return QString::number(number, 'f', decimals);
+QString Fixed(double number, Figure figure, PressureUnit unit = PressureUnit::Kpa) {
+    return QString::fromStdString(FormatFigure(number, figure, unit));
 }
 
 }  // namespace
@@ -123,16 +124,18 @@ void TranslationPanel::Recompute() {
 void TranslationPanel::ShowTranslation(const MethodTranslation& translation) {
     const ColumnPoint& point = translation.newPoint;
     const auto ratio = [this](const std::optional<double>& beta) {
-        return beta ? Fixed(*beta, 1) : Text(kNone);
+        return beta ? Fixed(*beta, Figure::PhaseRatio) : Text(kNone);
     };
     result->setText(
         Text(kTranslationResult)
-            .arg(Fixed(translation.speedGain, 4),
-                 Fixed(point.inletGaugeDyn / PressureUnitFactor(unit), PressureDecimals(unit)),
-                 UnitName(resources, unit), Fixed(point.outletFlowMlMin, 3),
-                 Fixed(point.averageVelocityCmS, 1), Fixed(point.holdupTimeMin, 3)) +
+            .arg(Fixed(translation.speedGain, Figure::SpeedGain),
+                 Fixed(point.inletGaugeDyn / PressureUnitFactor(unit), Figure::Pressure, unit),
+                 UnitName(resources, unit), Fixed(point.outletFlowMlMin, Figure::Flow),
+                 Fixed(point.averageVelocityCmS, Figure::Velocity),
+                 Fixed(point.holdupTimeMin, Figure::HoldupTime)) +
         QStringLiteral("\n") +
-        Text(kRunTimes).arg(Fixed(translation.originalRunMin, 2), Fixed(translation.newRunMin, 2)) +
+        Text(kRunTimes).arg(Fixed(translation.originalRunMin, Figure::Minutes),
+                            Fixed(translation.newRunMin, Figure::Minutes)) +
         QStringLiteral("\n") +
         Text(kPhaseRatios)
             .arg(ratio(translation.originalPhaseRatio), ratio(translation.newPhaseRatio)));
@@ -142,7 +145,8 @@ void TranslationPanel::ShowTranslation(const MethodTranslation& translation) {
     program->setRowCount(static_cast<int>(moved.ramps.size()) + 1);
     const auto setRow = [this](int row, const QString& name, const QString& rate, double finalTemp,
                                double hold) {
-        const QString cells[] = {name, rate, Fixed(finalTemp, 1), Fixed(hold, 2)};
+        const QString cells[] = {name, rate, Fixed(finalTemp, Figure::ProgramTemperature),
+                                 Fixed(hold, Figure::Minutes)};
         for (int columnIndex = 0; columnIndex < kProgramColumns; ++columnIndex) {
             program->setItem(row, columnIndex, new QTableWidgetItem(cells[columnIndex]));
         }
@@ -150,8 +154,8 @@ void TranslationPanel::ShowTranslation(const MethodTranslation& translation) {
     setRow(0, Text(kInitialSegment), QString(), moved.initialTempC, moved.initialHoldMin);
     for (std::size_t i = 0; i < moved.ramps.size(); ++i) {
         const OvenRamp& ramp = moved.ramps[i];
-        setRow(static_cast<int>(i) + 1, Text(kRampSegment).arg(i + 1), Fixed(ramp.rateCPerMin, 2),
-               ramp.finalTempC, ramp.holdMin);
+        setRow(static_cast<int>(i) + 1, Text(kRampSegment).arg(i + 1),
+               Fixed(ramp.rateCPerMin, Figure::Rate), ramp.finalTempC, ramp.holdMin);
     }
 }
 

@@ -44,6 +44,23 @@ TEST(ProgramTableModelTest, ShowsFiguresWithTheirDecimalsAndTitlesOnShortLines) 
     EXPECT_EQ(model.Title(2), "Constant pressure Flow, mL/min");
 }
 
+// A value halfway between two texts rounds as in the calculator and ostrel-cli (to even, as
+// printf does), not away from zero: a table every 0.125 min reads 0.12, 0.38, 0.62.
+TEST(ProgramTableModelTest, RoundsAHalfwayValueAsEveryOtherFrontEnd) {
+    ProgramTableModel model(Titles(), PressureUnit::Bar);
+    std::vector<ProgramRow> rows = Rows(3, 0.0625);
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        rows[index].timeMin = 0.125 + 0.25 * static_cast<double>(index);
+    }
+    rows[0].point.inletGaugeDyn = 62500;  // 0.0625 bar
+    model.SetRows(rows, rows);
+    EXPECT_EQ(model.index(0, 0).data().toString(), "0.12");
+    EXPECT_EQ(model.index(1, 0).data().toString(), "0.38");
+    EXPECT_EQ(model.index(2, 0).data().toString(), "0.62");
+    EXPECT_EQ(model.index(0, 2).data().toString(), "0.062");
+    EXPECT_EQ(model.index(0, 5).data().toString(), "0.062");
+}
+
 // New figures repaint the changed cells only; rows come and go at the end.
 TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     ProgramTableModel model(Titles(), PressureUnit::Kpa);
