@@ -54,7 +54,7 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator) {
     start.setup.lengthM = calculator.columnLengthM;
     start.setup.innerDiameterMm = calculator.innerDiameterMm;
     start.setup.filmUm = calculator.filmThicknessUm;
-    start.setup.outletAbsDyn = calculator.outletPressureInUnit * factor;
+    start.setup.outletAbsDyn = calculator.OutletPressureDyn(factor);
     start.setup.inletTempC = calculator.inletTemperatureC;
     start.inletGaugeDyn = calculator.inletPressureInUnit * factor;
     start.unit = calculator.pressureUnit;

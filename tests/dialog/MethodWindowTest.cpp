@@ -51,12 +51,12 @@ private:
 class MethodWindowTest : public CalculatorWindow {
 protected:
     // The 30 m column of the calculator, then the window opened from its menu shortcut.
-    CMethodWindow* OpenFromCalculator() {
+    CMethodWindow* OpenFromCalculator(const QString& inletPressure = QStringLiteral("100")) {
         Retype(1054, "30");
         Retype(1055, "0.25");
         Retype(1050, "0.25");
         Retype(1016, "50");
-        Retype(1018, "100");
+        Retype(1018, inletPressure);
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
         auto* window = dialog->findChild<CMethodWindow*>();
         EXPECT_NE(window, nullptr);
@@ -95,6 +95,21 @@ TEST_F(MethodWindowTest, OpensOnTheCalculatorsColumnWithBothModesSideBySide) {
     EXPECT_GT(Cell(table, last, 5).toDouble(), Cell(table, 0, 5).toDouble());
     ASSERT_EQ(window->Plot()->Data().curves.size(), 2u);
     EXPECT_EQ(window->Plot()->Data().curves[0].points.size(), static_cast<std::size_t>(last + 1));
+}
+
+// A fixed outlet is exactly one atmosphere whatever the unit, in the calculator and so in the
+// window opened from it (in kgf/cm2 the unit's value times its factor misses it by a bit).
+TEST_F(MethodWindowTest, OpensInKgfPerCm2WithTheOutletAtOneAtmosphere) {
+    ClickButton(1071);
+    CMethodWindow* window = OpenFromCalculator(QStringLiteral("0.2"));
+    ASSERT_NE(window, nullptr);
+    const QList<QComboBox*> choices = window->Column()->findChildren<QComboBox*>();
+    ASSERT_EQ(choices.size(), 2);
+    EXPECT_EQ(choices[1]->currentIndex(), 0) << "the outlet at one atmosphere";
+    QTableView* table = window->Table();
+    EXPECT_EQ(Cell(table, 0, 2), Text(1020));
+    EXPECT_EQ(Cell(table, 0, 3), Text(1022));
+    EXPECT_EQ(Cell(table, 0, 4), Text(1030));
 }
 
 TEST_F(MethodWindowTest, TypingUpdatesTheTableAndRefusesNonsenseByName) {
