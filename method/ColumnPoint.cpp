@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "display/ColumnFigures.h"
 #include "flow/Units.h"
 
 namespace ostrel {
@@ -23,15 +22,6 @@ ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
             .gas = setup.gas};
 }
 
-ColumnPoint PointOf(double ovenTempC, const ColumnFigures& figures) {
-    return {.ovenTempC = ovenTempC,
-            .inletGaugeDyn = figures.inletGaugeDyn,
-            .outletFlowMlMin = figures.outletFlowMlMin,
-            .averageVelocityCmS = figures.averageVelocityCmS,
-            .holdupTimeMin = figures.holdupTimeMin,
-            .inletFlowMlMin = figures.inletFlowMlMin};
-}
-
 ColumnFigures ControlledFigures(const ColumnSetup& setup, const CarrierControl& control,
                                 double ovenTempC) {
     const ColumnConditions column = ConditionsAt(setup, ovenTempC);
@@ -50,13 +40,9 @@ ColumnFigures ControlledFigures(const ColumnSetup& setup, const CarrierControl& 
 
 }  // namespace
 
-ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGaugeDyn) {
-    return PointOf(ovenTempC, ComputeColumnFigures(ConditionsAt(setup, ovenTempC), inletGaugeDyn));
-}
-
 ColumnPoint ComputeControlledPoint(const ColumnSetup& setup, const CarrierControl& control,
                                    double ovenTempC) {
-    return PointOf(ovenTempC, ControlledFigures(setup, control, ovenTempC));
+    return {ControlledFigures(setup, control, ovenTempC), ovenTempC};
 }
 
 CarrierControl ControlAtPoint(ControlMode mode, const ColumnPoint& point) {

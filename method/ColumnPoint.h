@@ -3,21 +3,14 @@
 #include <optional>
 
 #include "ColumnSetup.h"
+#include "display/ColumnFigures.h"
 
 namespace ostrel {
 
-// The carrier at one oven temperature; each field names its unit, the inlet pressure is gauge.
-struct ColumnPoint {
+// The carrier at one oven temperature: the column's figures there.
+struct ColumnPoint : ColumnFigures {
     double ovenTempC = 0;
-    double inletGaugeDyn = 0;
-    double outletFlowMlMin = 0;
-    double averageVelocityCmS = 0;
-    double holdupTimeMin = 0;
-    double inletFlowMlMin = 0;
 };
-
-// Everything at a given inlet pressure.
-ColumnPoint ComputeColumnPoint(const ColumnSetup& setup, double ovenTempC, double inletGaugeDyn);
 
 // The point that the control's set point gives at ovenTempC. A set flow or velocity is kept as
 // given and the inlet pressure is solved for it; when no finite pressure meets it, the pressure

@@ -11,7 +11,7 @@ namespace {
 std::vector<ProgramRow> Rows(int count, double flow) {
     std::vector<ProgramRow> rows;
     for (int index = 0; index < count; ++index) {
-        ColumnPoint point{50.0 + index, 1000000, flow, 30.4, 1.643, 0.9};
+        ColumnPoint point{{1000000, flow, 30.4, 1.643, 0.9}, 50.0 + index};
         rows.push_back({static_cast<double>(index), point});
     }
     return rows;
