@@ -38,7 +38,6 @@ constexpr std::array<SliderRange, 8> kStartSliderRanges{{
     {ids::kOutletPressureSlider, 0, 10350},
 }};
 
-
 // The pressure sliders span 1 kPa (inlet; the outlet from 0) to 1035 kPa in every unit.
 constexpr double kLowestInletPressureKpa = 1;
 constexpr double kHighestPressureKpa = 1035;
