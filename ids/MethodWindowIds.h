@@ -1,6 +1,7 @@
 #pragma once
 
-// String ids of the oven program and method translation window, and its refusal messages.
+// Ids of the oven program and method translation window: its strings, its refusal messages and
+// its controls.
 namespace ostrel::method_ids {
 
 inline constexpr int kWindowTitle = 300;
@@ -61,5 +62,69 @@ inline constexpr int kSaveFailed = 355;
 inline constexpr int kFirstInputName = 360;  // in the order of MethodInput
 inline constexpr int kNewColumnInput = 376;
 inline constexpr int kFirstFault = 380;  // in the order of InputFault
+
+// The window itself (its caption) and its two tab pages (their tab titles).
+inline constexpr int kMethodWindow = 3000;
+inline constexpr int kProgramPage = 3001;
+inline constexpr int kTranslationPage = 3002;
+
+// The fields of one column editor; the window has two, the program's column and the new column
+// of a translation.
+struct ColumnEditorIds {
+    int gasCombo;
+    int gasLabel;
+    int lengthBox;
+    int lengthLabel;
+    int diameterBox;
+    int diameterLabel;
+    int filmBox;
+    int filmLabel;
+    int outletCombo;
+    int outletLabel;
+    int outletPressureBox;
+    int outletPressureLabel;
+};
+
+inline constexpr ColumnEditorIds kProgramColumn{3100, 3101, 3102, 3103, 3104, 3105,
+                                                3106, 3107, 3108, 3109, 3110, 3111};
+inline constexpr ColumnEditorIds kNewColumnEditor{3200, 3201, 3202, 3203, 3204, 3205,
+                                                  3206, 3207, 3208, 3209, 3210, 3211};
+
+// The program and its table.
+inline constexpr int kInletPressureBox = 3120;
+inline constexpr int kInletPressureLabel = 3121;
+inline constexpr int kInitialTemperatureBox = 3122;
+inline constexpr int kInitialTemperatureLabel = 3123;
+inline constexpr int kInitialHoldBox = 3124;
+inline constexpr int kInitialHoldLabel = 3125;
+inline constexpr int kRampTable = 3126;  // rate, final temperature, hold
+inline constexpr int kAddRampButton = 3127;
+inline constexpr int kRemoveRampButton = 3128;
+inline constexpr int kTableStepBox = 3129;
+inline constexpr int kTableStepLabel = 3130;
+
+// The plot, its choices, the figure table and the files.
+inline constexpr int kQuantityCombo = 3140;
+inline constexpr int kQuantityLabel = 3141;
+inline constexpr int kXAxisCombo = 3142;
+inline constexpr int kXAxisLabel = 3143;
+inline constexpr int kMarkerBox = 3144;
+inline constexpr int kMarkerLabel = 3145;
+inline constexpr int kProgramPlot = 3146;
+inline constexpr int kFigureTable = 3147;
+inline constexpr int kStatusText = 3148;
+inline constexpr int kSaveCsvButton = 3149;
+inline constexpr int kSavePngButton = 3150;
+inline constexpr int kSaveSvgButton = 3151;
+
+// The translation.
+inline constexpr int kNewColumnTitle = 3220;
+inline constexpr int kCriterionCombo = 3221;
+inline constexpr int kCriterionLabel = 3222;
+inline constexpr int kCriterionValueBox = 3223;
+inline constexpr int kCriterionValueLabel = 3224;
+inline constexpr int kTranslationResultText = 3225;
+inline constexpr int kTranslationWarningText = 3226;
+inline constexpr int kTranslatedProgramTable = 3227;  // segment, rate, final temperature, hold
 
 }  // namespace ostrel::method_ids

@@ -13,13 +13,14 @@ declare -A uses=(
     [language]="ids"
     [calculator]="flow display ids"
     [method]="flow display"
+    [method_model]="method display ids"
     [cli]="method display"
     [resources]=""
     [widgets]=""
-    [method_window]="resources calculator method display ids"
+    [method_window]="resources calculator method_model method display ids"
     [dialog]="widgets method_window resources calculator language ids"
     [app]="dialog resources language ids"
-    [win32]="calculator language ids"
+    [win32]="calculator method_model language ids"
 )
 
 # allowed FOLDER: the folder itself and everything below it, one per line.

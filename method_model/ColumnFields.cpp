@@ -1,0 +1,111 @@
+#include "ColumnFields.h"
+
+#include <algorithm>
+
+#include "MethodTexts.h"
+#include "MethodWindowControls.h"
+#include "flow/CarrierGasTable.h"
+
+namespace ostrel {
+
+namespace {
+
+using namespace method_ids;
+
+// In the order of the outlet list.
+enum OutletChoice { kAtmosphere = 0, kVacuumOutlet = 1, kOther = 2 };
+
+// Any value may be typed: the method tools refuse what makes no sense, by name. The geometry is
+// typed a digit finer than the calculator shows it.
+constexpr double kLargest = 1e6;
+constexpr int kLengthDecimals = 2;
+constexpr int kBoreDecimals = 3;  // diameter, film and outlet pressure
+constexpr double kLongestM = 1000;
+constexpr double kWidestMm = 10;
+constexpr double kThickestUm = 1000;
+
+}  // namespace
+
+ColumnFields::ColumnFields(MethodWindowControls& controls, const ColumnEditorIds& ids,
+                           PressureUnit unit)
+    : controls(controls), ids(ids), unit(unit) {}
+
+void ColumnFields::SetUpControls() {
+    controls.SetControlText(ids.gasLabel, controls.LoadString(kGas));
+    for (int position = 0; position < CarrierGasTable::Count(); ++position) {
+        controls.AppendComboItem(ids.gasCombo,
+                                 controls.LoadString(CarrierGasTable::Entry(position).nameId));
+    }
+    controls.SetControlText(ids.lengthLabel, controls.LoadString(kLength));
+    controls.SetNumberFormat(ids.lengthBox, kLengthDecimals, -kLongestM, kLongestM);
+    controls.SetControlText(ids.diameterLabel, controls.LoadString(kDiameter));
+    controls.SetNumberFormat(ids.diameterBox, kBoreDecimals, -kWidestMm, kWidestMm);
+    controls.SetControlText(ids.filmLabel, controls.LoadString(kFilm));
+    controls.SetNumberFormat(ids.filmBox, kBoreDecimals, -kThickestUm, kThickestUm);
+    controls.SetControlText(ids.outletLabel, controls.LoadString(kOutlet));
+    for (const int choice : {kOneAtmosphere, kVacuum, kOtherOutlet}) {
+        controls.AppendComboItem(ids.outletCombo, controls.LoadString(choice));
+    }
+    controls.SetControlText(
+        ids.outletPressureLabel,
+        FillPlaceholders(controls.LoadString(kOutletPressure), {PressureUnitName(controls, unit)}));
+    controls.SetNumberFormat(ids.outletPressureBox, kBoreDecimals, -kLargest, kLargest);
+}
+
+void ColumnFields::Show(const ColumnSetup& setup) {
+    for (int position = 0; position < CarrierGasTable::Count(); ++position) {
+        if (CarrierGasTable::Entry(position).nameId == setup.gas.nameId) {
+            controls.SetComboSelection(ids.gasCombo, position);
+        }
+    }
+    controls.SetNumberValue(ids.lengthBox, setup.lengthM);
+    controls.SetNumberValue(ids.diameterBox, setup.innerDiameterMm);
+    controls.SetNumberValue(ids.filmBox, setup.filmUm);
+    const OutletChoice choice = setup.outletAbsDyn == kStandardAtmosphereDyn ? kAtmosphere
+                                : setup.outletAbsDyn == 0                    ? kVacuumOutlet
+                                                                             : kOther;
+    controls.SetComboSelection(ids.outletCombo, choice);
+    controls.SetNumberValue(ids.outletPressureBox, setup.outletAbsDyn / PressureUnitFactor(unit));
+    controls.EnableControl(ids.outletPressureBox, choice == kOther);
+    inletTempC = setup.inletTempC;
+}
+
+ColumnSetup ColumnFields::Read() const {
+    ColumnSetup setup;
+    setup.gas = CarrierGasTable::Entry(std::max(0, controls.GetComboSelection(ids.gasCombo)));
+    setup.lengthM = controls.NumberValue(ids.lengthBox);
+    setup.innerDiameterMm = controls.NumberValue(ids.diameterBox);
+    setup.filmUm = controls.NumberValue(ids.filmBox);
+    switch (controls.GetComboSelection(ids.outletCombo)) {
+        case kAtmosphere:
+            setup.outletAbsDyn = kStandardAtmosphereDyn;
+            break;
+        case kVacuumOutlet:
+            setup.outletAbsDyn = 0;
+            break;
+        default:
+            setup.outletAbsDyn =
+                controls.NumberValue(ids.outletPressureBox) * PressureUnitFactor(unit);
+    }
+    setup.inletTempC = inletTempC;
+    return setup;
+}
+
+bool ColumnFields::Owns(int controlId) const {
+    const int boxes[] = {ids.gasCombo, ids.lengthBox,   ids.diameterBox,
+                         ids.filmBox,  ids.outletCombo, ids.outletPressureBox};
+    return std::find(std::begin(boxes), std::end(boxes), controlId) != std::end(boxes);
+}
+
+void ColumnFields::OnOutletChoiceChanged() {
+    const int choice = controls.GetComboSelection(ids.outletCombo);
+    if (choice == kAtmosphere) {
+        controls.SetNumberValue(ids.outletPressureBox,
+                                kStandardAtmosphereDyn / PressureUnitFactor(unit));
+    } else if (choice == kVacuumOutlet) {
+        controls.SetNumberValue(ids.outletPressureBox, 0);
+    }
+    controls.EnableControl(ids.outletPressureBox, choice == kOther);
+}
+
+}  // namespace ostrel

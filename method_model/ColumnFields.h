@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/PressureUnit.h"
+#include "ids/MethodWindowIds.h"
+#include "method/ColumnSetup.h"
+
+namespace ostrel {
+
+class MethodWindowControls;
+
+// The fields of one column setup: gas, length, diameter, film, outlet choice and outlet pressure
+// (in the calculator's unit). The inlet temperature is not shown: it stays as the setup gave it.
+class ColumnFields {
+public:
+    ColumnFields(MethodWindowControls& controls, const method_ids::ColumnEditorIds& ids,
+                 PressureUnit unit);
+
+    // Labels, lists and number formats, before anything is shown.
+    void SetUpControls();
+    void Show(const ColumnSetup& setup);
+    ColumnSetup Read() const;
+
+    bool Owns(int controlId) const;
+    bool IsOutletChoice(int controlId) const { return controlId == ids.outletCombo; }
+    // One atmosphere and vacuum put their pressure into the outlet box; only "other" lets it be
+    // typed.
+    void OnOutletChoiceChanged();
+
+private:
+    MethodWindowControls& controls;
+    const method_ids::ColumnEditorIds ids;
+    PressureUnit unit;
+    double inletTempC = 0;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flow/PressureUnit.h"
+#include "method/InputError.h"
+
+namespace ostrel {
+
+class MethodWindowControls;
+
+// format with "%1" to "%9" replaced by the arguments in one pass, as the resources write their
+// placeholders; a placeholder without its argument, and every other text, stays as it is. The
+// format may come from a language module: it is never a printf format.
+std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& arguments);
+
+// "input: what is wrong", in the window's language.
+std::string DescribeRefusal(const MethodWindowControls& controls, const InputError& error);
+
+// The unit's name as the calculator shows it.
+std::string PressureUnitName(const MethodWindowControls& controls, PressureUnit unit);
+
+// "Name, unit" as a column title of two lines, the unit on the second, so that the column
+// can be as narrow as its name.
+std::string UnitOnItsOwnLine(const std::string& title);
+
+}  // namespace ostrel

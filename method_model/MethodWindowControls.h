@@ -1,0 +1,68 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "FigureTableChange.h"
+#include "PlotContent.h"
+
+namespace ostrel {
+
+class ProgramFigures;
+
+// What the oven program window's model needs of the window's controls, addressed by the ids of
+// ids/MethodWindowIds.h. The Qt window implements it on widgets, tests implement it in memory.
+// Texts are UTF-8.
+//
+// Every write here is a program write: it raises no user-action notification, so no handler is
+// re-entered by it.
+class MethodWindowControls {
+public:
+    virtual ~MethodWindowControls() = default;
+
+    // Number boxes. A box shows its value at its decimals and holds what it shows; a value
+    // outside its range is pinned to the nearer end.
+    virtual void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) = 0;
+    virtual void SetNumberMaximum(int boxId, double maximum) = 0;
+    virtual double NumberValue(int boxId) const = 0;
+    virtual void SetNumberValue(int boxId, double value) = 0;
+
+    // Any control: a label's or button's text, a tab page's title, the window's caption.
+    virtual void SetControlText(int controlId, const std::string& text) = 0;
+    virtual void EnableControl(int controlId, bool enabled) = 0;
+    virtual bool IsControlVisible(int controlId) const = 0;
+
+    // Drop-down lists. Items are appended in call order.
+    virtual void AppendComboItem(int comboId, const std::string& text) = 0;
+    virtual void SetComboSelection(int comboId, int index) = 0;
+    virtual int GetComboSelection(int comboId) const = 0;  // -1 when none
+
+    // Tables of texts: the ramps the user types, the translated program. A title's lines are
+    // separated by '\n'.
+    virtual void SetColumnTitles(int tableId, const std::vector<std::string>& titles) = 0;
+    virtual int TableRowCount(int tableId) const = 0;
+    virtual std::string TableCellText(int tableId, int row, int column) const = 0;
+    virtual void AppendTableRow(int tableId, const std::vector<std::string>& cells) = 0;
+    virtual void RemoveLastTableRow(int tableId) = 0;
+    virtual void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) = 0;
+
+    // The table of figures, its texts read from figures when shown; figures stays where it is
+    // for as long as the window lives. change says which of its rows and cells are new.
+    virtual void ShowFigures(int tableId, const ProgramFigures& figures,
+                             const FigureTableChange& change) = 0;
+
+    virtual void ShowPlot(int plotId, const PlotContent& plot) = 0;
+
+    // The path the user chooses for a file of the type (its name and extension, "CSV", "csv");
+    // empty when the user cancels.
+    virtual std::string ChooseSavePath(const std::string& title, const std::string& typeName,
+                                       const std::string& extension) = 0;
+    // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file.
+    virtual bool SavePlotImage(const std::string& path) = 0;
+    virtual void ShowWarning(const std::string& text) = 0;
+
+    // A string of the current resources; empty when absent.
+    virtual std::string LoadString(int stringId) const = 0;
+};
+
+}  // namespace ostrel

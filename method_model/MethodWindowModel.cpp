@@ -1,0 +1,339 @@
+#include "MethodWindowModel.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "MethodTexts.h"
+#include "MethodWindowControls.h"
+#include "PlotSvg.h"
+#include "TextFile.h"
+#include "display/CsvText.h"
+#include "display/FigurePrecision.h"
+#include "display/NumberText.h"
+#include "ids/MethodWindowIds.h"
+#include "method/ProgramTable.h"
+
+namespace ostrel {
+
+namespace {
+
+using namespace method_ids;
+
+constexpr double kLargest = 1e6;
+constexpr int kRampColumns = 3;
+constexpr int kRampCellDecimals = 1;  // of the ramps the window puts in
+constexpr double kStartHoldMin = 2;
+constexpr double kStartStepMin = 1;
+
+// In the order of the quantity and x axis lists.
+enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve, kQuantityCount };
+enum XAxis { kTimeAxis, kTemperatureAxis };
+
+constexpr std::uint32_t kConstantPressureRgb = 0x1f5fbf;
+constexpr std::uint32_t kConstantFlowRgb = 0xc03020;
+
+// A cell is a number only when all of it is one, blanks around it aside; anything else reads as
+// NaN, which the program check refuses by name.
+double ReadCellNumber(std::string_view text) {
+    constexpr std::string_view kBlanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return NAN;
+    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+    double value = NAN;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? value : NAN;
+}
+
+}  // namespace
+
+MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start)
+    : controls(controls),
+      start(start),
+      column(controls, kProgramColumn, start.unit),
+      translation(controls, start.unit),
+      figures(start.unit) {}
+
+std::string MethodWindowModel::Text(int stringId) const {
+    return controls.LoadString(stringId);
+}
+
+void MethodWindowModel::SetUpControls() {
+    controls.SetControlText(kMethodWindow, Text(kWindowTitle));
+    controls.SetControlText(kProgramPage, Text(kProgramTab));
+    controls.SetControlText(kTranslationPage, Text(kTranslationTab));
+    column.SetUpControls();
+    SetUpProgramControls();
+    SetUpPlotControls();
+    SetUpTableControls();
+    translation.SetUpControls();
+}
+
+void MethodWindowModel::SetUpProgramControls() {
+    controls.SetControlText(
+        kInletPressureLabel,
+        FillPlaceholders(Text(kInletPressure), {PressureUnitName(controls, start.unit)}));
+    controls.SetNumberFormat(kInletPressureBox, FigureDecimals(Figure::Pressure, start.unit),
+                             -kLargest, kLargest);
+    controls.SetControlText(kInitialTemperatureLabel, Text(kInitialTemperature));
+    controls.SetNumberFormat(kInitialTemperatureBox, FigureDecimals(Figure::ProgramTemperature),
+                             -kLargest, kLargest);
+    controls.SetControlText(kInitialHoldLabel, Text(kInitialHold));
+    controls.SetNumberFormat(kInitialHoldBox, FigureDecimals(Figure::Minutes), -kLargest, kLargest);
+    controls.SetColumnTitles(
+        kRampTable, {UnitOnItsOwnLine(Text(kRate)), UnitOnItsOwnLine(Text(kFinalTemperature)),
+                     UnitOnItsOwnLine(Text(kHold))});
+    controls.SetControlText(kAddRampButton, Text(kAddRamp));
+    controls.SetControlText(kRemoveRampButton, Text(kRemoveRamp));
+    controls.SetControlText(kTableStepLabel, Text(kTableStep));
+    controls.SetNumberFormat(kTableStepBox, FigureDecimals(Figure::Minutes), -kLargest, kLargest);
+}
+
+void MethodWindowModel::SetUpPlotControls() {
+    quantityNames = {
+        Text(kFlow), Text(kVelocity),
+        FillPlaceholders(Text(kInletPressureAxis), {PressureUnitName(controls, start.unit)}),
+        Text(kHoldupTime)};
+    controls.SetControlText(kQuantityLabel, Text(kQuantity));
+    for (const std::string& name : quantityNames) controls.AppendComboItem(kQuantityCombo, name);
+    controls.SetControlText(kXAxisLabel, Text(kXAxis));
+    controls.AppendComboItem(kXAxisCombo, Text(kTime));
+    controls.AppendComboItem(kXAxisCombo, Text(kTemperature));
+    controls.SetControlText(kMarkerLabel, Text(kMarker));
+    controls.SetNumberFormat(kMarkerBox, FigureDecimals(Figure::Minutes), 0, kLargest);
+}
+
+// The figure table's titles on short lines, and on one line each for the CSV file.
+void MethodWindowModel::SetUpTableControls() {
+    std::vector<std::string> headers;
+    csvTitles.clear();
+    for (const ColumnTitle& title : ColumnTitles()) {
+        const std::string quantity = UnitOnItsOwnLine(title.quantity);
+        headers.push_back(title.mode.empty() ? quantity : title.mode + '\n' + quantity);
+        csvTitles.push_back(title.mode.empty() ? title.quantity
+                                               : title.mode + ' ' + title.quantity);
+    }
+    controls.SetColumnTitles(kFigureTable, headers);
+    controls.SetControlText(kSaveCsvButton, Text(kSaveCsv));
+    controls.SetControlText(kSavePngButton, Text(kSavePng));
+    controls.SetControlText(kSaveSvgButton, Text(kSaveSvg));
+}
+
+auto MethodWindowModel::ColumnTitles() const -> std::array<ColumnTitle, ProgramFigures::kColumns> {
+    const std::string constantP = Text(kConstantPressure);
+    const std::string constantF = Text(kConstantFlow);
+    return {{{{}, Text(kTime)},
+             {{}, Text(kOven)},
+             {constantP, Text(kFlow)},
+             {constantP, Text(kVelocity)},
+             {constantP, Text(kHoldupTime)},
+             {constantF, quantityNames[kPressureCurve]},
+             {constantF, Text(kVelocity)},
+             {constantF, Text(kHoldupTime)}}};
+}
+
+void MethodWindowModel::StartUp() {
+    column.Show(start.setup);
+    controls.SetNumberValue(kInletPressureBox,
+                            start.inletGaugeDyn / PressureUnitFactor(start.unit));
+    controls.SetNumberValue(kInitialTemperatureBox, start.ovenTempC);
+    controls.SetNumberValue(kInitialHoldBox, kStartHoldMin);
+    controls.SetNumberValue(kTableStepBox, kStartStepMin);
+    controls.SetComboSelection(kQuantityCombo, kFlowCurve);
+    controls.SetComboSelection(kXAxisCombo, kTimeAxis);
+    AddRamp(10, start.ovenTempC + 150, 1);
+    AddRamp(20, start.ovenTempC + 250, 5);
+    translation.StartUp(start.setup);
+    Recompute();
+}
+
+void MethodWindowModel::OnNumberChanged(int boxId) {
+    if (boxId == kMarkerBox) {
+        ShowPlot();
+    } else if (translation.Owns(boxId)) {
+        translation.OnInputChanged(boxId);
+    } else {
+        Recompute();
+    }
+}
+
+void MethodWindowModel::OnChoiceChanged(int comboId) {
+    if (comboId == kQuantityCombo || comboId == kXAxisCombo) {
+        ShowPlot();
+    } else if (translation.Owns(comboId)) {
+        translation.OnInputChanged(comboId);
+    } else {
+        if (column.IsOutletChoice(comboId)) column.OnOutletChoiceChanged();
+        Recompute();
+    }
+}
+
+void MethodWindowModel::OnButtonClicked(int buttonId) {
+    switch (buttonId) {
+        case kAddRampButton:
+            AddRampAfterLast();
+            Recompute();
+            break;
+        case kRemoveRampButton:
+            RemoveLastRamp();
+            Recompute();
+            break;
+        case kSaveCsvButton:
+            Save(kSaveCsv, "CSV", "csv",
+                 [this](const std::string& path) { return SaveTableCsv(path); });
+            break;
+        case kSavePngButton:
+            Save(kSavePng, "PNG", "png",
+                 [this](const std::string& path) { return controls.SavePlotImage(path); });
+            break;
+        case kSaveSvgButton:
+            Save(kSaveSvg, "SVG", "svg",
+                 [this](const std::string& path) { return SavePlotSvg(path); });
+            break;
+        default:
+            break;
+    }
+}
+
+void MethodWindowModel::OnRampEdited() {
+    Recompute();
+}
+
+void MethodWindowModel::OnTranslationShown() {
+    translation.OnShown();
+}
+
+void MethodWindowModel::AddRamp(double rateCPerMin, double finalTempC, double holdMin) {
+    controls.AppendTableRow(kRampTable, {FormatFixed(rateCPerMin, kRampCellDecimals),
+                                         FormatFixed(finalTempC, kRampCellDecimals),
+                                         FormatFixed(holdMin, kRampCellDecimals)});
+}
+
+// A new ramp heats 50 degrees above where the program ends now.
+void MethodWindowModel::AddRampAfterLast() {
+    const TemperatureProgram now = ReadProgram();
+    const double last = now.ramps.empty() ? now.initialTempC : now.ramps.back().finalTempC;
+    AddRamp(10, last + 50, 0);
+}
+
+void MethodWindowModel::RemoveLastRamp() {
+    if (controls.TableRowCount(kRampTable) > 0) controls.RemoveLastTableRow(kRampTable);
+}
+
+TemperatureProgram MethodWindowModel::ReadProgram() const {
+    TemperatureProgram read{
+        controls.NumberValue(kInitialTemperatureBox), controls.NumberValue(kInitialHoldBox), {}};
+    for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
+        double values[kRampColumns];
+        for (int cell = 0; cell < kRampColumns; ++cell) {
+            values[cell] = ReadCellNumber(controls.TableCellText(kRampTable, row, cell));
+        }
+        read.ramps.push_back({values[0], values[1], values[2]});
+    }
+    return read;
+}
+
+void MethodWindowModel::Recompute() {
+    const ColumnSetup setup = column.Read();
+    program = ReadProgram();
+    const CarrierControl pressure{
+        ControlMode::ConstantPressure,
+        controls.NumberValue(kInletPressureBox) * PressureUnitFactor(start.unit)};
+    ShowTables(setup, pressure);
+    ShowPlot();
+    translation.SetOriginal(setup, pressure, program);
+}
+
+void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierControl& pressure) {
+    const TableStep step{StepKind::Minutes, controls.NumberValue(kTableStepBox)};
+    const auto pressureTable = ComputeProgramTable(setup, program, pressure, step);
+    if (!pressureTable.IsOk()) {
+        ShowRefusal(pressureTable.Error());
+        return;
+    }
+    // Constant flow from the same start: the flow that the pressure gives at the first row.
+    const CarrierControl flow{ControlMode::ConstantFlow,
+                              pressureTable.Value().front().point.outletFlowMlMin};
+    const auto flowTable = ComputeProgramTable(setup, program, flow, step);
+    if (!flowTable.IsOk()) {
+        ShowRefusal(flowTable.Error());
+        return;
+    }
+    controls.SetControlText(kStatusText, {});
+    controls.SetNumberMaximum(kMarkerBox, ProgramDuration(program));
+    controls.ShowFigures(kFigureTable, figures,
+                         figures.SetRows(pressureTable.Value(), flowTable.Value()));
+}
+
+// Figures of inputs that no longer hold would pass for the answer to the new ones: the table
+// and the curves empty with the refusal.
+void MethodWindowModel::ShowRefusal(const InputError& error) {
+    controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
+    controls.ShowFigures(kFigureTable, figures, figures.Clear());
+}
+
+void MethodWindowModel::ShowPlot() {
+    const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
+    const int shown = std::clamp(controls.GetComboSelection(kQuantityCombo), 0,
+                                 static_cast<int>(kQuantityCount) - 1);
+    const double factor = PressureUnitFactor(start.unit);
+    const auto valueOf = [&](const ColumnPoint& point) {
+        switch (shown) {
+            case kVelocityCurve:
+                return point.averageVelocityCmS;
+            case kPressureCurve:
+                return point.inletGaugeDyn / factor;
+            case kHoldupCurve:
+                return point.holdupTimeMin;
+            default:
+                return point.outletFlowMlMin;
+        }
+    };
+    const auto seriesOf = [&](const std::vector<ProgramRow>& rows, int nameId, std::uint32_t rgb) {
+        PlotSeries series{Text(nameId), rgb, {}};
+        for (const ProgramRow& row : rows) {
+            series.points.push_back(
+                {byTemperature ? row.point.ovenTempC : row.timeMin, valueOf(row.point)});
+        }
+        return series;
+    };
+    const double markerMin = controls.NumberValue(kMarkerBox);
+    plot = ComposePlot(Text(byTemperature ? kTemperature : kTime), quantityNames.at(shown),
+                       {seriesOf(figures.PressureRows(), kConstantPressure, kConstantPressureRgb),
+                        seriesOf(figures.FlowRows(), kConstantFlow, kConstantFlowRgb)},
+                       byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
+    controls.ShowPlot(kProgramPlot, plot);
+}
+
+std::string MethodWindowModel::TableCsv() const {
+    std::string text = CsvLine(csvTitles);
+    for (int row = 0; row < figures.RowCount(); ++row) {
+        text += CsvLine(figures.RowCells(row));
+    }
+    return text;
+}
+
+std::string MethodWindowModel::PlotSvgText() const {
+    return PlotSvg(plot, Text(kWindowTitle));
+}
+
+bool MethodWindowModel::SaveTableCsv(const std::string& path) const {
+    return WriteTextFile(path, TableCsv());
+}
+
+bool MethodWindowModel::SavePlotSvg(const std::string& path) const {
+    return WriteTextFile(path, PlotSvgText());
+}
+
+void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
+                             const std::function<bool(const std::string&)>& write) {
+    const std::string path = controls.ChooseSavePath(Text(titleId), typeName, extension);
+    if (path.empty()) return;
+    if (!write(path)) {
+        controls.ShowWarning(FillPlaceholders(Text(kSaveFailed), {path}));
+    }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "ColumnFields.h"
+#include "MethodWindowStart.h"
+#include "PlotContent.h"
+#include "ProgramFigures.h"
+#include "TranslationModel.h"
+#include "method/InputError.h"
+#include "method/TemperatureProgram.h"
+
+namespace ostrel {
+
+class MethodWindowControls;
+
+// The oven program window without its widgets: the program editor, the table and plot of both
+// control modes side by side (constant pressure, and constant flow from the same start), the
+// files it saves, and method translation. It reads its inputs and shows its results only
+// through MethodWindowControls; front ends forward each user action to the handler for it.
+// Everything is recomputed on every edit; the table learns which of its figures changed, so
+// that a keystroke repaints little more than what it changed.
+class MethodWindowModel {
+public:
+    MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start);
+    MethodWindowModel(const MethodWindowModel&) = delete;
+    MethodWindowModel& operator=(const MethodWindowModel&) = delete;
+
+    // Texts, lists and number formats of every control, before anything is shown.
+    void SetUpControls();
+    // The start's values, two ramps, and the first computation.
+    void StartUp();
+
+    // User actions, by the id of the control they came from.
+    void OnNumberChanged(int boxId);
+    void OnChoiceChanged(int comboId);
+    void OnButtonClicked(int buttonId);
+    void OnRampEdited();
+    void OnTranslationShown();
+
+    // What the window shows now.
+    const ProgramFigures& Figures() const { return figures; }
+    const PlotContent& Plot() const { return plot; }
+
+    // The table with a header line of titles; the plot as SVG.
+    std::string TableCsv() const;
+    std::string PlotSvgText() const;
+    bool SaveTableCsv(const std::string& path) const;
+    bool SavePlotSvg(const std::string& path) const;
+
+private:
+    struct ColumnTitle {
+        std::string mode;  // empty for time and oven temperature
+        std::string quantity;
+    };
+
+    void SetUpProgramControls();
+    void SetUpPlotControls();
+    void SetUpTableControls();
+    std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
+    void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
+    void AddRampAfterLast();
+    void RemoveLastRamp();
+    TemperatureProgram ReadProgram() const;
+    void Recompute();
+    void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);
+    void ShowRefusal(const InputError& error);
+    void ShowPlot();
+    void Save(int titleId, const std::string& typeName, const std::string& extension,
+              const std::function<bool(const std::string&)>& write);
+    std::string Text(int stringId) const;
+
+    MethodWindowControls& controls;
+    const MethodWindowStart start;
+    ColumnFields column;
+    TranslationModel translation;
+    ProgramFigures figures;
+    TemperatureProgram program;  // as last read
+    PlotContent plot;
+    std::vector<std::string> quantityNames;
+    std::vector<std::string> csvTitles;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a plot shows, in data units and texts, before any drawing: curves against time or
+// temperature, round axes with tick labels, the titles and a marker. Every front end and the
+// SVG file draw the same content.
+namespace ostrel {
+
+struct PlotPoint {
+    double x = 0;
+    double y = 0;
+};
+
+struct PlotSeries {
+    std::string name;
+    std::uint32_t rgb = 0;  // 0xRRGGBB
+    std::vector<PlotPoint> points;
+};
+
+// An axis from low to high with ticks every step, on 1, 2 or 5 times a power of ten.
+struct AxisRange {
+    double low = 0;
+    double high = 1;
+    double step = 0.2;
+
+    bool operator==(const AxisRange&) const = default;
+};
+
+struct AxisTick {
+    double value = 0;
+    std::string text;
+};
+
+struct PlotContent {
+    std::string xTitle;  // with its unit
+    std::string yTitle;
+    std::vector<PlotSeries> series;
+    std::optional<double> markerX;  // a vertical line at the current time or temperature
+    AxisRange x;
+    AxisRange y;
+    std::vector<AxisTick> xTicks;
+    std::vector<AxisTick> yTicks;
+};
+
+// The content with axes around the finite points of every series, and their tick labels; a
+// marker only where it is finite.
+PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<PlotSeries> series,
+                        std::optional<double> markerX);
+
+}  // namespace ostrel

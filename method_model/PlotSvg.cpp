@@ -1,0 +1,231 @@
+#include "PlotSvg.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/NumberText.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr double kFontPx = 12;
+constexpr double kLinePx = 15;
+constexpr double kAscentPx = 11;
+constexpr double kCharWidthPx = 7.7;  // a figure of a common sans-serif face at kFontPx, or more
+constexpr double kEdge = 4;           // from the image's edge to a title
+constexpr double kTitleGap = 6;       // between a title and the tick labels
+constexpr double kLabelGap = 4;       // between a tick label and its axis
+constexpr double kMarginRight = 16;
+constexpr double kMarginTop = 16;
+constexpr double kTickLength = 4;
+constexpr double kLegendLine = 18;
+constexpr double kLegendInset = 6;
+
+struct Box {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+
+    double Width() const { return right - left; }
+    double Height() const { return bottom - top; }
+};
+
+// Where the axes go, and how data maps into them.
+struct Frame {
+    Box area;
+    AxisRange x;
+    AxisRange y;
+
+    double MapX(double value) const {
+        return area.left + (value - x.low) / (x.high - x.low) * area.Width();
+    }
+    double MapY(double value) const {
+        return area.bottom - (value - y.low) / (y.high - y.low) * area.Height();
+    }
+};
+
+std::string Number(double value) {
+    return FormatFixed(value, 2);
+}
+
+std::string Colour(std::uint32_t rgb) {
+    constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (int shift = 20; shift >= 0; shift -= 4) {
+        text += kDigits[(rgb >> shift) & 0xF];
+    }
+    return text;
+}
+
+// Text as XML character data; control characters, which XML does not allow, are left out.
+std::string Escaped(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+            case '&':
+                escaped += "&amp;";
+                break;
+            case '<':
+                escaped += "&lt;";
+                break;
+            case '>':
+                escaped += "&gt;";
+                break;
+            case '"':
+                escaped += "&quot;";
+                break;
+            case '\'':
+                escaped += "&apos;";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20) escaped += c;
+        }
+    }
+    return escaped;
+}
+
+// Characters, not bytes, of UTF-8 text, times a character's width.
+double TextWidth(const std::string& text) {
+    const auto characters = std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    });
+    return static_cast<double>(characters) * kCharWidthPx;
+}
+
+double WidestOf(const std::vector<AxisTick>& ticks) {
+    double widest = 0;
+    for (const AxisTick& tick : ticks) widest = std::max(widest, TextWidth(tick.text));
+    return widest;
+}
+
+// The left margin grows with the widest y tick label, so that the upright y title stays clear.
+Frame FrameOf(const PlotContent& plot) {
+    const double lastHalf = plot.xTicks.empty() ? 0 : TextWidth(plot.xTicks.back().text) / 2;
+    const double left = kEdge + kLinePx + kTitleGap + WidestOf(plot.yTicks) + kLabelGap;
+    const double right = kPlotImageWidthPx - std::max(kMarginRight, lastHalf + kEdge);
+    const double bottom = kPlotImageHeightPx - kEdge - kLinePx - kTitleGap - kLinePx - kLabelGap;
+    return {{left, kMarginTop, std::max(right, left + 1), std::max(bottom, kMarginTop + 1)},
+            plot.x,
+            plot.y};
+}
+
+std::string Line(double x1, double y1, double x2, double y2) {
+    return "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+           "\" y2=\"" + Number(y2) + "\"/>\n";
+}
+
+std::string Rectangle(const Box& box) {
+    return "x=\"" + Number(box.left) + "\" y=\"" + Number(box.top) + "\" width=\"" +
+           Number(box.Width()) + "\" height=\"" + Number(box.Height()) + "\"";
+}
+
+std::string Label(double x, double baseline, const char* anchor, const std::string& text) {
+    return "<text x=\"" + Number(x) + "\" y=\"" + Number(baseline) + "\" text-anchor=\"" + anchor +
+           "\">" + Escaped(text) + "</text>\n";
+}
+
+std::string Axes(const PlotContent& plot, const Frame& frame) {
+    std::string svg = "<g stroke=\"#000000\" stroke-width=\"1\" fill=\"none\">\n<rect " +
+                      Rectangle(frame.area) + "/>\n";
+    for (const AxisTick& tick : plot.xTicks) {
+        const double x = frame.MapX(tick.value);
+        svg += Line(x, frame.area.bottom, x, frame.area.bottom - kTickLength);
+    }
+    for (const AxisTick& tick : plot.yTicks) {
+        const double y = frame.MapY(tick.value);
+        svg += Line(frame.area.left, y, frame.area.left + kTickLength, y);
+    }
+    return svg + "</g>\n";
+}
+
+std::string AxisTexts(const PlotContent& plot, const Frame& frame) {
+    std::string svg = "<g fill=\"#000000\">\n";
+    for (const AxisTick& tick : plot.xTicks) {
+        svg += Label(frame.MapX(tick.value), frame.area.bottom + kLabelGap + kAscentPx, "middle",
+                     tick.text);
+    }
+    for (const AxisTick& tick : plot.yTicks) {
+        svg += Label(frame.area.left - kLabelGap, frame.MapY(tick.value) + kAscentPx / 2 - 1, "end",
+                     tick.text);
+    }
+    const double middleX = (frame.area.left + frame.area.right) / 2;
+    svg +=
+        Label(middleX, kPlotImageHeightPx - kEdge - (kLinePx - kAscentPx), "middle", plot.xTitle);
+    const double middleY = (frame.area.top + frame.area.bottom) / 2;
+    svg += "<text transform=\"translate(" + Number(kEdge + kAscentPx) + " " + Number(middleY) +
+           ") rotate(-90)\" text-anchor=\"middle\">" + Escaped(plot.yTitle) + "</text>\n";
+    return svg + "</g>\n";
+}
+
+// A point that is not finite breaks the curve: the next finite one starts it again.
+std::string CurvePath(const PlotSeries& series, const Frame& frame) {
+    std::string path;
+    bool broken = true;
+    for (const PlotPoint& point : series.points) {
+        if (!std::isfinite(point.x) || !std::isfinite(point.y)) {
+            broken = true;
+            continue;
+        }
+        path +=
+            (broken ? "M" : " L") + Number(frame.MapX(point.x)) + " " + Number(frame.MapY(point.y));
+        broken = false;
+    }
+    if (path.empty()) return {};
+    return "<path stroke=\"" + Colour(series.rgb) + "\" d=\"" + path + "\"/>\n";
+}
+
+std::string Curves(const PlotContent& plot, const Frame& frame) {
+    std::string svg = "<defs><clipPath id=\"area\"><rect " + Rectangle(frame.area) +
+                      "/></clipPath></defs>\n"
+                      "<g clip-path=\"url(#area)\" fill=\"none\" stroke-width=\"2\" "
+                      "stroke-linejoin=\"round\">\n";
+    for (const PlotSeries& series : plot.series) svg += CurvePath(series, frame);
+    if (plot.markerX) {
+        const double x = frame.MapX(*plot.markerX);
+        svg += "<g stroke=\"#808080\" stroke-width=\"1\" stroke-dasharray=\"4 2\">\n" +
+               Line(x, frame.area.bottom, x, frame.area.top) + "</g>\n";
+    }
+    return svg + "</g>\n";
+}
+
+// At the plotting area's top right corner: a line of each curve's colour and its name.
+std::string Legend(const PlotContent& plot, const Frame& frame) {
+    if (plot.series.empty()) return {};
+    double widest = 0;
+    for (const PlotSeries& series : plot.series) widest = std::max(widest, TextWidth(series.name));
+    const double lineHeight = kLinePx + 2;
+    const double width = widest + kLegendLine + 14;
+    const double height = lineHeight * static_cast<double>(plot.series.size()) + 6;
+    const Box box{frame.area.right - width - kLegendInset, frame.area.top + kLegendInset,
+                  frame.area.right - kLegendInset, frame.area.top + kLegendInset + height};
+    std::string svg = "<g>\n<rect " + Rectangle(box) +
+                      " fill=\"#ffffff\" fill-opacity=\"0.9\" stroke=\"#a0a0a4\"/>\n";
+    double top = box.top + 3;
+    for (const PlotSeries& series : plot.series) {
+        const double middle = top + lineHeight / 2;
+        svg += "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
+               Line(box.left + 4, middle, box.left + 4 + kLegendLine, middle) + "</g>\n" +
+               Label(box.left + kLegendLine + 10, middle + kAscentPx / 2 - 1, "start", series.name);
+        top += lineHeight;
+    }
+    return svg + "</g>\n";
+}
+
+}  // namespace
+
+std::string PlotSvg(const PlotContent& plot, const std::string& title) {
+    const Frame frame = FrameOf(plot);
+    const std::string width = std::to_string(kPlotImageWidthPx);
+    const std::string height = std::to_string(kPlotImageHeightPx);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+           width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+           "\" font-family=\"sans-serif\" font-size=\"" + Number(kFontPx) + "\">\n<title>" +
+           Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
+           "\" fill=\"#ffffff\"/>\n" + Axes(plot, frame) + AxisTexts(plot, frame) +
+           Curves(plot, frame) + Legend(plot, frame) + "</svg>\n";
+}
+
+}  // namespace ostrel

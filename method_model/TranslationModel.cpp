@@ -1,0 +1,159 @@
+#include "TranslationModel.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "MethodTexts.h"
+#include "MethodWindowControls.h"
+#include "display/FigurePrecision.h"
+
+namespace ostrel {
+
+namespace {
+
+using namespace method_ids;
+
+constexpr double kLargest = 1e6;
+constexpr int kCriterionDecimals = 3;
+
+// In the order of the criterion list.
+constexpr TranslationCriterion kCriteria[] = {
+    TranslationCriterion::LockRetention, TranslationCriterion::SpeedGain,
+    TranslationCriterion::InletPressure, TranslationCriterion::Flow,
+    TranslationCriterion::Velocity};
+constexpr int kCriterionCount = static_cast<int>(std::size(kCriteria));
+
+}  // namespace
+
+TranslationModel::TranslationModel(MethodWindowControls& controls, PressureUnit unit)
+    : controls(controls), unit(unit), newColumn(controls, kNewColumnEditor, unit) {}
+
+std::string TranslationModel::Text(int stringId) const {
+    return controls.LoadString(stringId);
+}
+
+void TranslationModel::SetUpControls() {
+    controls.SetControlText(kNewColumnTitle, Text(kNewColumn));
+    newColumn.SetUpControls();
+    controls.SetControlText(kCriterionLabel, Text(kCriterion));
+    for (const int name :
+         {kLockRetention, kSpeedGain, kCriterionPressure, kCriterionFlow, kCriterionVelocity}) {
+        controls.AppendComboItem(kCriterionCombo, Text(name));
+    }
+    controls.SetControlText(kCriterionValueLabel, Text(kCriterionValue));
+    controls.SetNumberFormat(kCriterionValueBox, kCriterionDecimals, -kLargest, kLargest);
+    controls.SetColumnTitles(
+        kTranslatedProgramTable,
+        {Text(kSegment), UnitOnItsOwnLine(Text(kRate)), UnitOnItsOwnLine(Text(kFinalTemperature)),
+         UnitOnItsOwnLine(Text(kHold))});
+}
+
+void TranslationModel::StartUp(const ColumnSetup& setup) {
+    newColumn.Show(setup);
+    controls.SetComboSelection(kCriterionCombo, 0);
+    controls.SetNumberValue(kCriterionValueBox, 1);
+    controls.EnableControl(kCriterionValueBox, false);
+}
+
+void TranslationModel::SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
+                                   const TemperatureProgram& program) {
+    method.original = setup;
+    method.originalControl = control;
+    method.program = program;
+    if (controls.IsControlVisible(kTranslationPage)) {
+        Recompute();
+    } else {
+        resultIsOld = true;
+    }
+}
+
+bool TranslationModel::Owns(int controlId) const {
+    return newColumn.Owns(controlId) || controlId == kCriterionCombo ||
+           controlId == kCriterionValueBox;
+}
+
+void TranslationModel::OnInputChanged(int controlId) {
+    if (newColumn.IsOutletChoice(controlId)) {
+        newColumn.OnOutletChoiceChanged();
+    }
+    Recompute();
+}
+
+void TranslationModel::OnShown() {
+    if (resultIsOld) Recompute();
+}
+
+TranslationRequest TranslationModel::Request() const {
+    TranslationRequest request = method;
+    request.translated = newColumn.Read();
+    const int criterion = controls.GetComboSelection(kCriterionCombo);
+    request.criterion = kCriteria[std::clamp(criterion, 0, kCriterionCount - 1)];
+    request.value = controls.NumberValue(kCriterionValueBox);
+    // The new inlet pressure is typed in the calculator's unit.
+    if (request.criterion == TranslationCriterion::InletPressure) {
+        request.value *= PressureUnitFactor(unit);
+    }
+    return request;
+}
+
+void TranslationModel::Recompute() {
+    resultIsOld = false;
+    const TranslationRequest request = Request();
+    controls.EnableControl(kCriterionValueBox,
+                           request.criterion != TranslationCriterion::LockRetention);
+    const Outcome<MethodTranslation> translation = TranslateMethod(request);
+    if (!translation.IsOk()) {
+        controls.SetControlText(kTranslationResultText,
+                                DescribeRefusal(controls, translation.Error()));
+        controls.SetControlText(kTranslationWarningText, {});
+        controls.SetTableRows(kTranslatedProgramTable, {});
+        return;
+    }
+    ShowTranslation(translation.Value());
+}
+
+void TranslationModel::ShowTranslation(const MethodTranslation& translation) {
+    controls.SetControlText(kTranslationResultText, ResultText(translation));
+    controls.SetControlText(kTranslationWarningText,
+                            translation.phaseRatiosDiffer ? Text(kPhaseRatioWarning) : "");
+    ShowProgram(translation.program);
+}
+
+std::string TranslationModel::ResultText(const MethodTranslation& translation) const {
+    const ColumnPoint& point = translation.newPoint;
+    const auto ratio = [this](const std::optional<double>& beta) {
+        return beta ? FormatFigure(*beta, Figure::PhaseRatio) : Text(kNone);
+    };
+    return FillPlaceholders(
+               Text(kTranslationResult),
+               {FormatFigure(translation.speedGain, Figure::SpeedGain),
+                FormatFigure(point.inletGaugeDyn / PressureUnitFactor(unit), Figure::Pressure,
+                             unit),
+                PressureUnitName(controls, unit), FormatFigure(point.outletFlowMlMin, Figure::Flow),
+                FormatFigure(point.averageVelocityCmS, Figure::Velocity),
+                FormatFigure(point.holdupTimeMin, Figure::HoldupTime)}) +
+           '\n' +
+           FillPlaceholders(Text(kRunTimes),
+                            {FormatFigure(translation.originalRunMin, Figure::Minutes),
+                             FormatFigure(translation.newRunMin, Figure::Minutes)}) +
+           '\n' +
+           FillPlaceholders(Text(kPhaseRatios), {ratio(translation.originalPhaseRatio),
+                                                 ratio(translation.newPhaseRatio)});
+}
+
+// A row per segment: the initial temperature and hold, then each ramp.
+void TranslationModel::ShowProgram(const TemperatureProgram& program) {
+    std::vector<std::vector<std::string>> rows{
+        {Text(kInitialSegment), "", FormatFigure(program.initialTempC, Figure::ProgramTemperature),
+         FormatFigure(program.initialHoldMin, Figure::Minutes)}};
+    for (std::size_t i = 0; i < program.ramps.size(); ++i) {
+        const OvenRamp& ramp = program.ramps[i];
+        rows.push_back({FillPlaceholders(Text(kRampSegment), {std::to_string(i + 1)}),
+                        FormatFigure(ramp.rateCPerMin, Figure::Rate),
+                        FormatFigure(ramp.finalTempC, Figure::ProgramTemperature),
+                        FormatFigure(ramp.holdMin, Figure::Minutes)});
+    }
+    controls.SetTableRows(kTranslatedProgramTable, rows);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "ColumnFields.h"
+#include "method/MethodTranslation.h"
+
+namespace ostrel {
+
+class MethodWindowControls;
+
+// The translation of the window's method to a new column: the new setup, the criterion, and the
+// result with the translated program. While its page is hidden, a new original only marks the
+// result as old: it is worked out when the page is shown.
+class TranslationModel {
+public:
+    TranslationModel(MethodWindowControls& controls, PressureUnit unit);
+
+    void SetUpControls();
+    // The new column starts as a copy of the original.
+    void StartUp(const ColumnSetup& setup);
+    void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
+                     const TemperatureProgram& program);
+
+    bool Owns(int controlId) const;
+    void OnInputChanged(int controlId);
+    void OnShown();
+
+private:
+    void Recompute();
+    TranslationRequest Request() const;
+    void ShowTranslation(const MethodTranslation& translation);
+    std::string ResultText(const MethodTranslation& translation) const;
+    void ShowProgram(const TemperatureProgram& program);
+    std::string Text(int stringId) const;
+
+    MethodWindowControls& controls;
+    PressureUnit unit;
+    ColumnFields newColumn;
+    bool resultIsOld = false;
+    TranslationRequest method;  // the original column, control and program
+};
+
+}  // namespace ostrel

@@ -1,0 +1,286 @@
+#include "InMemoryMethodControls.h"
+
+#include <algorithm>
+
+#include "display/NumberText.h"
+#include "method_model/ProgramFigures.h"
+
+namespace ostrel {
+
+namespace {
+
+// The English module's strings of the window: the gases, the units, and the window's own.
+const std::map<int, std::string>& EnglishStrings() {
+    static const std::map<int, std::string> strings{
+        {111, "Helium"},
+        {112, "Hydrogen"},
+        {113, "Nitrogen"},
+        {114, "Argon/Methane"},
+        {121, "kPa"},
+        {122, "psi"},
+        {123, "bar"},
+        {126, "kgf/cm²"},
+        {300, "Oven program and method translation"},
+        {301, "Oven program and method translation..."},
+        {302, "Program"},
+        {303, "Method translation"},
+        {304, "Carrier gas"},
+        {305, "Column length, m"},
+        {306, "Inner diameter, mm"},
+        {307, "Film thickness, µm"},
+        {308, "Column outlet"},
+        {309, "1 atm"},
+        {310, "Vacuum"},
+        {311, "Other"},
+        {312, "Outlet pressure, absolute (%1)"},
+        {313, "Inlet pressure, gauge (%1)"},
+        {314, "Flow, mL/min"},
+        {315, "Initial temperature, °C"},
+        {316, "Initial hold, min"},
+        {317, "Rate, °C/min"},
+        {318, "Final temperature, °C"},
+        {319, "Hold, min"},
+        {320, "Add ramp"},
+        {321, "Remove ramp"},
+        {322, "Table step, min"},
+        {323, "X axis"},
+        {324, "Time, min"},
+        {325, "Temperature, °C"},
+        {326, "Quantity"},
+        {328, "Average velocity, cm/s"},
+        {329, "Inlet pressure, %1"},
+        {330, "Holdup time, min"},
+        {331, "Constant pressure"},
+        {332, "Constant flow"},
+        {333, "Marker, min"},
+        {334, "Save table (CSV)..."},
+        {335, "Save plot (PNG)..."},
+        {336, "Save plot (SVG)..."},
+        {337, "New column"},
+        {338, "Criterion"},
+        {339, "Speed gain G"},
+        {340, "Lock retention times (G = 1)"},
+        {341, "Inlet pressure"},
+        {342, "Flow"},
+        {343, "Average velocity"},
+        {344, "Criterion value"},
+        {345, "G = %1; inlet pressure %2 %3; flow %4 mL/min; velocity %5 cm/s; holdup time %6 min"},
+        {346, "Run time: %1 min → %2 min"},
+        {347, "Phase ratio β: %1 → %2"},
+        {348, "The phase ratios differ by more than 1 %: elution order may change"},
+        {349, "Segment"},
+        {350, "Initial"},
+        {351, "Ramp %1"},
+        {352, "Oven, °C"},
+        {353, "%1: %2"},
+        {354, "none"},
+        {355, "Could not save the file %1"},
+        {360, "Column length"},
+        {361, "Inner diameter"},
+        {362, "Film thickness"},
+        {363, "Outlet pressure"},
+        {364, "Inlet temperature"},
+        {365, "Initial temperature"},
+        {366, "Initial hold"},
+        {367, "Rate of ramp %1"},
+        {368, "Final temperature of ramp %1"},
+        {369, "Hold of ramp %1"},
+        {370, "Program"},
+        {371, "Inlet pressure or flow"},
+        {372, "Table step"},
+        {373, "Marker"},
+        {374, "Speed gain G"},
+        {375, "Criterion value"},
+        {376, "New column: %1"},
+        {380, "not a number"},
+        {381, "must be above zero"},
+        {382, "must not be negative"},
+        {383, "the film fills the whole bore"},
+        {384, "at or below absolute zero"},
+        {385, "inlet pressure not above the outlet pressure"},
+        {386, "the program lasts no time"},
+        {387, "the ramp never reaches its final temperature"},
+        {388, "too many rows"},
+        {389, "outside the program"},
+        {390, "no physical answer"},
+    };
+    return strings;
+}
+
+}  // namespace
+
+InMemoryMethodControls::InMemoryMethodControls() : strings(EnglishStrings()) {}
+
+void InMemoryMethodControls::SetNumberFormat(int boxId, int decimals, double minimum,
+                                             double maximum) {
+    NumberBox& box = numbers[boxId];
+    box.decimals = decimals;
+    box.minimum = minimum;
+    box.maximum = maximum;
+    SetNumberValue(boxId, box.value);
+}
+
+void InMemoryMethodControls::SetNumberMaximum(int boxId, double maximum) {
+    NumberBox& box = numbers[boxId];
+    box.maximum = maximum;
+    box.minimum = std::min(box.minimum, maximum);
+    SetNumberValue(boxId, box.value);
+}
+
+double InMemoryMethodControls::NumberValue(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? 0 : found->second.value;
+}
+
+// The box holds the text it shows.
+void InMemoryMethodControls::SetNumberValue(int boxId, double value) {
+    NumberBox& box = numbers[boxId];
+    const double pinned = std::clamp(value, box.minimum, box.maximum);
+    box.value = ParseLeadingNumber(FormatFixed(pinned, box.decimals));
+}
+
+void InMemoryMethodControls::SetControlText(int controlId, const std::string& text) {
+    texts[controlId] = text;
+}
+
+void InMemoryMethodControls::EnableControl(int controlId, bool enabled) {
+    if (enabled) {
+        disabled.erase(controlId);
+    } else {
+        disabled.insert(controlId);
+    }
+}
+
+bool InMemoryMethodControls::IsControlVisible(int controlId) const {
+    return visible.count(controlId) > 0;
+}
+
+void InMemoryMethodControls::AppendComboItem(int comboId, const std::string& text) {
+    combos[comboId].items.push_back(text);
+}
+
+void InMemoryMethodControls::SetComboSelection(int comboId, int index) {
+    Combo& combo = combos[comboId];
+    combo.selection = index >= 0 && index < static_cast<int>(combo.items.size()) ? index : -1;
+}
+
+int InMemoryMethodControls::GetComboSelection(int comboId) const {
+    const auto found = combos.find(comboId);
+    return found == combos.end() ? -1 : found->second.selection;
+}
+
+void InMemoryMethodControls::SetColumnTitles(int tableId, const std::vector<std::string>& titles) {
+    tables[tableId].titles = titles;
+}
+
+int InMemoryMethodControls::TableRowCount(int tableId) const {
+    const auto found = tables.find(tableId);
+    return found == tables.end() ? 0 : static_cast<int>(found->second.rows.size());
+}
+
+std::string InMemoryMethodControls::TableCellText(int tableId, int row, int column) const {
+    const auto found = tables.find(tableId);
+    if (found == tables.end() || row < 0 || row >= TableRowCount(tableId) || column < 0) {
+        return {};
+    }
+    const std::vector<std::string>& cells = found->second.rows[static_cast<std::size_t>(row)];
+    return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : "";
+}
+
+void InMemoryMethodControls::AppendTableRow(int tableId, const std::vector<std::string>& cells) {
+    tables[tableId].rows.push_back(cells);
+}
+
+void InMemoryMethodControls::RemoveLastTableRow(int tableId) {
+    std::vector<std::vector<std::string>>& rows = tables[tableId].rows;
+    if (!rows.empty()) rows.pop_back();
+}
+
+void InMemoryMethodControls::SetTableRows(int tableId,
+                                          const std::vector<std::vector<std::string>>& rows) {
+    tables[tableId].rows = rows;
+}
+
+void InMemoryMethodControls::ShowFigures(int, const ProgramFigures& shown,
+                                         const FigureTableChange& change) {
+    figures = &shown;
+    lastFigureChange = change;
+    ++figureUpdates;
+}
+
+void InMemoryMethodControls::ShowPlot(int, const PlotContent& shown) {
+    plot = shown;
+    ++plotUpdates;
+}
+
+std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, const std::string&,
+                                                   const std::string&) {
+    chooserTitle = title;
+    return chosenPath;
+}
+
+bool InMemoryMethodControls::SavePlotImage(const std::string& path) {
+    savedImages.push_back(path);
+    return true;
+}
+
+void InMemoryMethodControls::ShowWarning(const std::string& text) {
+    warnings.push_back(text);
+}
+
+std::string InMemoryMethodControls::LoadString(int stringId) const {
+    const auto found = strings.find(stringId);
+    return found == strings.end() ? std::string() : found->second;
+}
+
+std::string InMemoryMethodControls::ControlText(int controlId) const {
+    const auto found = texts.find(controlId);
+    return found == texts.end() ? std::string() : found->second;
+}
+
+bool InMemoryMethodControls::IsEnabled(int controlId) const {
+    return disabled.count(controlId) == 0;
+}
+
+std::vector<std::string> InMemoryMethodControls::ComboItems(int comboId) const {
+    const auto found = combos.find(comboId);
+    return found == combos.end() ? std::vector<std::string>() : found->second.items;
+}
+
+std::vector<std::string> InMemoryMethodControls::ColumnTitles(int tableId) const {
+    const auto found = tables.find(tableId);
+    return found == tables.end() ? std::vector<std::string>() : found->second.titles;
+}
+
+std::vector<std::vector<std::string>> InMemoryMethodControls::TableRows(int tableId) const {
+    const auto found = tables.find(tableId);
+    return found == tables.end() ? std::vector<std::vector<std::string>>() : found->second.rows;
+}
+
+std::vector<std::vector<std::string>> InMemoryMethodControls::FigureRows() const {
+    std::vector<std::vector<std::string>> rows;
+    for (int row = 0; figures && row < lastFigureChange.newRowCount; ++row) {
+        rows.push_back(figures->RowCells(row));
+    }
+    return rows;
+}
+
+void InMemoryMethodControls::EditCell(int tableId, int row, int column, const std::string& text) {
+    std::vector<std::string>& cells = tables[tableId].rows.at(static_cast<std::size_t>(row));
+    cells.resize(std::max(cells.size(), static_cast<std::size_t>(column) + 1));
+    cells[static_cast<std::size_t>(column)] = text;
+}
+
+void InMemoryMethodControls::SetVisible(int controlId, bool shown) {
+    if (shown) {
+        visible.insert(controlId);
+    } else {
+        visible.erase(controlId);
+    }
+}
+
+void InMemoryMethodControls::SetString(int stringId, const std::string& text) {
+    strings[stringId] = text;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "method_model/MethodWindowControls.h"
+
+namespace ostrel {
+
+// The oven program window's controls held in memory, behaving as the window's widgets do where
+// the model relies on it: program writes raise no notification (a test runs the handler as the
+// window would), a number box pins its value to its range and holds it at its decimals, a table
+// reads an absent cell as empty text, and strings come from a table that starts as the English
+// module's strings of the window.
+class InMemoryMethodControls : public MethodWindowControls {
+public:
+    InMemoryMethodControls();
+
+    void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
+    void SetNumberMaximum(int boxId, double maximum) override;
+    double NumberValue(int boxId) const override;
+    void SetNumberValue(int boxId, double value) override;
+
+    void SetControlText(int controlId, const std::string& text) override;
+    void EnableControl(int controlId, bool enabled) override;
+    bool IsControlVisible(int controlId) const override;
+
+    void AppendComboItem(int comboId, const std::string& text) override;
+    // An index outside the list selects nothing.
+    void SetComboSelection(int comboId, int index) override;
+    int GetComboSelection(int comboId) const override;
+
+    void SetColumnTitles(int tableId, const std::vector<std::string>& titles) override;
+    int TableRowCount(int tableId) const override;
+    std::string TableCellText(int tableId, int row, int column) const override;
+    void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
+    void RemoveLastTableRow(int tableId) override;
+    void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
+
+    void ShowFigures(int tableId, const ProgramFigures& figures,
+                     const FigureTableChange& change) override;
+    void ShowPlot(int plotId, const PlotContent& plot) override;
+
+    // The path set with SetChosenPath; records the title asked with.
+    std::string ChooseSavePath(const std::string& title, const std::string& typeName,
+                               const std::string& extension) override;
+    // Records the path; succeeds.
+    bool SavePlotImage(const std::string& path) override;
+    void ShowWarning(const std::string& text) override;
+
+    std::string LoadString(int stringId) const override;
+
+    // What the user sees.
+    std::string ControlText(int controlId) const;
+    bool IsEnabled(int controlId) const;
+    std::vector<std::string> ComboItems(int comboId) const;
+    std::vector<std::string> ColumnTitles(int tableId) const;
+    std::vector<std::vector<std::string>> TableRows(int tableId) const;
+    // The figure table as shown: the rows the last change left, read from the figures.
+    std::vector<std::vector<std::string>> FigureRows() const;
+    const FigureTableChange& LastFigureChange() const { return lastFigureChange; }
+    int FigureUpdateCount() const { return figureUpdates; }
+    const PlotContent& ShownPlot() const { return plot; }
+    int PlotUpdateCount() const { return plotUpdates; }
+    const std::vector<std::string>& Warnings() const { return warnings; }
+    const std::vector<std::string>& SavedImages() const { return savedImages; }
+    const std::string& LastChooserTitle() const { return chooserTitle; }
+
+    // What the user does; the test then runs the handler the window would run.
+    void EnterNumber(int boxId, double value) { SetNumberValue(boxId, value); }
+    void Choose(int comboId, int index) { SetComboSelection(comboId, index); }
+    void EditCell(int tableId, int row, int column, const std::string& text);
+    void SetVisible(int controlId, bool visible);
+    void SetChosenPath(const std::string& path) { chosenPath = path; }
+
+    // The string table of the current resources.
+    void SetString(int stringId, const std::string& text);
+
+private:
+    struct NumberBox {
+        int decimals = 2;
+        double minimum = 0;
+        double maximum = 99.99;  // a spin box's range until set
+        double value = 0;
+    };
+    struct Combo {
+        std::vector<std::string> items;
+        int selection = -1;
+    };
+    struct Table {
+        std::vector<std::string> titles;
+        std::vector<std::vector<std::string>> rows;
+    };
+
+    std::map<int, NumberBox> numbers;
+    std::map<int, std::string> texts;
+    std::set<int> disabled;
+    std::set<int> visible;
+    std::map<int, Combo> combos;
+    std::map<int, Table> tables;
+    const ProgramFigures* figures = nullptr;
+    FigureTableChange lastFigureChange;
+    int figureUpdates = 0;
+    PlotContent plot;
+    int plotUpdates = 0;
+    std::string chosenPath;
+    std::string chooserTitle;
+    std::vector<std::string> savedImages;
+    std::vector<std::string> warnings;
+    std::map<int, std::string> strings;
+};
+
+}  // namespace ostrel

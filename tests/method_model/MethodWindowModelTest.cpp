@@ -1,0 +1,203 @@
+// The oven program window's behaviour without widgets: what typing gives, what is refused.
+#include <functional>
+
+#include "OpenMethodWindow.h"
+#include "display/FigurePrecision.h"
+#include "method/ColumnPoint.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace method_ids;
+
+constexpr int kVacuumChoice = 1;
+constexpr int kOtherChoice = 2;
+
+class MethodWindowModelTest : public OpenMethodWindow {};
+
+std::vector<std::string> Column(const std::vector<std::vector<std::string>>& rows, int column) {
+    std::vector<std::string> cells;
+    for (const auto& row : rows) cells.push_back(row.at(static_cast<std::size_t>(column)));
+    return cells;
+}
+
+std::vector<double> Xs(const PlotSeries& series) {
+    std::vector<double> xs;
+    for (const PlotPoint& point : series.points) xs.push_back(point.x);
+    return xs;
+}
+
+TEST_F(MethodWindowModelTest, OpensOnTheStartWithBothModesSideBySide) {
+    Open();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 29u);  // every minute of 28, the breakpoints among them
+    EXPECT_EQ(rows[0][0], "0.00");
+    EXPECT_EQ(rows[0][1], "50.0");
+    const ColumnPoint first = ComputeColumnPoint(ExampleStart().setup, 50, 1000000);
+    EXPECT_EQ(rows[0][2], FormatFigure(first.outletFlowMlMin, Figure::Flow));
+    EXPECT_EQ(rows[0][5], "100.0");
+    EXPECT_EQ(rows[28][0], "28.00");
+    EXPECT_EQ(rows[28][1], "300.0");
+    // At constant pressure the flow falls; at constant flow the pressure rises.
+    EXPECT_LT(std::stod(rows[28][2]), std::stod(rows[0][2]));
+    EXPECT_GT(std::stod(rows[28][5]), std::stod(rows[0][5]));
+    EXPECT_EQ(Status(), "");
+
+    const PlotContent& plot = controls.ShownPlot();
+    ASSERT_EQ(plot.series.size(), 2u);
+    EXPECT_EQ(plot.series[0].name, "Constant pressure");
+    EXPECT_EQ(plot.series[1].name, "Constant flow");
+    EXPECT_EQ(plot.series[0].points.size(), 29u);
+    EXPECT_EQ(plot.series[1].points.size(), 29u);
+    EXPECT_EQ(plot.xTitle, "Time, min");
+    EXPECT_EQ(plot.yTitle, "Flow, mL/min");
+    EXPECT_EQ(plot.x, (AxisRange{0, 30, 10}));
+}
+
+TEST_F(MethodWindowModelTest, LabelsAndTitlesNameTheCalculatorsUnit) {
+    Open(ExampleStart(PressureUnit::Bar));
+    EXPECT_EQ(controls.ControlText(kMethodWindow), "Oven program and method translation");
+    EXPECT_EQ(controls.ControlText(kInletPressureLabel), "Inlet pressure, gauge (bar)");
+    EXPECT_EQ(controls.ControlText(kProgramColumn.outletPressureLabel),
+              "Outlet pressure, absolute (bar)");
+    EXPECT_EQ(controls.ComboItems(kQuantityCombo),
+              (std::vector<std::string>{"Flow, mL/min", "Average velocity, cm/s",
+                                        "Inlet pressure, bar", "Holdup time, min"}));
+    const std::vector<std::string> titles = controls.ColumnTitles(kFigureTable);
+    ASSERT_EQ(titles.size(), 8u);
+    EXPECT_EQ(titles[0], "Time\nmin");
+    EXPECT_EQ(titles[2], "Constant pressure\nFlow\nmL/min");
+    EXPECT_EQ(titles[5], "Constant flow\nInlet pressure\nbar");
+    EXPECT_EQ(controls.ColumnTitles(kRampTable),
+              (std::vector<std::string>{"Rate\n°C/min", "Final temperature\n°C", "Hold\nmin"}));
+    // Pressures in bar with their three decimals, in the box and in the table.
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kInletPressureBox), 1);
+    EXPECT_EQ(Rows().at(0).at(5), "1.000");
+}
+
+TEST_F(MethodWindowModelTest, TypingAProgramGivesItsRowsAndSeries) {
+    Open();
+    Type(kInitialTemperatureBox, 40);
+    Type(kInitialHoldBox, 1);
+    Click(kRemoveRampButton);
+    EditRamp(0, 0, "20");
+    EditRamp(0, 1, " 100 ");
+    EditRamp(0, 2, "0");
+    // 40 C for 1 min, then 20 C/min to 100 C: 4 min.
+    const auto rows = Rows();
+    EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"0.00", "1.00", "2.00", "3.00", "4.00"}));
+    EXPECT_EQ(Column(rows, 1), (std::vector<std::string>{"40.0", "40.0", "60.0", "80.0", "100.0"}));
+    EXPECT_EQ(Xs(controls.ShownPlot().series[0]), (std::vector<double>{0, 1, 2, 3, 4}));
+
+    Choose(kXAxisCombo, 1);
+    Type(kMarkerBox, 2);
+    const PlotContent& plot = controls.ShownPlot();
+    EXPECT_EQ(plot.xTitle, "Temperature, °C");
+    EXPECT_EQ(Xs(plot.series[1]), (std::vector<double>{40, 40, 60, 80, 100}));
+    ASSERT_TRUE(plot.markerX.has_value());
+    EXPECT_DOUBLE_EQ(*plot.markerX, 60);
+
+    Choose(kQuantityCombo, 2);
+    EXPECT_EQ(controls.ShownPlot().yTitle, "Inlet pressure, kPa");
+    for (const PlotPoint& point : controls.ShownPlot().series[0].points) {
+        EXPECT_DOUBLE_EQ(point.y, 100);
+    }
+
+    Type(kTableStepBox, 0.5);
+    EXPECT_EQ(Rows().size(), 9u);
+}
+
+// Each refusal names its input in the window's language, and leaves no figures of the inputs
+// before it: no rows, no curves.
+TEST_F(MethodWindowModelTest, ABadInputIsRefusedByNameWithNoStaleRows) {
+    const struct {
+        const char* name;
+        std::function<void()> act;
+        const char* status;
+    } cases[] = {
+        {"length zero", [this] { Type(kProgramColumn.lengthBox, 0); },
+         "Column length: must be above zero"},
+        {"ramp back down", [this] { EditRamp(1, 1, "100"); },
+         "Final temperature of ramp 2: the ramp never reaches its final temperature"},
+        {"rate not a number", [this] { EditRamp(0, 0, "10 C/min"); },
+         "Rate of ramp 1: not a number"},
+        {"empty hold", [this] { EditRamp(1, 2, ""); }, "Hold of ramp 2: not a number"},
+        {"inlet at the outlet", [this] { Type(kInletPressureBox, 0); },
+         "Inlet pressure or flow: inlet pressure not above the outlet pressure"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        controls = InMemoryMethodControls();  // a window of its own for each case
+        Open();
+        test.act();
+        EXPECT_EQ(Status(), test.status);
+        EXPECT_TRUE(Rows().empty());
+        EXPECT_EQ(controls.LastFigureChange().oldRowCount, 29);
+        EXPECT_EQ(controls.LastFigureChange().newRowCount, 0);
+        for (const PlotSeries& series : controls.ShownPlot().series) {
+            EXPECT_TRUE(series.points.empty());
+        }
+    }
+}
+
+TEST_F(MethodWindowModelTest, PuttingTheInputRightBringsTheRowsBack) {
+    Open();
+    Type(kProgramColumn.lengthBox, 0);
+    ASSERT_TRUE(Rows().empty());
+    Type(kProgramColumn.lengthBox, 30);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(Rows().size(), 29u);
+    EXPECT_EQ(controls.LastFigureChange().oldRowCount, 0);
+    EXPECT_EQ(controls.ShownPlot().series[0].points.size(), 29u);
+}
+
+// A shorter column changes every flow, not the times and temperatures of the rows.
+TEST_F(MethodWindowModelTest, AKeystrokeReportsTheFiguresItChanged) {
+    Open();
+    Type(kProgramColumn.lengthBox, 20);
+    const FigureTableChange& change = controls.LastFigureChange();
+    EXPECT_EQ(change.oldRowCount, 29);
+    EXPECT_EQ(change.newRowCount, 29);
+    EXPECT_EQ(change.changed[0], RowSpan{});
+    EXPECT_EQ(change.changed[1], RowSpan{});
+    EXPECT_EQ(change.changed[2], (RowSpan{0, 28}));
+}
+
+TEST_F(MethodWindowModelTest, TheOutletChoiceSetsTheOutletPressure) {
+    Open();
+    EXPECT_FALSE(controls.IsEnabled(kProgramColumn.outletPressureBox));
+    const std::string atOneAtmosphere = Rows()[0][2];
+    Choose(kProgramColumn.outletCombo, kVacuumChoice);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.outletPressureBox), 0);
+    EXPECT_FALSE(controls.IsEnabled(kProgramColumn.outletPressureBox));
+    EXPECT_GT(std::stod(Rows()[0][2]), std::stod(atOneAtmosphere));
+
+    Choose(kProgramColumn.outletCombo, kOtherChoice);
+    EXPECT_TRUE(controls.IsEnabled(kProgramColumn.outletPressureBox));
+    Type(kProgramColumn.outletPressureBox, 101.325);
+    EXPECT_EQ(Rows()[0][2], atOneAtmosphere);
+
+    Choose(kProgramColumn.outletCombo, 0);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.outletPressureBox), 101.325);
+    EXPECT_FALSE(controls.IsEnabled(kProgramColumn.outletPressureBox));
+}
+
+TEST_F(MethodWindowModelTest, RampsAreAddedAfterTheLastAndRemovedFromTheEnd) {
+    Open();
+    Click(kAddRampButton);
+    const auto ramps = controls.TableRows(kRampTable);
+    ASSERT_EQ(ramps.size(), 3u);
+    EXPECT_EQ(ramps[2], (std::vector<std::string>{"10.0", "350.0", "0.0"}));
+    EXPECT_EQ(Rows().back()[0], "33.00");
+
+    for (int click = 0; click < 4; ++click) Click(kRemoveRampButton);
+    EXPECT_TRUE(controls.TableRows(kRampTable).empty());
+    // The initial hold alone.
+    EXPECT_EQ(Column(Rows(), 0), (std::vector<std::string>{"0.00", "1.00", "2.00"}));
+    Click(kAddRampButton);
+    EXPECT_EQ(controls.TableRows(kRampTable).at(0),
+              (std::vector<std::string>{"10.0", "100.0", "0.0"}));
+}
+
+}  // namespace
+}  // namespace ostrel::testing

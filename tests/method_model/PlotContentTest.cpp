@@ -1,0 +1,71 @@
+// A plot's axes and tick labels from its curves.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "method_model/PlotContent.h"
+
+namespace ostrel {
+namespace {
+
+PlotContent CurveThrough(double firstY, double lastY) {
+    return ComposePlot("Time, min", "Inlet pressure, kPa",
+                       {{"Constant pressure", 0x0000ff, {{0, firstY}, {30, lastY}}}}, std::nullopt);
+}
+
+std::string Texts(const std::vector<AxisTick>& ticks) {
+    std::string texts;
+    for (const AxisTick& tick : ticks) texts += (texts.empty() ? "" : " ") + tick.text;
+    return texts;
+}
+
+// Ticks on 1, 2 or 5 times a power of ten, covering the data.
+TEST(PlotContentTest, TicksFallOnRoundNumbersAroundTheData) {
+    const PlotContent plot = CurveThrough(0.83, 1.27);
+    EXPECT_DOUBLE_EQ(plot.y.step, 0.1);
+    EXPECT_LE(plot.y.low, 0.83);
+    EXPECT_GE(plot.y.high, 1.27);
+    EXPECT_EQ(Texts(plot.yTicks), "0.8 0.9 1.0 1.1 1.2 1.3");
+    EXPECT_EQ(Texts(plot.xTicks), "0 10 20 30");
+}
+
+TEST(PlotContentTest, TickLabelsCarryTheDecimalsOfTheirStep) {
+    const struct {
+        double firstY;
+        double lastY;
+        const char* texts;
+    } cases[] = {
+        {-0.0047, -0.0012, "-0.005 -0.004 -0.003 -0.002 -0.001"},
+        {-0.4, 0.4, "-0.4 -0.2 0.0 0.2 0.4"},  // no "-0.0" at a rounding error below zero
+        {123456, 987654, "0 200000 400000 600000 800000 1000000"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(Texts(CurveThrough(test.firstY, test.lastY).yTicks), test.texts) << test.firstY;
+    }
+}
+
+// A flat line gets room around it rather than an axis of no height.
+TEST(PlotContentTest, AFlatLineIsPadded) {
+    const PlotContent plot = CurveThrough(250, 250);
+    EXPECT_LT(plot.y.low, 250);
+    EXPECT_GT(plot.y.high, 250);
+    EXPECT_FALSE(plot.yTicks.empty());
+}
+
+// Nothing to draw, or points that are not finite, give the default axes rather than a hang.
+TEST(PlotContentTest, NoFinitePointsGiveTheDefaultAxes) {
+    const PlotContent plot = ComposePlot(
+        "x", "y", {{"none", 0, {{0, INFINITY}, {NAN, 1}}}, {"empty", 0, {}}}, std::nullopt);
+    EXPECT_EQ(plot.x, AxisRange{});
+    EXPECT_EQ(plot.y, AxisRange{});
+    EXPECT_EQ(Texts(plot.yTicks), "0.0 0.2 0.4 0.6 0.8 1.0");
+}
+
+TEST(PlotContentTest, OnlyAFiniteMarkerIsKept) {
+    EXPECT_EQ(ComposePlot("x", "y", {}, 3.5).markerX, 3.5);
+    EXPECT_FALSE(ComposePlot("x", "y", {}, NAN).markerX.has_value());
+    EXPECT_FALSE(ComposePlot("x", "y", {}, INFINITY).markerX.has_value());
+}
+
+}  // namespace
+}  // namespace ostrel
