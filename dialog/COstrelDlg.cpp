@@ -10,10 +10,10 @@
 #include "CAboutDlg.h"
 #include "LanguageChooser.h"
 #include "MessageMapBinding.h"
+#include "ids/MethodWindowIds.h"
 #include "ids/ResourceIds.h"
 #include "language/LanguageManager.h"
 #include "method_window/CMethodWindow.h"
-#include "method_window/MethodTexts.h"
 
 namespace ostrel {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "PlotMargins.h"
 #include "display/NumberText.h"
 
 namespace ostrel {
@@ -13,36 +14,17 @@ constexpr double kFontPx = 12;
 constexpr double kLinePx = 15;
 constexpr double kAscentPx = 11;
 constexpr double kCharWidthPx = 7.7;  // a figure of a common sans-serif face at kFontPx, or more
-constexpr double kEdge = 4;           // from the image's edge to a title
-constexpr double kTitleGap = 6;       // between a title and the tick labels
-constexpr double kLabelGap = 4;       // between a tick label and its axis
-constexpr double kMarginRight = 16;
-constexpr double kMarginTop = 16;
-constexpr double kTickLength = 4;
-constexpr double kLegendLine = 18;
-constexpr double kLegendInset = 6;
-
-struct Box {
-    double left = 0;
-    double top = 0;
-    double right = 0;
-    double bottom = 0;
-
-    double Width() const { return right - left; }
-    double Height() const { return bottom - top; }
-};
-
 // Where the axes go, and how data maps into them.
 struct Frame {
-    Box area;
+    PlotBox area;
     AxisRange x;
     AxisRange y;
 
     double MapX(double value) const {
-        return area.left + (value - x.low) / (x.high - x.low) * area.Width();
+        return area.left + (value - x.low) / (x.high - x.low) * (area.right - area.left);
     }
     double MapY(double value) const {
-        return area.bottom - (value - y.low) / (y.high - y.low) * area.Height();
+        return area.bottom - (value - y.low) / (y.high - y.low) * (area.bottom - area.top);
     }
 };
 
@@ -100,15 +82,10 @@ double WidestOf(const std::vector<AxisTick>& ticks) {
     return widest;
 }
 
-// The left margin grows with the widest y tick label, so that the upright y title stays clear.
 Frame FrameOf(const PlotContent& plot) {
-    const double lastHalf = plot.xTicks.empty() ? 0 : TextWidth(plot.xTicks.back().text) / 2;
-    const double left = kEdge + kLinePx + kTitleGap + WidestOf(plot.yTicks) + kLabelGap;
-    const double right = kPlotImageWidthPx - std::max(kMarginRight, lastHalf + kEdge);
-    const double bottom = kPlotImageHeightPx - kEdge - kLinePx - kTitleGap - kLinePx - kLabelGap;
-    return {{left, kMarginTop, std::max(right, left + 1), std::max(bottom, kMarginTop + 1)},
-            plot.x,
-            plot.y};
+    const double lastWidth = plot.xTicks.empty() ? 0 : TextWidth(plot.xTicks.back().text);
+    const PlotBox image{0, 0, kPlotImageWidthPx, kPlotImageHeightPx};
+    return {PlotAreaIn(image, kLinePx, WidestOf(plot.yTicks), lastWidth), plot.x, plot.y};
 }
 
 std::string Line(double x1, double y1, double x2, double y2) {
@@ -116,9 +93,9 @@ std::string Line(double x1, double y1, double x2, double y2) {
            "\" y2=\"" + Number(y2) + "\"/>\n";
 }
 
-std::string Rectangle(const Box& box) {
+std::string Rectangle(const PlotBox& box) {
     return "x=\"" + Number(box.left) + "\" y=\"" + Number(box.top) + "\" width=\"" +
-           Number(box.Width()) + "\" height=\"" + Number(box.Height()) + "\"";
+           Number(box.right - box.left) + "\" height=\"" + Number(box.bottom - box.top) + "\"";
 }
 
 std::string Label(double x, double baseline, const char* anchor, const std::string& text) {
@@ -131,11 +108,11 @@ std::string Axes(const PlotContent& plot, const Frame& frame) {
                       Rectangle(frame.area) + "/>\n";
     for (const AxisTick& tick : plot.xTicks) {
         const double x = frame.MapX(tick.value);
-        svg += Line(x, frame.area.bottom, x, frame.area.bottom - kTickLength);
+        svg += Line(x, frame.area.bottom, x, frame.area.bottom - kPlotTickLengthPx);
     }
     for (const AxisTick& tick : plot.yTicks) {
         const double y = frame.MapY(tick.value);
-        svg += Line(frame.area.left, y, frame.area.left + kTickLength, y);
+        svg += Line(frame.area.left, y, frame.area.left + kPlotTickLengthPx, y);
     }
     return svg + "</g>\n";
 }
@@ -143,19 +120,20 @@ std::string Axes(const PlotContent& plot, const Frame& frame) {
 std::string AxisTexts(const PlotContent& plot, const Frame& frame) {
     std::string svg = "<g fill=\"#000000\">\n";
     for (const AxisTick& tick : plot.xTicks) {
-        svg += Label(frame.MapX(tick.value), frame.area.bottom + kLabelGap + kAscentPx, "middle",
-                     tick.text);
+        svg += Label(frame.MapX(tick.value), frame.area.bottom + kPlotLabelGapPx + kAscentPx,
+                     "middle", tick.text);
     }
     for (const AxisTick& tick : plot.yTicks) {
-        svg += Label(frame.area.left - kLabelGap, frame.MapY(tick.value) + kAscentPx / 2 - 1, "end",
-                     tick.text);
+        svg += Label(frame.area.left - kPlotLabelGapPx, frame.MapY(tick.value) + kAscentPx / 2 - 1,
+                     "end", tick.text);
     }
     const double middleX = (frame.area.left + frame.area.right) / 2;
-    svg +=
-        Label(middleX, kPlotImageHeightPx - kEdge - (kLinePx - kAscentPx), "middle", plot.xTitle);
+    svg += Label(middleX, kPlotImageHeightPx - kPlotEdgePx - (kLinePx - kAscentPx), "middle",
+                 plot.xTitle);
     const double middleY = (frame.area.top + frame.area.bottom) / 2;
-    svg += "<text transform=\"translate(" + Number(kEdge + kAscentPx) + " " + Number(middleY) +
-           ") rotate(-90)\" text-anchor=\"middle\">" + Escaped(plot.yTitle) + "</text>\n";
+    svg += "<text transform=\"translate(" + Number(kPlotEdgePx + kAscentPx) + " " +
+           Number(middleY) + ") rotate(-90)\" text-anchor=\"middle\">" + Escaped(plot.yTitle) +
+           "</text>\n";
     return svg + "</g>\n";
 }
 
@@ -196,18 +174,19 @@ std::string Legend(const PlotContent& plot, const Frame& frame) {
     double widest = 0;
     for (const PlotSeries& series : plot.series) widest = std::max(widest, TextWidth(series.name));
     const double lineHeight = kLinePx + 2;
-    const double width = widest + kLegendLine + 14;
+    const double width = widest + kLegendLinePx + 14;
     const double height = lineHeight * static_cast<double>(plot.series.size()) + 6;
-    const Box box{frame.area.right - width - kLegendInset, frame.area.top + kLegendInset,
-                  frame.area.right - kLegendInset, frame.area.top + kLegendInset + height};
+    const PlotBox box{frame.area.right - width - kLegendInsetPx, frame.area.top + kLegendInsetPx,
+                      frame.area.right - kLegendInsetPx, frame.area.top + kLegendInsetPx + height};
     std::string svg = "<g>\n<rect " + Rectangle(box) +
                       " fill=\"#ffffff\" fill-opacity=\"0.9\" stroke=\"#a0a0a4\"/>\n";
     double top = box.top + 3;
     for (const PlotSeries& series : plot.series) {
         const double middle = top + lineHeight / 2;
-        svg += "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
-               Line(box.left + 4, middle, box.left + 4 + kLegendLine, middle) + "</g>\n" +
-               Label(box.left + kLegendLine + 10, middle + kAscentPx / 2 - 1, "start", series.name);
+        svg +=
+            "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
+            Line(box.left + 4, middle, box.left + 4 + kLegendLinePx, middle) + "</g>\n" +
+            Label(box.left + kLegendLinePx + 10, middle + kAscentPx / 2 - 1, "start", series.name);
         top += lineHeight;
     }
     return svg + "</g>\n";

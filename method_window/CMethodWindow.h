@@ -2,13 +2,12 @@
 
 #include <QDialog>
 
-#include "ProgramTableModel.h"
-#include "flow/PressureUnit.h"
-#include "method/ProgramTable.h"
+#include "MethodWidgets.h"
+#include "QtMethodControls.h"
+#include "method_model/MethodWindowModel.h"
 #include "resources/ResourceDocument.h"
 
 class QComboBox;
-class QDoubleSpinBox;
 class QLabel;
 class QTableView;
 class QTableWidget;
@@ -20,21 +19,12 @@ class ColumnState;
 class ProgramPlot;
 class TranslationPanel;
 
-// Where the window starts: the calculator's column, gas, unit and pressures; the calculator's
-// column temperature becomes the program's initial temperature.
-struct MethodWindowStart {
-    ColumnSetup setup;
-    double inletGaugeDyn = 0;  // dyn/cm^2
-    PressureUnit unit = PressureUnit::Kpa;
-    double ovenTempC = 0;
-};
-
 MethodWindowStart MethodStartOf(const ColumnState& calculator);
 
-// The oven program window: the program editor, the table and plot of both control modes side
-// by side (constant pressure, and constant flow from the same start), and method translation.
-// Everything is recomputed on every edit; what is shown is only touched where it changed, so
-// that a keystroke repaints little more than the figures it changed.
+// The oven program window on Qt widgets: the program editor, the table and plot of both control
+// modes side by side, and method translation. The window model decides what each shows and
+// does; the window lays the widgets out, paints the table and plot, and forwards each user
+// action to the model.
 class CMethodWindow : public QDialog {
     Q_OBJECT
 
@@ -46,9 +36,8 @@ public:
     bool SavePlotPng(const QString& path) const;
     bool SavePlotSvg(const QString& path) const;
 
-    // What the window shows now, for tests and for saving.
+    // What the window shows now, for tests.
     QTableView* Table() const { return table; }
-    const ProgramTableModel* Rows() const { return rows; }
     ProgramPlot* Plot() const { return plot; }
     QLabel* Status() const { return status; }
     ColumnEditor* Column() const { return column; }
@@ -63,30 +52,19 @@ private:
     QWidget* BuildPlotControls(QWidget* parent);
     QWidget* BuildTablePane();
     QWidget* BuildSaveButtons(QWidget* parent);
-    ProgramTableModel::Titles ColumnTitles() const;
-    void AddRamp(double rate, double finalTemp, double hold);
-    TemperatureProgram Program() const;
-    void Recompute();
-    void ShowPlot();
-    void Save(int kindId, const QString& filter, bool (CMethodWindow::*save)(const QString&) const);
-    QString Text(int id) const { return resources.String(id); }
 
     const ResourceDocument resources;
-    PressureUnit unit;
-    ColumnEditor* column;
-    QDoubleSpinBox* inletPressure;
-    QDoubleSpinBox* initialTemp;
-    QDoubleSpinBox* initialHold;
-    QTableWidget* ramps;
-    QDoubleSpinBox* step;
-    QComboBox* xAxis;
-    QComboBox* quantity;
-    QDoubleSpinBox* marker;
-    ProgramTableModel* rows;
-    QTableView* table;
-    ProgramPlot* plot;
-    QLabel* status;
-    TranslationPanel* translation;
+    WidgetsById widgets;
+    QtMethodControls controls;
+    MethodWindowModel model;
+    ColumnEditor* column = nullptr;
+    QTableWidget* ramps = nullptr;
+    QComboBox* quantity = nullptr;
+    QWidget* marker = nullptr;
+    QTableView* table = nullptr;
+    ProgramPlot* plot = nullptr;
+    QLabel* status = nullptr;
+    TranslationPanel* translation = nullptr;
 };
 
 }  // namespace ostrel

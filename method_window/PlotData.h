@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "method_model/PlotContent.h"
+
 namespace ostrel {
 
 struct PlotCurve {
@@ -14,11 +16,24 @@ struct PlotCurve {
     std::vector<QPointF> points;
 };
 
+struct PlotTick {
+    double value = 0;
+    QString text;
+};
+
+// A plot's content in the painter's types: what the window model composed, converted once per
+// change rather than on every paint.
 struct PlotData {
     QString xTitle;  // with its unit
     QString yTitle;
     std::vector<PlotCurve> curves;
     std::optional<double> markerX;  // a vertical line at the current time or temperature
+    AxisRange x;
+    AxisRange y;
+    std::vector<PlotTick> xTicks;
+    std::vector<PlotTick> yTicks;
 };
+
+PlotData PlotDataOf(const PlotContent& plot);
 
 }  // namespace ostrel

@@ -3,22 +3,12 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
-#include <utility>
 #include <vector>
 
 #include "FigureGlyphs.h"
 #include "PlotData.h"
 
 namespace ostrel {
-
-// An axis from low to high with ticks every step, on 1, 2 or 5 times a power of ten.
-struct AxisRange {
-    double low = 0;
-    double high = 1;
-    double step = 0.2;
-
-    bool operator==(const AxisRange&) const = default;
-};
 
 struct TickLabel {
     double value;
@@ -41,10 +31,8 @@ struct PlotLayout {
     QPointF Map(double xValue, double yValue) const;
 };
 
-// The axes for data: round ends and steps around the finite points of every curve.
-std::pair<AxisRange, AxisRange> PlotRanges(const PlotData& data);
-
-// Tick labels are measured with `figures` where given (the same widths, without shaping).
+// The axes and tick labels are the data's. Tick labels are measured with `figures` where given (the
+// same widths, without shaping).
 PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetricsF& metrics,
                       const FigureGlyphs* figures = nullptr);
 

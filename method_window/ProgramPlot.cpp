@@ -1,5 +1,6 @@
 #include "ProgramPlot.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -7,14 +8,12 @@
 #include <vector>
 
 #include "PixelOutline.h"
+#include "method_model/PlotMargins.h"
+#include "method_model/PlotSvg.h"
 
 namespace ostrel {
 
 namespace {
-
-constexpr double kTickLength = 4;
-constexpr double kLegendLine = 18;
-constexpr double kLegendInset = 6;
 
 // Each box of the layout holds its text exactly: the text goes on the box's baseline, with no
 // alignment to work out. Tick labels go through `figures` where given, the screen's cheaper way
@@ -37,12 +36,12 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     DrawPixelOutline(painter, layout.area);
     for (const TickLabel& tick : layout.xTicks) {
         const QPointF at = layout.Map(tick.value, layout.y.low);
-        painter.drawLine(at, at - QPointF(0, kTickLength));
+        painter.drawLine(at, at - QPointF(0, kPlotTickLengthPx));
         drawTick(tick);
     }
     for (const TickLabel& tick : layout.yTicks) {
         const QPointF at = layout.Map(layout.x.low, tick.value);
-        painter.drawLine(at, at + QPointF(kTickLength, 0));
+        painter.drawLine(at, at + QPointF(kPlotTickLengthPx, 0));
         drawTick(tick);
     }
     painter.drawText(baselineOf(layout.xTitle), data.xTitle);
@@ -125,7 +124,7 @@ QSizeF LegendSize(const QFontMetricsF& metrics, const std::vector<PlotCurve>& cu
     for (const PlotCurve& curve : curves) {
         width = std::max(width, metrics.horizontalAdvance(curve.name));
     }
-    return {width + kLegendLine + 14,
+    return {width + kLegendLinePx + 14,
             (metrics.height() + 2) * static_cast<double>(curves.size()) + 6};
 }
 
@@ -133,8 +132,8 @@ QSizeF LegendSize(const QFontMetricsF& metrics, const std::vector<PlotCurve>& cu
 QRectF LegendBox(const QFontMetricsF& metrics, const PlotLayout& layout,
                  const std::vector<PlotCurve>& curves) {
     const QSizeF size = LegendSize(metrics, curves);
-    return {QPointF(layout.area.right() - size.width() - kLegendInset,
-                    layout.area.top() + kLegendInset),
+    return {QPointF(layout.area.right() - size.width() - kLegendInsetPx,
+                    layout.area.top() + kLegendInsetPx),
             size};
 }
 
@@ -152,10 +151,11 @@ void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<PlotCurv
         const double middle = top + lineHeight / 2;
         painter.setPen(QPen(curve.color, 2));
         painter.drawLine(QPointF(box.left() + 4, middle),
-                         QPointF(box.left() + 4 + kLegendLine, middle));
+                         QPointF(box.left() + 4 + kLegendLinePx, middle));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(box.left() + kLegendLine + 10, middle + metrics.ascent() / 2 - 1),
-                         curve.name);
+        painter.drawText(
+            QPointF(box.left() + kLegendLinePx + 10, middle + metrics.ascent() / 2 - 1),
+            curve.name);
         top += lineHeight;
     }
 }
@@ -198,10 +198,19 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     }
 }
 
+bool ProgramPlot::SavePng(const QString& path) const {
+    const QSize size(kPlotImageWidthPx, kPlotImageHeightPx);
+    QImage image(size, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    Render(painter, QRectF(QPointF(0, 0), size));
+    painter.end();
+    return image.save(path, "PNG");
+}
+
 // The frame covers its whole pixmap, so a pixmap of the right size is drawn over as it is.
 void ProgramPlot::UpdateFrame() {
-    const auto [x, y] = PlotRanges(plotData);
-    FrameKey key{size(), devicePixelRatioF(), font(), x, y, plotData.xTitle, plotData.yTitle};
+    FrameKey key{size(),     devicePixelRatioF(), font(),         plotData.x,
+                 plotData.y, plotData.xTitle,     plotData.yTitle};
     if (key == frameKey) return;
     if (frame.size() != LayerPixels(size(), key.pixelRatio)) {
         frame = QPixmap(LayerPixels(size(), key.pixelRatio));
@@ -238,7 +247,7 @@ void ProgramPlot::paintEvent(QPaintEvent*) {
         UpdateLegend();
         const QSizeF size = legend.deviceIndependentSize();
         painter.drawPixmap(
-            frameLayout.area.topRight() + QPointF(-size.width() - kLegendInset, kLegendInset),
+            frameLayout.area.topRight() + QPointF(-size.width() - kLegendInsetPx, kLegendInsetPx),
             legend);
     }
 }

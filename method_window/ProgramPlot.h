@@ -14,7 +14,7 @@ class QPainter;
 namespace ostrel {
 
 // Curves against time or temperature with labelled axes, ticks, a legend and a marker, drawn
-// with QPainter so that the same drawing goes to the screen, a PNG image and an SVG file. On
+// with QPainter so that the same drawing goes to the screen and a PNG image. On
 // screen the axes, labels, titles and legend are kept in pixmaps while they stay the same, so
 // that a new set of curves costs the curves.
 class ProgramPlot : public QWidget {
@@ -28,6 +28,8 @@ public:
 
     // Draws the whole plot into area as vectors and text, for files.
     void Render(QPainter& painter, const QRectF& area) const;
+    // The plot as a PNG image of the saved plot's size.
+    bool SavePng(const QString& path) const;
     // Where the parts go on screen now.
     PlotLayout Layout() const;
 

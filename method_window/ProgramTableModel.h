@@ -1,42 +1,27 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <array>
-#include <vector>
+#include <QStringList>
 
-#include "flow/PressureUnit.h"
-#include "method/ProgramTable.h"
+#include "method_model/FigureTableChange.h"
 
 namespace ostrel {
 
-// A column's title: the control mode it belongs to (empty for time and oven temperature) and
-// the quantity with its unit.
-struct ProgramColumnTitle {
-    QString mode;
-    QString quantity;
-};
+class ProgramFigures;
 
-// Both control modes side by side, a row per time: time, oven temperature, then flow, velocity
-// and holdup time at constant pressure, and inlet pressure, velocity and holdup time at
-// constant flow. Cells are formatted only when shown, and new rows report only the cells whose
-// figures changed and the rows added or removed at the end, so that a keystroke repaints what it
-// changed.
+// The oven program window's figure table as a Qt model: texts come from the window model's
+// figures when a view asks for them, and a new set of figures reports only the cells that
+// changed and the rows added or removed at the end, so that a keystroke repaints what it changed.
 class ProgramTableModel : public QAbstractTableModel {
     Q_OBJECT
 
 public:
-    static constexpr int kColumns = 8;
-    using Titles = std::array<ProgramColumnTitle, kColumns>;
+    using QAbstractTableModel::QAbstractTableModel;
 
-    ProgramTableModel(Titles titles, PressureUnit unit, QObject* parent = nullptr);
-
-    void SetRows(std::vector<ProgramRow> byPressure, std::vector<ProgramRow> byFlow);
-    const std::vector<ProgramRow>& PressureRows() const { return pressureRows; }
-    const std::vector<ProgramRow>& FlowRows() const { return flowRows; }
-
-    QString Cell(int row, int column) const;
-    // The title on one line, as a CSV file's header.
-    QString Title(int column) const;
+    // A title's lines are separated by '\n'.
+    void SetTitles(const QStringList& titles);
+    // figures stays where it is for as long as this model reads it.
+    void Show(const ProgramFigures& figures, const FigureTableChange& change);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -44,14 +29,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    double Value(int row, int column) const;
-    void ReportChanges(const std::vector<ProgramRow>& oldPressure,
-                       const std::vector<ProgramRow>& oldFlow);
+    void ShowRowCount(int count);
 
-    Titles titles;
-    PressureUnit unit;
-    std::vector<ProgramRow> pressureRows;
-    std::vector<ProgramRow> flowRows;
+    QStringList titles;
+    const ProgramFigures* figures = nullptr;
+    int shownRows = 0;
 };
 
 }  // namespace ostrel

@@ -2,9 +2,7 @@
 
 #include <QWidget>
 
-#include "flow/PressureUnit.h"
-#include "method/MethodTranslation.h"
-#include "resources/ResourceDocument.h"
+#include "MethodWidgets.h"
 
 class QComboBox;
 class QDoubleSpinBox;
@@ -15,19 +13,13 @@ namespace ostrel {
 
 class ColumnEditor;
 
-// The translation of the program window's method to a new column: the new setup, the
-// criterion, and the result with the translated program. The new column starts as a copy of
-// the original. While the panel is hidden, a new original only marks the result as old: it is
-// computed when the panel is shown.
+// The translation page: the new column, the criterion and its value on the left; the result,
+// a warning and the translated program on the right. What they show is the window model's.
 class TranslationPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TranslationPanel(const ResourceDocument& resources, PressureUnit unit,
-                     QWidget* parent = nullptr);
-
-    void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
-                     const TemperatureProgram& program);
+    TranslationPanel(WidgetsById& widgets, QWidget* parent = nullptr);
 
     ColumnEditor* NewColumn() const { return newColumn; }
     QComboBox* Criterion() const { return criterion; }
@@ -36,22 +28,14 @@ public:
     QLabel* Warning() const { return warning; }
     QTableWidget* ProgramTable() const { return program; }
 
+signals:
+    // The page has come into view: a result that went old while it was hidden is due.
+    void Shown();
+
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void Recompute();
-    TranslationRequest Request() const;
-    void ShowTranslation(const MethodTranslation& translation);
-    QString Text(int id) const { return resources.String(id); }
-
-    const ResourceDocument& resources;
-    PressureUnit unit;
-    bool hasOriginal = false;
-    bool resultIsOld = false;
-    ColumnSetup originalSetup;
-    CarrierControl originalControl;
-    TemperatureProgram originalProgram;
     ColumnEditor* newColumn;
     QComboBox* criterion;
     QDoubleSpinBox* value;

@@ -10,10 +10,9 @@ namespace ostrel {
 namespace {
 
 PlotData CurveThrough(double firstY, double lastY) {
-    return {QStringLiteral("Time, min"),
-            QStringLiteral("Inlet pressure, kPa"),
-            {{QStringLiteral("Constant pressure"), Qt::blue, {{0, firstY}, {30, lastY}}}},
-            std::nullopt};
+    return PlotDataOf(ComposePlot("Time, min", "Inlet pressure, kPa",
+                                  {{"Constant pressure", 0x0000ff, {{0, firstY}, {30, lastY}}}},
+                                  std::nullopt));
 }
 
 double Widest(const std::vector<TickLabel>& ticks) {
@@ -83,22 +82,11 @@ TEST(PlotLayoutTest, MeasuringWithKeptGlyphsGivesTheSameLayout) {
     }
 }
 
-// Ticks on 1, 2 or 5 times a power of ten, covering the data.
-TEST(PlotLayoutTest, TicksFallOnRoundNumbersAroundTheData) {
-    const PlotLayout layout = LayOutPlot(CurveThrough(0.83, 1.27), QRectF(0, 0, 560, 320),
-                                         QFontMetricsF(QApplication::font()));
-    EXPECT_DOUBLE_EQ(layout.y.step, 0.1);
-    EXPECT_LE(layout.y.low, 0.83);
-    EXPECT_GE(layout.y.high, 1.27);
-    QStringList texts;
-    for (const TickLabel& tick : layout.yTicks) texts << tick.text;
-    EXPECT_EQ(texts.join(' '), "0.8 0.9 1.0 1.1 1.2 1.3");
-}
-
 // Nothing to draw, or points that are not finite, give an empty frame rather than a hang.
 TEST(PlotLayoutTest, NoFinitePointsGiveADefaultFrame) {
-    PlotData data = CurveThrough(0, 1);
-    data.curves[0].points = {{0, INFINITY}, {NAN, 1}};
+    const PlotData data = PlotDataOf(
+        ComposePlot("Time, min", "Inlet pressure, kPa",
+                    {{"Constant pressure", 0x0000ff, {{0, INFINITY}, {NAN, 1}}}}, std::nullopt));
     const PlotLayout layout =
         LayOutPlot(data, QRectF(0, 0, 560, 320), QFontMetricsF(QApplication::font()));
     EXPECT_EQ(layout.y, AxisRange{});

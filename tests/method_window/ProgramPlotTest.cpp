@@ -52,17 +52,17 @@ QImage ForAFile(const ProgramPlot& plot) {
     return image;
 }
 
-PlotData Curves(std::vector<QPointF> first, std::vector<QPointF> second) {
-    return {"Time, min",
-            "Flow, mL/min",
-            {{"Constant pressure", QColor(0x1f, 0x5f, 0xbf), std::move(first)},
-             {"Constant flow", QColor(0xc0, 0x30, 0x20), std::move(second)}},
-            3.0};
+PlotData Curves(std::vector<PlotPoint> first, std::vector<PlotPoint> second) {
+    return PlotDataOf(ComposePlot("Time, min", "Flow, mL/min",
+                                  {{"Constant pressure", 0x1f5fbf, std::move(first)},
+                                   {"Constant flow", 0xc03020, std::move(second)}},
+                                  3.0));
 }
 
-std::vector<QPointF> Falling(int count) {
-    std::vector<QPointF> points;
-    for (int i = 0; i < count; ++i) points.emplace_back(i, 1.3 - 0.7 * (1 - std::exp(-i / 9.0)));
+std::vector<PlotPoint> Falling(int count) {
+    std::vector<PlotPoint> points;
+    for (int i = 0; i < count; ++i)
+        points.push_back({static_cast<double>(i), 1.3 - 0.7 * (1 - std::exp(-i / 9.0))});
     return points;
 }
 

@@ -1,8 +1,9 @@
-// The program table's model: figures formatted when asked, changes reported where they are.
+// The program table's model: figures read when asked, changes reported where they are.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
+#include "method_model/ProgramFigures.h"
 #include "method_window/ProgramTableModel.h"
 
 namespace ostrel {
@@ -17,21 +18,21 @@ std::vector<ProgramRow> Rows(int count, double flow) {
     return rows;
 }
 
-ProgramTableModel::Titles Titles() {
-    return {{{{}, "Time, min"},
-             {{}, "Oven, °C"},
-             {"Constant pressure", "Flow, mL/min"},
-             {"Constant pressure", "Average velocity, cm/s"},
-             {"Constant pressure", "Holdup time, min"},
-             {"Constant flow", "Inlet pressure, kPa"},
-             {"Constant flow", "Average velocity, cm/s"},
-             {"Constant flow", "Holdup time, min"}}};
-}
+class ProgramTableModelTest : public testing::Test {
+protected:
+    void Show(std::vector<ProgramRow> byPressure, std::vector<ProgramRow> byFlow) {
+        model.Show(figures, figures.SetRows(std::move(byPressure), std::move(byFlow)));
+    }
 
-TEST(ProgramTableModelTest, ShowsFiguresWithTheirDecimalsAndTitlesOnShortLines) {
-    ProgramTableModel model(Titles(), PressureUnit::Kpa);
-    model.SetRows(Rows(3, 1.2754), Rows(3, 1.2754));
+    ProgramFigures figures{PressureUnit::Kpa};
+    ProgramTableModel model;
+};
+
+TEST_F(ProgramTableModelTest, ShowsTheFiguresTextsAndTheTitlesGiven) {
+    model.SetTitles({"Time\nmin", "Oven\n°C", "Constant pressure\nFlow\nmL/min"});
+    Show(Rows(3, 1.2754), Rows(3, 1.2754));
     ASSERT_EQ(model.rowCount(), 3);
+    ASSERT_EQ(model.columnCount(), 8);
     QStringList cells;
     for (int column = 0; column < model.columnCount(); ++column) {
         cells << model.index(1, column).data().toString();
@@ -39,9 +40,6 @@ TEST(ProgramTableModelTest, ShowsFiguresWithTheirDecimalsAndTitlesOnShortLines) 
     EXPECT_EQ(cells.join(' '), "1.00 51.0 1.275 30.4 1.643 100.0 30.4 1.643");
     EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(),
               "Constant pressure\nFlow\nmL/min");
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), "Time\nmin");
-    // A CSV header keeps the title on one line.
-    EXPECT_EQ(model.Title(2), "Constant pressure Flow, mL/min");
 }
 
 // A value halfway between two texts rounds as in the calculator and ostrel-cli (to even, as
@@ -62,9 +60,8 @@ TEST(ProgramTableModelTest, RoundsAHalfwayValueAsEveryOtherFrontEnd) {
 }
 
 // New figures repaint the changed cells only; rows come and go at the end.
-TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
-    ProgramTableModel model(Titles(), PressureUnit::Kpa);
-    model.SetRows(Rows(5, 1.0), Rows(5, 1.0));
+TEST_F(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
+    Show(Rows(5, 1.0), Rows(5, 1.0));
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
@@ -73,18 +70,18 @@ TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     std::vector<ProgramRow> byPressure = Rows(5, 1.0);
     byPressure[1].point.outletFlowMlMin = 1.1;
     byPressure[3].point.outletFlowMlMin = 1.2;
-    model.SetRows(byPressure, Rows(5, 1.0));
+    Show(byPressure, Rows(5, 1.0));
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<QModelIndex>(), model.index(1, 2));
     EXPECT_EQ(changes.at(0).at(1).value<QModelIndex>(), model.index(3, 2));
     EXPECT_EQ(model.index(3, 2).data().toString(), "1.200");
 
     changes.clear();
-    model.SetRows(byPressure, Rows(5, 1.0));
+    Show(byPressure, Rows(5, 1.0));
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(resets.count(), 0);
 
-    model.SetRows(Rows(7, 1.0), Rows(7, 1.0));
+    Show(Rows(7, 1.0), Rows(7, 1.0));
     ASSERT_EQ(inserts.count(), 1);
     EXPECT_EQ(inserts.at(0).at(1).toInt(), 5);
     EXPECT_EQ(inserts.at(0).at(2).toInt(), 6);
@@ -92,7 +89,7 @@ TEST(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     EXPECT_EQ(model.rowCount(), 7);
     EXPECT_EQ(model.index(6, 0).data().toString(), "6.00");
 
-    model.SetRows(Rows(2, 1.0), Rows(2, 1.0));
+    Show(Rows(2, 1.0), Rows(2, 1.0));
     ASSERT_EQ(removals.count(), 1);
     EXPECT_EQ(removals.at(0).at(1).toInt(), 2);
     EXPECT_EQ(removals.at(0).at(2).toInt(), 6);

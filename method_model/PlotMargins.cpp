@@ -1,0 +1,19 @@
+#include "PlotMargins.h"
+
+#include <algorithm>
+
+namespace ostrel {
+
+PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
+                   double lastXLabelPx) {
+    const double left = whole.left + kPlotEdgePx + lineHeightPx + kPlotTitleGapPx + widestYLabelPx +
+                        kPlotLabelGapPx;
+    const double right = whole.right - std::max(kPlotMarginRightPx, lastXLabelPx / 2 + kPlotEdgePx);
+    const double bottom = whole.bottom - kPlotEdgePx - lineHeightPx - kPlotTitleGapPx -
+                          lineHeightPx - kPlotLabelGapPx;
+    const double top = whole.top + kPlotMarginTopPx;
+    // Never less than a pixel each way, however small the whole.
+    return {left, top, std::max(right, left + 1), std::max(bottom, top + 1)};
+}
+
+}  // namespace ostrel

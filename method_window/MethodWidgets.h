@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <map>
+
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QWidget;
+
+namespace ostrel {
+
+// The oven program window's controls by id: what the window model reads and writes, and what
+// tests find by objectName (the id in decimal).
+using WidgetsById = std::map<int, QWidget*>;
+
+void RegisterControl(WidgetsById& widgets, int id, QWidget* widget);
+
+// A spin box for the method window: '.' decimals whatever the locale, tracking while typing. Its
+// decimals and range come from the window model.
+QDoubleSpinBox* NewNumberBox(QWidget* parent);
+
+// A row of the form: a label for the field, both known by their ids.
+QLabel* AddFormRow(QFormLayout* form, WidgetsById& widgets, int labelId, int fieldId,
+                   QWidget* field);
+
+}  // namespace ostrel

@@ -1,0 +1,203 @@
+#include "QtMethodControls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+
+#include "ProgramPlot.h"
+#include "ProgramTableModel.h"
+#include "ids/MethodWindowIds.h"
+#include "resources/ResourceDocument.h"
+
+namespace ostrel {
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The tab widget that shows page as one of its tabs, if any.
+QTabWidget* TabsOf(QWidget* page) {
+    for (QWidget* parent = page->parentWidget(); parent; parent = parent->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(page) >= 0) {
+            return tabs;
+        }
+    }
+    return nullptr;
+}
+
+void SetCells(QTableWidget* table, int row, const std::vector<std::string>& cells) {
+    for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+        table->setItem(row, column, new QTableWidgetItem(Text(cells[column])));
+    }
+}
+
+}  // namespace
+
+QtMethodControls::QtMethodControls(const WidgetsById& widgets, const ResourceDocument& resources,
+                                   QWidget& window)
+    : widgets(widgets), resources(resources), window(window) {}
+
+template <typename Widget>
+Widget* QtMethodControls::Find(int id) const {
+    const auto found = widgets.find(id);
+    return found == widgets.end() ? nullptr : qobject_cast<Widget*>(found->second);
+}
+
+void QtMethodControls::SetNumberFormat(int boxId, int decimals, double minimum, double maximum) {
+    if (auto* box = Find<QDoubleSpinBox>(boxId)) {
+        const QSignalBlocker blocker(box);
+        box->setDecimals(decimals);
+        box->setRange(minimum, maximum);
+    }
+}
+
+void QtMethodControls::SetNumberMaximum(int boxId, double maximum) {
+    auto* box = Find<QDoubleSpinBox>(boxId);
+    if (!box || box->maximum() == maximum) return;
+    const QSignalBlocker blocker(box);
+    box->setMaximum(maximum);
+}
+
+double QtMethodControls::NumberValue(int boxId) const {
+    const auto* box = Find<QDoubleSpinBox>(boxId);
+    return box ? box->value() : 0;
+}
+
+void QtMethodControls::SetNumberValue(int boxId, double value) {
+    if (auto* box = Find<QDoubleSpinBox>(boxId)) {
+        const QSignalBlocker blocker(box);
+        box->setValue(value);
+    }
+}
+
+// A label or button shows the text; a tab page is titled with it, the window captioned.
+void QtMethodControls::SetControlText(int controlId, const std::string& text) {
+    const auto found = widgets.find(controlId);
+    if (found == widgets.end()) return;
+    QWidget* control = found->second;
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        label->setText(Text(text));
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        button->setText(Text(text));
+    } else if (control->isWindow()) {
+        control->setWindowTitle(Text(text));
+    } else if (QTabWidget* tabs = TabsOf(control)) {
+        tabs->setTabText(tabs->indexOf(control), Text(text));
+    }
+}
+
+void QtMethodControls::EnableControl(int controlId, bool enabled) {
+    const auto found = widgets.find(controlId);
+    if (found != widgets.end()) found->second->setEnabled(enabled);
+}
+
+bool QtMethodControls::IsControlVisible(int controlId) const {
+    const auto found = widgets.find(controlId);
+    return found != widgets.end() && found->second->isVisible();
+}
+
+void QtMethodControls::AppendComboItem(int comboId, const std::string& text) {
+    if (auto* combo = Find<QComboBox>(comboId)) {
+        const QSignalBlocker blocker(combo);
+        combo->addItem(Text(text));
+    }
+}
+
+void QtMethodControls::SetComboSelection(int comboId, int index) {
+    if (auto* combo = Find<QComboBox>(comboId)) {
+        const QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(index);
+    }
+}
+
+int QtMethodControls::GetComboSelection(int comboId) const {
+    const auto* combo = Find<QComboBox>(comboId);
+    return combo ? combo->currentIndex() : -1;
+}
+
+void QtMethodControls::SetColumnTitles(int tableId, const std::vector<std::string>& titles) {
+    QStringList labels;
+    for (const std::string& title : titles) labels << Text(title);
+    if (auto* table = Find<QTableWidget>(tableId)) {
+        table->setHorizontalHeaderLabels(labels);
+    } else if (auto* view = Find<QTableView>(tableId)) {
+        if (auto* model = qobject_cast<ProgramTableModel*>(view->model())) model->SetTitles(labels);
+    }
+}
+
+int QtMethodControls::TableRowCount(int tableId) const {
+    const auto* table = Find<QTableWidget>(tableId);
+    return table ? table->rowCount() : 0;
+}
+
+std::string QtMethodControls::TableCellText(int tableId, int row, int column) const {
+    const auto* table = Find<QTableWidget>(tableId);
+    const QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+    return item ? item->text().toStdString() : std::string();
+}
+
+void QtMethodControls::AppendTableRow(int tableId, const std::vector<std::string>& cells) {
+    auto* table = Find<QTableWidget>(tableId);
+    if (!table) return;
+    const QSignalBlocker blocker(table);
+    const int row = table->rowCount();
+    table->insertRow(row);
+    SetCells(table, row, cells);
+}
+
+void QtMethodControls::RemoveLastTableRow(int tableId) {
+    auto* table = Find<QTableWidget>(tableId);
+    if (!table || table->rowCount() == 0) return;
+    const QSignalBlocker blocker(table);
+    table->removeRow(table->rowCount() - 1);
+}
+
+void QtMethodControls::SetTableRows(int tableId,
+                                    const std::vector<std::vector<std::string>>& rows) {
+    auto* table = Find<QTableWidget>(tableId);
+    if (!table) return;
+    const QSignalBlocker blocker(table);
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) SetCells(table, row, rows[row]);
+}
+
+void QtMethodControls::ShowFigures(int tableId, const ProgramFigures& figures,
+                                   const FigureTableChange& change) {
+    const auto* view = Find<QTableView>(tableId);
+    if (auto* model = view ? qobject_cast<ProgramTableModel*>(view->model()) : nullptr) {
+        model->Show(figures, change);
+    }
+}
+
+void QtMethodControls::ShowPlot(int plotId, const PlotContent& plot) {
+    if (auto* shown = Find<ProgramPlot>(plotId)) shown->SetData(PlotDataOf(plot));
+}
+
+std::string QtMethodControls::ChooseSavePath(const std::string& title, const std::string& typeName,
+                                             const std::string& extension) {
+    const QString filter = QStringLiteral("%1 (*.%2)").arg(Text(typeName), Text(extension));
+    return QFileDialog::getSaveFileName(&window, Text(title), QString(), filter).toStdString();
+}
+
+bool QtMethodControls::SavePlotImage(const std::string& path) {
+    const auto* plot = Find<ProgramPlot>(method_ids::kProgramPlot);
+    return plot && plot->SavePng(Text(path));
+}
+
+void QtMethodControls::ShowWarning(const std::string& text) {
+    QMessageBox::warning(&window, window.windowTitle(), Text(text));
+}
+
+std::string QtMethodControls::LoadString(int stringId) const {
+    return resources.String(stringId).toStdString();
+}
+
+}  // namespace ostrel

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "MethodWidgets.h"
+#include "method_model/MethodWindowControls.h"
+
+namespace ostrel {
+
+class ResourceDocument;
+
+// The oven program window model's control operations on the window's widgets. Every write is
+// silent: no user-action signal of any widget is raised by it. A text or a box's maximum that a
+// control already shows is left alone, so that it does not repaint.
+class QtMethodControls : public MethodWindowControls {
+public:
+    QtMethodControls(const WidgetsById& widgets, const ResourceDocument& resources,
+                     QWidget& window);
+
+    void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
+    void SetNumberMaximum(int boxId, double maximum) override;
+    double NumberValue(int boxId) const override;
+    void SetNumberValue(int boxId, double value) override;
+
+    void SetControlText(int controlId, const std::string& text) override;
+    void EnableControl(int controlId, bool enabled) override;
+    bool IsControlVisible(int controlId) const override;
+
+    void AppendComboItem(int comboId, const std::string& text) override;
+    void SetComboSelection(int comboId, int index) override;
+    int GetComboSelection(int comboId) const override;
+
+    void SetColumnTitles(int tableId, const std::vector<std::string>& titles) override;
+    int TableRowCount(int tableId) const override;
+    std::string TableCellText(int tableId, int row, int column) const override;
+    void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
+    void RemoveLastTableRow(int tableId) override;
+    void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
+
+    void ShowFigures(int tableId, const ProgramFigures& figures,
+                     const FigureTableChange& change) override;
+    void ShowPlot(int plotId, const PlotContent& plot) override;
+
+    std::string ChooseSavePath(const std::string& title, const std::string& typeName,
+                               const std::string& extension) override;
+    bool SavePlotImage(const std::string& path) override;
+    void ShowWarning(const std::string& text) override;
+
+    std::string LoadString(int stringId) const override;
+
+private:
+    template <typename Widget>
+    Widget* Find(int id) const;
+
+    const WidgetsById& widgets;
+    const ResourceDocument& resources;
+    QWidget& window;
+};
+
+}  // namespace ostrel
