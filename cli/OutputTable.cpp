@@ -4,6 +4,8 @@
 #include <charconv>
 #include <ostream>
 
+#include "display/CsvText.h"
+
 namespace ostrel::cli {
 
 namespace {
@@ -31,10 +33,6 @@ std::string JsonValue(const std::string& cell) {
     return quoted + "\"";
 }
 
-std::string CsvValue(const std::string& cell) {
-    return cell.find_first_of(",\"") == std::string::npos ? cell : JsonValue(cell);
-}
-
 std::vector<std::size_t> ColumnWidths(const OutputTable& table) {
     std::vector<std::size_t> widths;
     for (const std::string& header : table.headers) {
@@ -53,13 +51,6 @@ void WriteAlignedLine(std::ostream& out, const std::vector<std::string>& cells,
                       const std::vector<std::size_t>& widths) {
     for (std::size_t i = 0; i < cells.size(); ++i) {
         out << (i == 0 ? "" : "  ") << std::string(widths[i] - cells[i].size(), ' ') << cells[i];
-    }
-    out << '\n';
-}
-
-void WriteCsvLine(std::ostream& out, const std::vector<std::string>& cells) {
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        out << (i == 0 ? "" : ",") << CsvValue(cells[i]);
     }
     out << '\n';
 }
@@ -90,9 +81,9 @@ void WriteTable(std::ostream& out, const OutputTable& table, OutputFormat format
             break;
         }
         case OutputFormat::Csv:
-            WriteCsvLine(out, table.keys);
+            out << CsvLine(table.keys);
             for (const auto& row : table.rows) {
-                WriteCsvLine(out, row);
+                out << CsvLine(row);
             }
             break;
         case OutputFormat::Json:
