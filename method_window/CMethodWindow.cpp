@@ -59,18 +59,23 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
       resources(resources),
       controls(widgets, this->resources, *this),
       model(controls, start) {
+    // Created in Tab order: the tabs, the program's page, then the translation's.
     auto* tabs = new QTabWidget(this);
-    QWidget* programTab = BuildProgramTab();
-    tabs->addTab(programTab, QString());
+    auto* programTab = new QWidget(this);
+    QWidget* editor = BuildProgramEditor();
+    QWidget* plotPane = BuildPlotPane();
+    QWidget* tablePane = BuildTablePane();
     translation = new TranslationPanel(widgets, this);
+    tabs->addTab(programTab, QString());
     tabs->addTab(translation, QString());
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabs);
     RegisterControl(widgets, kMethodWindow, this);
     RegisterControl(widgets, kProgramPage, programTab);
     RegisterControl(widgets, kTranslationPage, translation);
-
     model.SetUpControls();
+    // Laid out once every control has its texts and formats: a splitter asks its panes for their
+    // sizes as they come, and the layouts keep what they were told until the window is shown.
+    LayOutProgramTab(programTab, editor, plotPane, tablePane);
+    (new QVBoxLayout(this))->addWidget(tabs);
     // Wide enough for any run time; a box of fixed size takes a new maximum with every edit of
     // the program without laying the window out again.
     marker->setFixedSize(marker->sizeHint());
@@ -83,17 +88,16 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
 }
 
 // The editor on the left; the plot over the table on the right.
-QWidget* CMethodWindow::BuildProgramTab() {
-    auto* tab = new QWidget(this);
+void CMethodWindow::LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane,
+                                     QWidget* tablePane) {
     auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(BuildProgramEditor());
+    layout->addWidget(editor);
     auto* right = new QSplitter(Qt::Vertical, tab);
-    right->addWidget(BuildPlotPane());
-    right->addWidget(BuildTablePane());
+    right->addWidget(plotPane);
+    right->addWidget(tablePane);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 1);
     layout->addWidget(right, 1);
-    return tab;
 }
 
 QWidget* CMethodWindow::BuildProgramEditor() {

@@ -46,7 +46,7 @@ public:
     TranslationPanel* Translation() const { return translation; }
 
 private:
-    QWidget* BuildProgramTab();
+    void LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane, QWidget* tablePane);
     QWidget* BuildProgramEditor();
     QWidget* BuildPlotPane();
     QWidget* BuildPlotControls(QWidget* parent);
