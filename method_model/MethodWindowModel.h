@@ -40,10 +40,6 @@ public:
     void OnRampEdited();
     void OnTranslationShown();
 
-    // What the window shows now.
-    const ProgramFigures& Figures() const { return figures; }
-    const PlotContent& Plot() const { return plot; }
-
     // The table with a header line of titles; the plot as SVG.
     std::string TableCsv() const;
     std::string PlotSvgText() const;

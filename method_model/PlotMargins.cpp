@@ -16,4 +16,18 @@ PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabe
     return {left, top, std::max(right, left + 1), std::max(bottom, top + 1)};
 }
 
+double LegendWidthPx(double widestNamePx) {
+    return kLegendTextLeftPx + widestNamePx + kLegendSampleLeftPx;
+}
+
+double LegendHeightPx(double lineHeightPx, std::size_t rows) {
+    return (lineHeightPx + kLegendRowGapPx) * static_cast<double>(rows) + 2 * kLegendPadPx;
+}
+
+PlotBox LegendBoxIn(const PlotBox& area, double widthPx, double heightPx) {
+    const double left = area.right - widthPx - kLegendInsetPx;
+    const double top = area.top + kLegendInsetPx;
+    return {left, top, left + widthPx, top + heightPx};
+}
+
 }  // namespace ostrel

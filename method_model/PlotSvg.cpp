@@ -14,6 +14,7 @@ constexpr double kFontPx = 12;
 constexpr double kLinePx = 15;
 constexpr double kAscentPx = 11;
 constexpr double kCharWidthPx = 7.7;  // a figure of a common sans-serif face at kFontPx, or more
+
 // Where the axes go, and how data maps into them.
 struct Frame {
     PlotBox area;
@@ -168,26 +169,25 @@ std::string Curves(const PlotContent& plot, const Frame& frame) {
     return svg + "</g>\n";
 }
 
-// At the plotting area's top right corner: a line of each curve's colour and its name.
+// A line of each curve's colour and its name.
 std::string Legend(const PlotContent& plot, const Frame& frame) {
     if (plot.series.empty()) return {};
     double widest = 0;
     for (const PlotSeries& series : plot.series) widest = std::max(widest, TextWidth(series.name));
-    const double lineHeight = kLinePx + 2;
-    const double width = widest + kLegendLinePx + 14;
-    const double height = lineHeight * static_cast<double>(plot.series.size()) + 6;
-    const PlotBox box{frame.area.right - width - kLegendInsetPx, frame.area.top + kLegendInsetPx,
-                      frame.area.right - kLegendInsetPx, frame.area.top + kLegendInsetPx + height};
+    const PlotBox box =
+        LegendBoxIn(frame.area, LegendWidthPx(widest), LegendHeightPx(kLinePx, plot.series.size()));
     std::string svg = "<g>\n<rect " + Rectangle(box) +
                       " fill=\"#ffffff\" fill-opacity=\"0.9\" stroke=\"#a0a0a4\"/>\n";
-    double top = box.top + 3;
+    const double rowHeight = kLinePx + kLegendRowGapPx;
+    double top = box.top + kLegendPadPx;
     for (const PlotSeries& series : plot.series) {
-        const double middle = top + lineHeight / 2;
+        const double middle = top + rowHeight / 2;
+        const double sample = box.left + kLegendSampleLeftPx;
         svg +=
             "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
-            Line(box.left + 4, middle, box.left + 4 + kLegendLinePx, middle) + "</g>\n" +
-            Label(box.left + kLegendLinePx + 10, middle + kAscentPx / 2 - 1, "start", series.name);
-        top += lineHeight;
+            Line(sample, middle, sample + kLegendLinePx, middle) + "</g>\n" +
+            Label(box.left + kLegendTextLeftPx, middle + kAscentPx / 2 - 1, "start", series.name);
+        top += rowHeight;
     }
     return svg + "</g>\n";
 }
@@ -201,7 +201,7 @@ std::string PlotSvg(const PlotContent& plot, const std::string& title) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
            width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-           "\" font-family=\"sans-serif\" font-size=\"" + Number(kFontPx) + "\">\n<title>" +
+           "\" font-family=\"sans-serif\" font-size=\"" + FormatFixed(kFontPx, 0) + "\">\n<title>" +
            Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
            "\" fill=\"#ffffff\"/>\n" + Axes(plot, frame) + AxisTexts(plot, frame) +
            Curves(plot, frame) + Legend(plot, frame) + "</svg>\n";

@@ -120,43 +120,38 @@ void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& dat
 }
 
 QSizeF LegendSize(const QFontMetricsF& metrics, const std::vector<PlotCurve>& curves) {
-    double width = 0;
+    double widest = 0;
     for (const PlotCurve& curve : curves) {
-        width = std::max(width, metrics.horizontalAdvance(curve.name));
+        widest = std::max(widest, metrics.horizontalAdvance(curve.name));
     }
-    return {width + kLegendLinePx + 14,
-            (metrics.height() + 2) * static_cast<double>(curves.size()) + 6};
+    return {LegendWidthPx(widest), LegendHeightPx(metrics.height(), curves.size())};
 }
 
-// The legend's box at the top right corner of the plotting area.
-QRectF LegendBox(const QFontMetricsF& metrics, const PlotLayout& layout,
-                 const std::vector<PlotCurve>& curves) {
-    const QSizeF size = LegendSize(metrics, curves);
-    return {QPointF(layout.area.right() - size.width() - kLegendInsetPx,
-                    layout.area.top() + kLegendInsetPx),
-            size};
+QRectF LegendBox(const QRectF& area, QSizeF size) {
+    const PlotBox box = LegendBoxIn({area.left(), area.top(), area.right(), area.bottom()},
+                                    size.width(), size.height());
+    return {QPointF(box.left, box.top), size};
 }
 
 void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<PlotCurve>& curves) {
     const QFontMetricsF metrics(painter.font(), painter.device());
-    const double lineHeight = metrics.height() + 2;
+    const double rowHeight = metrics.height() + kLegendRowGapPx;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::gray, 1));
     painter.setBrush(QColor(255, 255, 255, 230));
     painter.drawRect(box.adjusted(0, 0, -1, -1));
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
-    double top = box.top() + 3;
+    double top = box.top() + kLegendPadPx;
     for (const PlotCurve& curve : curves) {
-        const double middle = top + lineHeight / 2;
+        const double middle = top + rowHeight / 2;
+        const double sample = box.left() + kLegendSampleLeftPx;
         painter.setPen(QPen(curve.color, 2));
-        painter.drawLine(QPointF(box.left() + 4, middle),
-                         QPointF(box.left() + 4 + kLegendLinePx, middle));
+        painter.drawLine(QPointF(sample, middle), QPointF(sample + kLegendLinePx, middle));
         painter.setPen(Qt::black);
-        painter.drawText(
-            QPointF(box.left() + kLegendLinePx + 10, middle + metrics.ascent() / 2 - 1),
-            curve.name);
-        top += lineHeight;
+        painter.drawText(QPointF(box.left() + kLegendTextLeftPx, middle + metrics.ascent() / 2 - 1),
+                         curve.name);
+        top += rowHeight;
     }
 }
 
@@ -194,7 +189,8 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     DrawFrame(painter, whole, layout, plotData);
     DrawCurves(painter, layout, plotData, CurveStroke::Path);
     if (!plotData.curves.empty()) {
-        DrawLegend(painter, LegendBox(metrics, layout, plotData.curves), plotData.curves);
+        DrawLegend(painter, LegendBox(layout.area, LegendSize(metrics, plotData.curves)),
+                   plotData.curves);
     }
 }
 
@@ -245,10 +241,8 @@ void ProgramPlot::paintEvent(QPaintEvent*) {
     DrawCurves(painter, frameLayout, plotData, CurveStroke::Segments);
     if (!plotData.curves.empty()) {
         UpdateLegend();
-        const QSizeF size = legend.deviceIndependentSize();
-        painter.drawPixmap(
-            frameLayout.area.topRight() + QPointF(-size.width() - kLegendInsetPx, kLegendInsetPx),
-            legend);
+        painter.drawPixmap(LegendBox(frameLayout.area, legend.deviceIndependentSize()).topLeft(),
+                           legend);
     }
 }
 

@@ -205,12 +205,10 @@ void InMemoryMethodControls::ShowFigures(int, const ProgramFigures& shown,
                                          const FigureTableChange& change) {
     figures = &shown;
     lastFigureChange = change;
-    ++figureUpdates;
 }
 
 void InMemoryMethodControls::ShowPlot(int, const PlotContent& shown) {
     plot = shown;
-    ++plotUpdates;
 }
 
 std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, const std::string&,

@@ -61,9 +61,7 @@ public:
     // The figure table as shown: the rows the last change left, read from the figures.
     std::vector<std::vector<std::string>> FigureRows() const;
     const FigureTableChange& LastFigureChange() const { return lastFigureChange; }
-    int FigureUpdateCount() const { return figureUpdates; }
     const PlotContent& ShownPlot() const { return plot; }
-    int PlotUpdateCount() const { return plotUpdates; }
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::vector<std::string>& SavedImages() const { return savedImages; }
     const std::string& LastChooserTitle() const { return chooserTitle; }
@@ -102,9 +100,7 @@ private:
     std::map<int, Table> tables;
     const ProgramFigures* figures = nullptr;
     FigureTableChange lastFigureChange;
-    int figureUpdates = 0;
     PlotContent plot;
-    int plotUpdates = 0;
     std::string chosenPath;
     std::string chooserTitle;
     std::vector<std::string> savedImages;

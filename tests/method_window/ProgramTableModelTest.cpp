@@ -5,20 +5,14 @@
 
 #include "method_model/ProgramFigures.h"
 #include "method_window/ProgramTableModel.h"
+#include "tests/support/ExampleRows.h"
 
 namespace ostrel {
 namespace {
 
-std::vector<ProgramRow> Rows(int count, double flow) {
-    std::vector<ProgramRow> rows;
-    for (int index = 0; index < count; ++index) {
-        ColumnPoint point{{1000000, flow, 30.4, 1.643, 0.9}, 50.0 + index};
-        rows.push_back({static_cast<double>(index), point});
-    }
-    return rows;
-}
+using testing::ExampleRows;
 
-class ProgramTableModelTest : public testing::Test {
+class ProgramTableModelTest : public ::testing::Test {
 protected:
     void Show(std::vector<ProgramRow> byPressure, std::vector<ProgramRow> byFlow) {
         model.Show(figures, figures.SetRows(std::move(byPressure), std::move(byFlow)));
@@ -30,7 +24,7 @@ protected:
 
 TEST_F(ProgramTableModelTest, ShowsTheFiguresTextsAndTheTitlesGiven) {
     model.SetTitles({"Time\nmin", "Oven\n°C", "Constant pressure\nFlow\nmL/min"});
-    Show(Rows(3, 1.2754), Rows(3, 1.2754));
+    Show(ExampleRows(3, 1.2754), ExampleRows(3, 1.2754));
     ASSERT_EQ(model.rowCount(), 3);
     ASSERT_EQ(model.columnCount(), 8);
     QStringList cells;
@@ -44,14 +38,15 @@ TEST_F(ProgramTableModelTest, ShowsTheFiguresTextsAndTheTitlesGiven) {
 
 // A value halfway between two texts rounds as in the calculator and ostrel-cli (to even, as
 // printf does), not away from zero: a table every 0.125 min reads 0.12, 0.38, 0.62.
-TEST(ProgramTableModelTest, RoundsAHalfwayValueAsEveryOtherFrontEnd) {
-    ProgramTableModel model(Titles(), PressureUnit::Bar);
-    std::vector<ProgramRow> rows = Rows(3, 0.0625);
+TEST(ProgramTableModelRounding, RoundsAHalfwayValueAsEveryOtherFrontEnd) {
+    ProgramFigures figures{PressureUnit::Bar};
+    ProgramTableModel model;
+    std::vector<ProgramRow> rows = ExampleRows(3, 0.0625);
     for (std::size_t index = 0; index < rows.size(); ++index) {
         rows[index].timeMin = 0.125 + 0.25 * static_cast<double>(index);
     }
     rows[0].point.inletGaugeDyn = 62500;  // 0.0625 bar
-    model.SetRows(rows, rows);
+    model.Show(figures, figures.SetRows(rows, rows));
     EXPECT_EQ(model.index(0, 0).data().toString(), "0.12");
     EXPECT_EQ(model.index(1, 0).data().toString(), "0.38");
     EXPECT_EQ(model.index(2, 0).data().toString(), "0.62");
@@ -61,27 +56,27 @@ TEST(ProgramTableModelTest, RoundsAHalfwayValueAsEveryOtherFrontEnd) {
 
 // New figures repaint the changed cells only; rows come and go at the end.
 TEST_F(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
-    Show(Rows(5, 1.0), Rows(5, 1.0));
+    Show(ExampleRows(5, 1.0), ExampleRows(5, 1.0));
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removals(&model, &QAbstractItemModel::rowsRemoved);
 
-    std::vector<ProgramRow> byPressure = Rows(5, 1.0);
+    std::vector<ProgramRow> byPressure = ExampleRows(5, 1.0);
     byPressure[1].point.outletFlowMlMin = 1.1;
     byPressure[3].point.outletFlowMlMin = 1.2;
-    Show(byPressure, Rows(5, 1.0));
+    Show(byPressure, ExampleRows(5, 1.0));
     ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(changes.at(0).at(0).value<QModelIndex>(), model.index(1, 2));
     EXPECT_EQ(changes.at(0).at(1).value<QModelIndex>(), model.index(3, 2));
     EXPECT_EQ(model.index(3, 2).data().toString(), "1.200");
 
     changes.clear();
-    Show(byPressure, Rows(5, 1.0));
+    Show(byPressure, ExampleRows(5, 1.0));
     EXPECT_EQ(changes.count(), 0);
     EXPECT_EQ(resets.count(), 0);
 
-    Show(Rows(7, 1.0), Rows(7, 1.0));
+    Show(ExampleRows(7, 1.0), ExampleRows(7, 1.0));
     ASSERT_EQ(inserts.count(), 1);
     EXPECT_EQ(inserts.at(0).at(1).toInt(), 5);
     EXPECT_EQ(inserts.at(0).at(2).toInt(), 6);
@@ -89,7 +84,7 @@ TEST_F(ProgramTableModelTest, ReportsOnlyTheCellsThatChanged) {
     EXPECT_EQ(model.rowCount(), 7);
     EXPECT_EQ(model.index(6, 0).data().toString(), "6.00");
 
-    Show(Rows(2, 1.0), Rows(2, 1.0));
+    Show(ExampleRows(2, 1.0), ExampleRows(2, 1.0));
     ASSERT_EQ(removals.count(), 1);
     EXPECT_EQ(removals.at(0).at(1).toInt(), 2);
     EXPECT_EQ(removals.at(0).at(2).toInt(), 6);
