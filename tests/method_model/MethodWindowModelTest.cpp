@@ -33,7 +33,8 @@ TEST_F(MethodWindowModelTest, OpensOnTheStartWithBothModesSideBySide) {
     ASSERT_EQ(rows.size(), 29u);  // every minute of 28, the breakpoints among them
     EXPECT_EQ(rows[0][0], "0.00");
     EXPECT_EQ(rows[0][1], "50.0");
-    const ColumnPoint first = ComputeColumnPoint(ExampleStart().setup, 50, 1000000);
+    const ColumnPoint first =
+        ComputeControlledPoint(ExampleStart().setup, {ControlMode::ConstantPressure, 1000000}, 50);
     EXPECT_EQ(rows[0][2], FormatFigure(first.outletFlowMlMin, Figure::Flow));
     EXPECT_EQ(rows[0][5], "100.0");
     EXPECT_EQ(rows[28][0], "28.00");
