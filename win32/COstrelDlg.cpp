@@ -4,6 +4,7 @@
 #include "VersionResource.h"
 #include "WideText.h"
 #include "calculator/MessageMap.h"
+#include "flow/CarrierGasTable.h"
 #include "ids/ResourceIds.h"
 
 namespace ostrel::win32 {
@@ -172,9 +173,22 @@ void COstrelDlg::OnCommand(WPARAM wParam) {
         case CBN_SELCHANGE:
             DispatchNotification(*controller, Notification::ComboSelectionChanged, id);
             break;
+        case CBN_SELENDCANCEL:
+        case CBN_CLOSEUP:
+            if (id == ids::kCarrierGasCombo) OnGasListClosed();
+            break;
         default:
             break;
     }
+}
+
+// The open list shows each highlighted gas at once (CBN_SELCHANGE), and a cancelled list may
+// put its old gas back without a word: the figures then still belong to the highlighted one.
+void COstrelDlg::OnGasListClosed() {
+    const int shown = controls->GetComboSelection(ids::kCarrierGasCombo);
+    if (!CarrierGasTable::Contains(shown)) return;
+    if (CarrierGasTable::Entry(shown).nameId == state.carrierGas.nameId) return;
+    DispatchNotification(*controller, Notification::ComboSelectionChanged, ids::kCarrierGasCombo);
 }
 
 LRESULT COstrelDlg::OnNotify(const NMHDR& header, LPARAM lParam) {

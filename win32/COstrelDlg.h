@@ -58,6 +58,7 @@ private:
     void LabelLanguageButton();
     void CenterOnScreen();
     void OnCommand(WPARAM wParam);
+    void OnGasListClosed();
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
     void OnHScroll(HWND sender);
     bool OnSysCommand(WPARAM commandId);

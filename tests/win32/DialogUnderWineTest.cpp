@@ -29,7 +29,19 @@ constexpr int kRadios[] = {kKpaRadio,           kPsiRadio,    kBarRadio,        
                            kOneAtmosphereRadio, kVacuumRadio, kOtherOutletRadio};
 constexpr int kLabels[] = {kInletPressureLabel, kOutletPressureLabel, kOptimumVelocityText};
 
-enum class Act { Type, SliderRight, SliderLeft, SpinRaise, SpinLower, Radio, Gas };
+// GasUpThen...: the list opened, Up pressed in it (Windows shows that gas at once), and the list
+// closed without a choice.
+enum class Act {
+    Type,
+    SliderRight,
+    SliderLeft,
+    SpinRaise,
+    SpinLower,
+    Radio,
+    Gas,
+    GasUpThenEscape,
+    GasUpThenClickAway
+};
 
 struct Action {
     Act act;
@@ -79,8 +91,25 @@ protected:
                 user.ChooseGas(action.id);
                 real.ChooseGas(action.id);
                 break;
+            case Act::GasUpThenEscape:
+            case Act::GasUpThenClickAway:
+                real.OpenGasListAndPressUp();
+                if (action.act == Act::GasUpThenEscape) {
+                    real.PressEscapeInGasList();
+                } else {
+                    real.ClickAwayFromGasList();
+                }
+                FollowClosedGasList();
+                break;
         }
         real.Pump();
+    }
+
+    // A list closed without a choice puts its old gas back or keeps the highlighted one (Wine
+    // keeps it on Escape): either way the figures must be those of the gas it shows.
+    void FollowClosedGasList() {
+        const int shown = real.GasSelection();
+        if (shown != memory.GetComboSelection(kCarrierGasCombo)) user.ChooseGas(shown);
     }
 
     void ExpectSameDisplay(const std::string& when) {
@@ -169,6 +198,13 @@ const Script kScripts[] = {
       {Act::Radio, kKpaRadio},
       {Act::Radio, kOneAtmosphereRadio}}},
     {"Gases", {{Act::Type, kColumnLengthEdit, "25"}, {Act::Gas, 1}, {Act::Gas, 2}, {Act::Gas, 3}}},
+    {"GasListClosedWithoutAChoice",
+     {{Act::Gas, 1},
+      {Act::GasUpThenClickAway, 0},
+      {Act::GasUpThenEscape, 0},
+      {Act::Gas, 3},
+      {Act::GasUpThenClickAway, 0},
+      {Act::GasUpThenEscape, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, DialogUnderWineTest, ::testing::ValuesIn(kScripts),

@@ -40,6 +40,25 @@ void RealDialog::ChooseGas(int index) {
     }
 }
 
+void RealDialog::OpenGasListAndPressUp() {
+    PressKey(ids::kCarrierGasCombo, VK_F4);
+    PressKey(ids::kCarrierGasCombo, VK_UP);
+}
+
+void RealDialog::PressEscapeInGasList() {
+    PressKey(ids::kCarrierGasCombo, VK_ESCAPE);
+}
+
+void RealDialog::ClickAwayFromGasList() {
+    // The open list holds the mouse: a click anywhere reaches it, here above its top edge.
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof(info);
+    GetComboBoxInfo(Control(ids::kCarrierGasCombo), &info);
+    const LPARAM above = MAKELPARAM(4, -20);
+    SendMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, above);
+    SendMessageW(info.hwndList, WM_LBUTTONUP, 0, above);
+}
+
 void RealDialog::Pump() {
     MSG message;
     while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {

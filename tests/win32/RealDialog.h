@@ -36,6 +36,11 @@ public:
     void ClickButton(int buttonId);
     // The closed list's Down key, as often as needed to go from the first item to index.
     void ChooseGas(int index);
+    // F4 opens the gas list, Up moves its highlight one gas back.
+    void OpenGasListAndPressUp();
+    // Closes the open gas list without a choice: Escape, or a click away from the list.
+    void PressEscapeInGasList();
+    void ClickAwayFromGasList();
     // Runs what the message queue holds.
     void Pump();
 
