@@ -61,7 +61,21 @@ void Win32Controls::SetSliderBand(int sliderId, int start, int end) {
 }
 
 void Win32Controls::EnableControl(int controlId, bool enabled) {
-    EnableWindow(GetDlgItem(dialog, controlId), enabled ? TRUE : FALSE);
+    const HWND control = GetDlgItem(dialog, controlId);
+    EnableWindow(control, enabled ? TRUE : FALSE);
+    // An up-down ignores clicks while its buddy is disabled but would still draw active arrows.
+    if (const HWND upDown = UpDownOf(control)) EnableWindow(upDown, enabled ? TRUE : FALSE);
+}
+
+HWND Win32Controls::UpDownOf(HWND buddy) const {
+    if (buddy == nullptr) return nullptr;
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t className[32] = {};
+        GetClassNameW(child, className, 32);
+        if (lstrcmpiW(className, UPDOWN_CLASSW) != 0) continue;
+        if (reinterpret_cast<HWND>(SendMessageW(child, UDM_GETBUDDY, 0, 0)) == buddy) return child;
+    }
+    return nullptr;
 }
 
 void Win32Controls::SetControlText(int controlId, const std::string& text) {

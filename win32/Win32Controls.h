@@ -53,6 +53,8 @@ private:
     };
 
     LRESULT Send(int controlId, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // The up-down whose buddy the control is, or null.
+    HWND UpDownOf(HWND buddy) const;
 
     HWND dialog;
     HINSTANCE resources;

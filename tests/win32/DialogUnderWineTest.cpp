@@ -128,8 +128,9 @@ protected:
         const SliderRange band = memory.GetSliderBand(kAverageVelocitySlider);
         EXPECT_EQ(real.BandStart(kAverageVelocitySlider), band.minimum);
         EXPECT_EQ(real.BandEnd(kAverageVelocitySlider), band.maximum);
+        // An up-down is drawn enabled exactly while its arrows take clicks.
         for (const int id : kSpins) {
-            EXPECT_EQ(real.Enabled(id), memory.IsEnabled(id)) << "spin " << id;
+            EXPECT_EQ(real.Enabled(id), memory.IsSpinActive(id)) << "spin " << id;
         }
         for (const int id : kRadios) {
             EXPECT_EQ(real.Checked(id), memory.IsChecked(id)) << "radio " << id;

@@ -58,6 +58,23 @@ TEST_F(WindowBehaviourTest, StartsWithFocusOnTheLengthSliderAndTheOutletPressure
     EXPECT_TRUE(real.Checked(kOneAtmosphereRadio));
 }
 
+TEST_F(WindowBehaviourTest, OutletPressureArrowsAreEnabledOnlyForAnotherOutletPressure) {
+    EXPECT_FALSE(real.Enabled(kOutletPressureSpin)) << "at start";
+    const struct {
+        int radio;
+        bool enabled;
+    } modes[] = {
+        {kOtherOutletRadio, true},    {kVacuumRadio, false},        {kOtherOutletRadio, true},
+        {kOneAtmosphereRadio, false}, {kOneAtmosphereRadio, false},
+    };
+    for (const auto& mode : modes) {
+        real.ClickButton(mode.radio);
+        real.Pump();
+        EXPECT_EQ(real.Enabled(kOutletPressureEdit), mode.enabled) << mode.radio;
+        EXPECT_EQ(real.Enabled(kOutletPressureSpin), mode.enabled) << mode.radio;
+    }
+}
+
 TEST_F(WindowBehaviourTest, EscapeIsSwallowedUnlessTheGasListIsOpen) {
     const HWND combo = real.Control(kCarrierGasCombo);
     EXPECT_TRUE(real.Dialog().PreTranslateMessage(KeyDown(combo, VK_ESCAPE)));
