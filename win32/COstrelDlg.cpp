@@ -3,6 +3,7 @@
 #include "BandDrawing.h"
 #include "VersionResource.h"
 #include "WideText.h"
+#include "WindowPlacement.h"
 #include "calculator/MessageMap.h"
 #include "flow/CarrierGasTable.h"
 #include "ids/ResourceIds.h"
@@ -16,7 +17,11 @@ constexpr std::uint16_t kRussian = 1049;
 constexpr WPARAM kCommandMask = 0xFFF0;
 
 INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_INITDIALOG) {
+        // The template has no position of its own: Windows would put it at the owner's corner.
+        CentreOverOwner(about);
+        return TRUE;
+    }
     if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
         EndDialog(about, LOWORD(wParam));
         return TRUE;

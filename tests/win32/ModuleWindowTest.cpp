@@ -29,6 +29,7 @@ struct AboutBox {
     int polls = 0;
     std::string caption;
     std::vector<std::string> texts;
+    RECT frame{};
 };
 AboutBox seen;
 
@@ -58,6 +59,7 @@ void CALLBACK ReadAndCloseAboutBox(HWND, UINT, UINT_PTR timer, DWORD) {
     }
     KillTimer(nullptr, timer);
     seen.caption = WindowText(about);
+    GetWindowRect(about, &seen.frame);
     for (HWND child = GetWindow(about, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         // The icon's text is its resource number, no text.
         if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) continue;
@@ -100,6 +102,22 @@ TEST_F(ModuleWindowTest, AboutItemShowsTheModulesAboutBox) {
     EXPECT_EQ(seen.texts,
               (std::vector<std::string>{"Ostrel, version\u00A01.0", "Copyright (C) 2026", "OK"}));
     EXPECT_FALSE(dialog->HasEnded());
+}
+
+// Away from the screen's centre, so that a box centred on the screen would not pass.
+TEST_F(ModuleWindowTest, AboutBoxOpensCentredOverTheWindow) {
+    SetWindowPos(dialog->Window(), nullptr, 30, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT window;
+    GetWindowRect(dialog->Window(), &window);
+    seen = AboutBox{};
+    seen.owner = dialog->Window();
+    ASSERT_NE(SetTimer(nullptr, 0, kPollMilliseconds, ReadAndCloseAboutBox), 0u);
+    SendMessageW(dialog->Window(), WM_SYSCOMMAND, COstrelDlg::kAboutCommand, 0);
+    ASSERT_EQ(seen.caption, "About Ostrel");
+    ASSERT_LT(seen.frame.right - seen.frame.left, window.right - window.left);
+    // Halves of an odd difference round either way.
+    EXPECT_NEAR(seen.frame.left + seen.frame.right, window.left + window.right, 1);
+    EXPECT_NEAR(seen.frame.top + seen.frame.bottom, window.top + window.bottom, 1);
 }
 
 }  // namespace
