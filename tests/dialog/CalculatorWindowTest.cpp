@@ -326,6 +326,39 @@ TEST_F(CalculatorWindowTest, AGasPickedWithTheMouse) {
     EXPECT_EQ(Text(1020), "2.207");
 }
 
+// Up in the open list moves only its highlight: closed without a choice, the list keeps the last
+// gas and the figures stay that gas's, as on Windows, where they follow what the list shows.
+TEST_F(CalculatorWindowTest, AGasListClosedWithoutAChoiceKeepsItsGas) {
+    TypeColumnOf30m();
+    TypeOutletOf101_3kPa();
+    auto* combo = Control<QComboBox>(1025);
+    combo->setFocus();
+    for (int i = 0; i < 3; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    const struct {
+        const char* name;
+        std::function<void()> close;
+    } closers[] = {
+        {"Escape", [combo] { QTest::keyClick(combo->view(), Qt::Key_Escape); }},
+        // The open list takes every click; one outside it closes it.
+        {"click away",
+         [combo] {
+             QTest::mouseClick(combo->view()->window(), Qt::LeftButton, Qt::NoModifier, {-20, -20});
+         }},
+    };
+    for (const auto& closer : closers) {
+        combo->showPopup();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(combo->view()->window())) << closer.name;
+        QTest::keyClick(combo->view(), Qt::Key_Up);
+        ASSERT_EQ(combo->view()->currentIndex().row(), 2) << closer.name;
+        closer.close();
+        EXPECT_FALSE(combo->view()->isVisible()) << closer.name;
+        EXPECT_EQ(combo->currentIndex(), 3) << closer.name;
+        EXPECT_EQ(Label(1048), "5\t18") << closer.name;
+        EXPECT_EQ(Slider(1008)->BandStart(), 50) << closer.name;
+        EXPECT_EQ(Text(1020), "0.848") << closer.name;
+    }
+}
+
 TEST_F(CalculatorWindowTest, TheColumnOf30mWithHelium) {
     TypeColumnOf30m();
     EXPECT_EQ(Text(1020), "1.001");
