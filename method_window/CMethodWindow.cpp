@@ -112,8 +112,8 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     ramps->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     RegisterControl(widgets, kRampTable, ramps);
     form->addRow(ramps);
-    auto* add = new QPushButton(column);
-    auto* remove = new QPushButton(column);
+    QPushButton* add = NewButton(column);
+    QPushButton* remove = NewButton(column);
     RegisterControl(widgets, kAddRampButton, add);
     RegisterControl(widgets, kRemoveRampButton, remove);
     form->addRow(add, remove);
@@ -174,7 +174,7 @@ QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addStretch();
     for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
-        auto* button = new QPushButton(bar);
+        QPushButton* button = NewButton(bar);
         RegisterControl(widgets, id, button);
         layout->addWidget(button);
     }

@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QPushButton>
 
 namespace ostrel {
 
@@ -16,6 +17,12 @@ QDoubleSpinBox* NewNumberBox(QWidget* parent) {
     box->setLocale(QLocale::c());
     box->setKeyboardTracking(true);
     return box;
+}
+
+QPushButton* NewButton(QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setAutoDefault(false);
+    return button;
 }
 
 QLabel* AddFormRow(QFormLayout* form, WidgetsById& widgets, int labelId, int fieldId,

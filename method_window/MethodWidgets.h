@@ -6,6 +6,7 @@
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace ostrel {
@@ -19,6 +20,10 @@ void RegisterControl(WidgetsById& widgets, int id, QWidget* widget);
 // A spin box for the method window: '.' decimals whatever the locale, tracking while typing. Its
 // decimals and range come from the window model.
 QDoubleSpinBox* NewNumberBox(QWidget* parent);
+
+// A push button that Enter never clicks: in a dialog the first auto-default button takes every
+// Enter typed in a box, and the window's buttons change the program or open a file dialog.
+QPushButton* NewButton(QWidget* parent);
 
 // A row of the form: a label for the field, both known by their ids.
 QLabel* AddFormRow(QFormLayout* form, WidgetsById& widgets, int labelId, int fieldId,

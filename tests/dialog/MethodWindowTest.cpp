@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
@@ -131,6 +132,48 @@ TEST_F(MethodWindowTest, TypingUpdatesTheTableAndRefusesNonsenseByName) {
     QTest::keyClicks(length, "30");
     EXPECT_EQ(window->Status()->text(),
               "Конечная температура подъёма 2: подъём никогда не достигнет конечной температуры");
+}
+
+// Enter in a box takes the value typed and nothing else: no button of the window is clicked by
+// it, so the program keeps its ramps.
+TEST_F(MethodWindowTest, EnterInAnyBoxChangesNothingButTheValue) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+        EXPECT_FALSE(button->isDefault()) << button->text().toStdString();
+    }
+    QTableWidget* ramps = window->Ramps();
+    const auto rampTexts = [ramps] {
+        QStringList cells;
+        for (int row = 0; row < ramps->rowCount(); ++row) {
+            for (int column = 0; column < ramps->columnCount(); ++column) {
+                cells << Cell(ramps, row, column);
+            }
+        }
+        return cells.join(' ').toStdString();
+    };
+    const std::string before = rampTexts();
+    ASSERT_EQ(ramps->rowCount(), 2);
+    int tried = 0;
+    for (QDoubleSpinBox* box : window->findChildren<QDoubleSpinBox*>()) {
+        if (!box->isVisible() || !box->isEnabled()) continue;
+        SCOPED_TRACE(box->objectName().toStdString());
+        ++tried;
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        EXPECT_DOUBLE_EQ(box->value(), 5);
+        EXPECT_EQ(rampTexts(), before);
+    }
+    EXPECT_GE(tried, 8);
+    ramps->setFocus();
+    ramps->setCurrentCell(0, 0);
+    QTest::keyClick(ramps, Qt::Key_Return);
+    EXPECT_EQ(rampTexts(), before);
 }
 
 TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
