@@ -262,16 +262,24 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         return;
     }
     controls.SetControlText(kStatusText, {});
+    EnableSaving(true);
     controls.SetNumberMaximum(kMarkerBox, ProgramDuration(program));
     controls.ShowFigures(kFigureTable, figures,
                          figures.SetRows(pressureTable.Value(), flowTable.Value()));
 }
 
 // Figures of inputs that no longer hold would pass for the answer to the new ones: the table
-// and the curves empty with the refusal.
+// and the curves empty with the refusal, and nothing to save.
 void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
+    EnableSaving(false);
+}
+
+void MethodWindowModel::EnableSaving(bool enabled) {
+    for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+        controls.EnableControl(button, enabled);
+    }
 }
 
 void MethodWindowModel::ShowPlot() {
@@ -329,6 +337,9 @@ bool MethodWindowModel::SavePlotSvg(const std::string& path) const {
 
 void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
                              const std::function<bool(const std::string&)>& write) {
+    // While a refusal stands there are no figures of the inputs shown, whatever a front end
+    // lets through.
+    if (figures.RowCount() == 0) return;
     const std::string path = controls.ChooseSavePath(Text(titleId), typeName, extension);
     if (path.empty()) return;
     if (!write(path)) {

@@ -63,6 +63,7 @@ private:
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);
     void ShowRefusal(const InputError& error);
+    void EnableSaving(bool enabled);
     void ShowPlot();
     void Save(int titleId, const std::string& typeName, const std::string& extension,
               const std::function<bool(const std::string&)>& write);

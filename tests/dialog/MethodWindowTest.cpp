@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "CalculatorWindow.h"
+#include "ids/MethodWindowIds.h"
 #include "method_window/CMethodWindow.h"
 #include "method_window/ColumnEditor.h"
 #include "method_window/ProgramPlot.h"
@@ -174,6 +175,37 @@ TEST_F(MethodWindowTest, EnterInAnyBoxChangesNothingButTheValue) {
     ramps->setCurrentCell(0, 0);
     QTest::keyClick(ramps, Qt::Key_Return);
     EXPECT_EQ(rampTexts(), before);
+}
+
+// Typed digit by digit, a 300 um film passes through 3 and 30 um, which a 0.25 mm bore takes;
+// the refusal of 300 leaves no figures of them in the table or the plot, and nothing to save.
+TEST_F(MethodWindowTest, ARefusedInputLeavesNoStaleFiguresToSeeOrSave) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QList<QAbstractButton*> saves;
+    for (const int id :
+         {method_ids::kSaveCsvButton, method_ids::kSavePngButton, method_ids::kSaveSvgButton}) {
+        saves << window->findChild<QAbstractButton*>(QString::number(id));
+        ASSERT_NE(saves.back(), nullptr);
+        EXPECT_TRUE(saves.back()->isEnabled());
+    }
+    QDoubleSpinBox* film = Spin(window->Column(), 2);
+    film->setFocus();
+    QTest::keyClick(film, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(film, "300");
+    EXPECT_DOUBLE_EQ(film->value(), 300);
+    EXPECT_FALSE(window->Status()->text().isEmpty());
+    EXPECT_EQ(window->Table()->model()->rowCount(), 0);
+    for (const PlotCurve& curve : window->Plot()->Data().curves) {
+        EXPECT_TRUE(curve.points.empty()) << curve.name.toStdString();
+    }
+    for (const QAbstractButton* save : saves) EXPECT_FALSE(save->isEnabled());
+
+    QTest::keyClick(film, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(film, "0.25");
+    EXPECT_TRUE(window->Status()->text().isEmpty());
+    EXPECT_GT(window->Table()->model()->rowCount(), 0);
+    for (const QAbstractButton* save : saves) EXPECT_TRUE(save->isEnabled());
 }
 
 TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {

@@ -96,5 +96,26 @@ TEST_F(MethodWindowFilesTest, ACancelledChoiceSavesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
 
+// While the input is refused the saves are disabled, and a click that gets through anyway saves
+// nothing: the figures of the inputs before would be saved as the answer to the new ones.
+TEST_F(MethodWindowFilesTest, NothingIsSavedWhileARefusalStands) {
+    const int saves[] = {kSaveCsvButton, kSavePngButton, kSaveSvgButton};
+    Open();
+    for (const int button : saves) EXPECT_TRUE(controls.IsEnabled(button)) << button;
+    EditRamp(1, 1, "150");
+    ASSERT_FALSE(Status().empty());
+    controls.SetChosenPath((folder / "stale").string());
+    for (const int button : saves) {
+        EXPECT_FALSE(controls.IsEnabled(button)) << button;
+        Click(button);
+    }
+    EXPECT_EQ(controls.LastChooserTitle(), "");
+    EXPECT_TRUE(controls.SavedImages().empty());
+    EXPECT_TRUE(std::filesystem::is_empty(folder));
+
+    EditRamp(1, 1, "300");
+    for (const int button : saves) EXPECT_TRUE(controls.IsEnabled(button)) << button;
+}
+
 }  // namespace
 }  // namespace ostrel::testing
