@@ -8,6 +8,7 @@
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
 #include "PlotSvg.h"
+#include "ProgramCurves.h"
 #include "TextFile.h"
 #include "display/CsvText.h"
 #include "display/FigurePrecision.h"
@@ -26,6 +27,8 @@ constexpr int kRampColumns = 3;
 constexpr int kRampCellDecimals = 1;  // of the ramps the window puts in
 constexpr double kStartHoldMin = 2;
 constexpr double kStartStepMin = 1;
+// A sample of each curve at least every pixel of the widest image, along either axis.
+constexpr int kCurveSamplesAcross = kPlotImageWidthPx;
 
 // In the order of the quantity and x axis lists.
 enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve, kQuantityCount };
@@ -261,6 +264,10 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         ShowRefusal(flowTable.Error());
         return;
     }
+    if (const auto error = SampleCurves(setup, pressure, flow)) {
+        ShowRefusal(*error);
+        return;
+    }
     controls.SetControlText(kStatusText, {});
     EnableSaving(true);
     controls.SetNumberMaximum(kMarkerBox, ProgramDuration(program));
@@ -268,11 +275,26 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
                          figures.SetRows(pressureTable.Value(), flowTable.Value()));
 }
 
+// The curves sample the program on their own, whatever the table's step.
+std::optional<InputError> MethodWindowModel::SampleCurves(const ColumnSetup& setup,
+                                                          const CarrierControl& pressure,
+                                                          const CarrierControl& flow) {
+    const auto pressureRows = ComputeCurveRows(setup, program, pressure, kCurveSamplesAcross);
+    if (!pressureRows.IsOk()) return pressureRows.Error();
+    const auto flowRows = ComputeCurveRows(setup, program, flow, kCurveSamplesAcross);
+    if (!flowRows.IsOk()) return flowRows.Error();
+    pressureCurve = pressureRows.Value();
+    flowCurve = flowRows.Value();
+    return std::nullopt;
+}
+
 // Figures of inputs that no longer hold would pass for the answer to the new ones: the table
 // and the curves empty with the refusal, and nothing to save.
 void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
+    pressureCurve.clear();
+    flowCurve.clear();
     EnableSaving(false);
 }
 
@@ -309,8 +331,8 @@ void MethodWindowModel::ShowPlot() {
     };
     const double markerMin = controls.NumberValue(kMarkerBox);
     plot = ComposePlot(Text(byTemperature ? kTemperature : kTime), quantityNames.at(shown),
-                       {seriesOf(figures.PressureRows(), kConstantPressure, kConstantPressureRgb),
-                        seriesOf(figures.FlowRows(), kConstantFlow, kConstantFlowRgb)},
+                       {seriesOf(pressureCurve, kConstantPressure, kConstantPressureRgb),
+                        seriesOf(flowCurve, kConstantFlow, kConstantFlowRgb)},
                        byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
     controls.ShowPlot(kProgramPlot, plot);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ColumnFields.h"
@@ -62,6 +63,8 @@ private:
     TemperatureProgram ReadProgram() const;
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);
+    std::optional<InputError> SampleCurves(const ColumnSetup& setup, const CarrierControl& pressure,
+                                           const CarrierControl& flow);
     void ShowRefusal(const InputError& error);
     void EnableSaving(bool enabled);
     void ShowPlot();
@@ -74,6 +77,8 @@ private:
     ColumnFields column;
     TranslationModel translation;
     ProgramFigures figures;
+    std::vector<ProgramRow> pressureCurve;  // the plot's samples, finer than the table's rows
+    std::vector<ProgramRow> flowCurve;
     TemperatureProgram program;  // as last read
     PlotContent plot;
     std::vector<std::string> quantityNames;

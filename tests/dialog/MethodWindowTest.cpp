@@ -96,7 +96,7 @@ TEST_F(MethodWindowTest, OpensOnTheCalculatorsColumnWithBothModesSideBySide) {
     EXPECT_LT(Cell(table, last, 2).toDouble(), Cell(table, 0, 2).toDouble());
     EXPECT_GT(Cell(table, last, 5).toDouble(), Cell(table, 0, 5).toDouble());
     ASSERT_EQ(window->Plot()->Data().curves.size(), 2u);
-    EXPECT_EQ(window->Plot()->Data().curves[0].points.size(), static_cast<std::size_t>(last + 1));
+    EXPECT_GT(window->Plot()->Data().curves[0].points.size(), static_cast<std::size_t>(last + 1));
 }
 
 // A fixed outlet is exactly one atmosphere whatever the unit, in the calculator and so in the

@@ -1,9 +1,12 @@
 // The oven program window's behaviour without widgets: what typing gives, what is refused.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "OpenMethodWindow.h"
 #include "display/FigurePrecision.h"
 #include "method/ColumnPoint.h"
+#include "method_model/PlotSvg.h"
 
 namespace ostrel::testing {
 namespace {
@@ -48,8 +51,8 @@ TEST_F(MethodWindowModelTest, OpensOnTheStartWithBothModesSideBySide) {
     ASSERT_EQ(plot.series.size(), 2u);
     EXPECT_EQ(plot.series[0].name, "Constant pressure");
     EXPECT_EQ(plot.series[1].name, "Constant flow");
-    EXPECT_EQ(plot.series[0].points.size(), 29u);
-    EXPECT_EQ(plot.series[1].points.size(), 29u);
+    EXPECT_GT(plot.series[0].points.size(), 29u);
+    EXPECT_EQ(plot.series[1].points.size(), plot.series[0].points.size());
     EXPECT_EQ(plot.xTitle, "Time, min");
     EXPECT_EQ(plot.yTitle, "Flow, mL/min");
     EXPECT_EQ(plot.x, (AxisRange{0, 30, 10}));
@@ -88,13 +91,15 @@ TEST_F(MethodWindowModelTest, TypingAProgramGivesItsRowsAndSeries) {
     const auto rows = Rows();
     EXPECT_EQ(Column(rows, 0), (std::vector<std::string>{"0.00", "1.00", "2.00", "3.00", "4.00"}));
     EXPECT_EQ(Column(rows, 1), (std::vector<std::string>{"40.0", "40.0", "60.0", "80.0", "100.0"}));
-    EXPECT_EQ(Xs(controls.ShownPlot().series[0]), (std::vector<double>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(Xs(controls.ShownPlot().series[0]).front(), 0);
+    EXPECT_EQ(Xs(controls.ShownPlot().series[0]).back(), 4);
 
     Choose(kXAxisCombo, 1);
     Type(kMarkerBox, 2);
     const PlotContent& plot = controls.ShownPlot();
     EXPECT_EQ(plot.xTitle, "Temperature, °C");
-    EXPECT_EQ(Xs(plot.series[1]), (std::vector<double>{40, 40, 60, 80, 100}));
+    EXPECT_EQ(Xs(plot.series[1]).front(), 40);
+    EXPECT_EQ(Xs(plot.series[1]).back(), 100);
     ASSERT_TRUE(plot.markerX.has_value());
     EXPECT_DOUBLE_EQ(*plot.markerX, 60);
 
@@ -149,7 +154,57 @@ TEST_F(MethodWindowModelTest, PuttingTheInputRightBringsTheRowsBack) {
     EXPECT_EQ(Status(), "");
     EXPECT_EQ(Rows().size(), 29u);
     EXPECT_EQ(controls.LastFigureChange().oldRowCount, 0);
-    EXPECT_EQ(controls.ShownPlot().series[0].points.size(), 29u);
+    EXPECT_FALSE(controls.ShownPlot().series[0].points.empty());
+}
+
+std::vector<double> Ys(const PlotSeries& series) {
+    std::vector<double> ys;
+    for (const PlotPoint& point : series.points) ys.push_back(point.y);
+    return ys;
+}
+
+// The curves sample the program on their own: the same whatever the table's step, every
+// breakpoint among them, neighbours at most a pixel of the widest image apart along the x axis
+// unless the curve is straight between them (a hold), and each sample the figures at its time.
+TEST_F(MethodWindowModelTest, TheCurvesSampleTheProgramFinelyWhateverTheTableStep) {
+    Open();
+    const std::vector<PlotSeries> atStepOne = controls.ShownPlot().series;
+    for (const double stepMin : {7.0, 0.0}) {
+        SCOPED_TRACE(stepMin);
+        Type(kTableStepBox, stepMin);
+        const std::vector<PlotSeries>& series = controls.ShownPlot().series;
+        ASSERT_EQ(series.size(), atStepOne.size());
+        for (std::size_t curve = 0; curve < series.size(); ++curve) {
+            EXPECT_EQ(Xs(series[curve]), Xs(atStepOne[curve]));
+            EXPECT_EQ(Ys(series[curve]), Ys(atStepOne[curve]));
+        }
+    }
+    for (const int axis : {0, 1}) {
+        SCOPED_TRACE(axis);
+        Choose(kXAxisCombo, axis);
+        for (const PlotSeries& series : controls.ShownPlot().series) {
+            const std::vector<double> xs = Xs(series);
+            const std::vector<double> ys = Ys(series);
+            const double pixel = (xs.back() - xs.front()) / kPlotImageWidthPx * (1 + 1e-9);
+            for (std::size_t index = 1; index < xs.size(); ++index) {
+                if (ys[index] == ys[index - 1]) continue;
+                EXPECT_LE(xs[index] - xs[index - 1], pixel) << series.name << " " << index;
+            }
+        }
+    }
+    Choose(kXAxisCombo, 0);
+    const PlotSeries& flow = controls.ShownPlot().series.at(0);
+    const std::vector<double> xs = Xs(flow);
+    for (const double breakpoint : {0.0, 2.0, 17.0, 18.0, 23.0, 28.0}) {
+        EXPECT_NE(std::find(xs.begin(), xs.end(), breakpoint), xs.end()) << breakpoint;
+    }
+    const TemperatureProgram program{50, 2, {{10, 200, 1}, {20, 300, 5}}};
+    const PlotPoint between = flow.points.at(flow.points.size() / 3);
+    ASSERT_NE(between.x, std::round(between.x)) << "not a table row";
+    EXPECT_DOUBLE_EQ(between.y, ComputeControlledPoint(ExampleStart().setup,
+                                                       {ControlMode::ConstantPressure, 1000000},
+                                                       OvenTemperatureAt(program, between.x))
+                                    .outletFlowMlMin);
 }
 
 // A shorter column changes every flow, not the times and temperatures of the rows.
