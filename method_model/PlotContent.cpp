@@ -12,7 +12,8 @@ namespace ostrel {
 namespace {
 
 constexpr int kTickCount = 5;
-constexpr int kMostTicks = 50;  // a range that asks for more is not one NiceRange gives
+constexpr int kMostTicks = 50;      // a range that asks for more is not one NiceRange gives
+constexpr double kEdgeRoom = 0.04;  // of a value range's height, kept between data and frame
 
 // Ends and step on 1, 2 or 5 times a power of ten, so that tick labels read well.
 AxisRange NiceRange(double low, double high) {
@@ -33,6 +34,15 @@ AxisRange NiceRange(double low, double high) {
     return {std::floor(low / step) * step, std::ceil(high / step) * step, step};
 }
 
+// A curve along the top or the bottom of the frame is hidden by it: the range goes a step further
+// wherever the data comes nearer to an end than kEdgeRoom of the range.
+AxisRange WithRoom(AxisRange range, double low, double high) {
+    const double room = (range.high - range.low) * kEdgeRoom;
+    if (low - range.low < room) range.low -= range.step;
+    if (range.high - high < room) range.high += range.step;
+    return range;
+}
+
 // Only finite points count: one stray infinity would otherwise ask for endless ticks.
 std::pair<AxisRange, AxisRange> RangesOf(const std::vector<PlotSeries>& series) {
     double xLow = INFINITY, xHigh = -INFINITY, yLow = INFINITY, yHigh = -INFINITY;
@@ -48,7 +58,8 @@ std::pair<AxisRange, AxisRange> RangesOf(const std::vector<PlotSeries>& series) 
     if (!std::isfinite(xLow)) {
         return {};
     }
-    return {NiceRange(xLow, xHigh), NiceRange(yLow, yHigh)};
+    // Along x a curve follows time or temperature: it meets a side of the frame at an end only.
+    return {NiceRange(xLow, xHigh), WithRoom(NiceRange(yLow, yHigh), yLow, yHigh)};
 }
 
 // As many decimals as the step needs; a tick a rounding error away from zero reads 0.

@@ -13,6 +13,8 @@ namespace ostrel {
 struct PlotPoint {
     double x = 0;
     double y = 0;
+
+    bool operator==(const PlotPoint&) const = default;
 };
 
 struct PlotSeries {
@@ -47,7 +49,8 @@ struct PlotContent {
 };
 
 // The content with axes around the finite points of every series, and their tick labels; a
-// marker only where it is finite.
+// marker only where it is finite. The value axis keeps room between the data and its ends, so
+// that no curve runs along the frame.
 PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<PlotSeries> series,
                         std::optional<double> markerX);
 

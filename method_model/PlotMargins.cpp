@@ -4,30 +4,51 @@
 
 namespace ostrel {
 
+double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx) {
+    return whole.left + kPlotEdgePx + lineHeightPx + kPlotTitleGapPx + widestYLabelPx +
+           kPlotLabelGapPx;
+}
+
+LegendPlacement PlaceLegend(const PlotBox& whole, double areaLeftPx, double lineHeightPx,
+                            const std::vector<double>& nameWidthsPx) {
+    const double right = whole.right - kPlotMarginRightPx;
+    const double room = right - areaLeftPx;
+    const double rowHeight = lineHeightPx + kLegendRowGapPx;
+    // Placed from the box's top left first, moved once its width is known.
+    LegendPlacement legend;
+    double top = kLegendPadPx;
+    double rowEnd = 0;
+    double widest = 0;
+    for (const double nameWidth : nameWidthsPx) {
+        const double width = kLegendTextLeftPx + nameWidth + kLegendSampleLeftPx;
+        double left = rowEnd > 0 ? rowEnd + kLegendEntryGapPx : 0;
+        if (left > 0 && left + width > room) {
+            top += rowHeight;
+            left = 0;
+        }
+        legend.entries.push_back({left, top});
+        rowEnd = left + width;
+        widest = std::max(widest, rowEnd);
+    }
+    const double height = legend.entries.empty() ? 0 : top + rowHeight + kLegendPadPx;
+    const double boxTop = whole.top + kPlotEdgePx;
+    legend.box = {right - widest, boxTop, right, boxTop + height};
+    for (PlotPoint& entry : legend.entries) {
+        entry.x += legend.box.left;
+        entry.y += legend.box.top;
+    }
+    return legend;
+}
+
 PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
-                   double lastXLabelPx) {
-    const double left = whole.left + kPlotEdgePx + lineHeightPx + kPlotTitleGapPx + widestYLabelPx +
-                        kPlotLabelGapPx;
+                   double lastXLabelPx, const PlotBox& legend) {
+    const double left = PlotAreaLeft(whole, lineHeightPx, widestYLabelPx);
     const double right = whole.right - std::max(kPlotMarginRightPx, lastXLabelPx / 2 + kPlotEdgePx);
     const double bottom = whole.bottom - kPlotEdgePx - lineHeightPx - kPlotTitleGapPx -
                           lineHeightPx - kPlotLabelGapPx;
-    const double top = whole.top + kPlotMarginTopPx;
+    const double top = std::max(whole.top + kPlotMarginTopPx, legend.bottom + kLegendGapPx);
     // Never less than a pixel each way, however small the whole.
     return {left, top, std::max(right, left + 1), std::max(bottom, top + 1)};
-}
-
-double LegendWidthPx(double widestNamePx) {
-    return kLegendTextLeftPx + widestNamePx + kLegendSampleLeftPx;
-}
-
-double LegendHeightPx(double lineHeightPx, std::size_t rows) {
-    return (lineHeightPx + kLegendRowGapPx) * static_cast<double>(rows) + 2 * kLegendPadPx;
-}
-
-PlotBox LegendBoxIn(const PlotBox& area, double widthPx, double heightPx) {
-    const double left = area.right - widthPx - kLegendInsetPx;
-    const double top = area.top + kLegendInsetPx;
-    return {left, top, left + widthPx, top + heightPx};
 }
 
 }  // namespace ostrel

@@ -1,6 +1,8 @@
 #pragma once
 
-#include <cstddef>
+#include <vector>
+
+#include "PlotContent.h"
 
 // The room around a plot's area, in pixels, alike for every drawing of it: on screen, in the PNG
 // image and in the SVG file.
@@ -18,25 +20,38 @@ struct PlotBox {
     double top = 0;
     double right = 0;
     double bottom = 0;
+
+    bool operator==(const PlotBox&) const = default;
 };
 
-// The plotting area inside whole, for a line of text lineHeightPx high. The left margin grows
-// with the widest y tick label, so that the upright y title stays clear of the labels whatever
-// the figures; the last x label is centred on the axis's right end, half of it beyond.
-PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
-                   double lastXLabelPx);
+// The plotting area's left edge: the left margin grows with the widest y tick label, so that the
+// upright y title stays clear of the labels whatever the figures.
+double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx);
 
-// The legend, at the plotting area's top right corner: a row per curve, a sample of its line and
-// its name.
-inline constexpr double kLegendInsetPx = 6;       // from the area's corner
+// The legend: an entry per curve, a sample of its line and its name, side by side in as many
+// rows as the width from areaLeftPx needs. It lies above the plotting area, right-aligned with
+// the area's usual right edge, so that it never covers a curve nor the y tick labels.
+inline constexpr double kLegendGapPx = 6;         // between the legend and the area
 inline constexpr double kLegendPadPx = 3;         // above the first row and below the last
 inline constexpr double kLegendRowGapPx = 2;      // between rows, beside a line of text
-inline constexpr double kLegendSampleLeftPx = 4;  // from the legend's left edge to a sample
+inline constexpr double kLegendSampleLeftPx = 4;  // from an entry's left edge to its sample
 inline constexpr double kLegendLinePx = 18;       // a sample's length
 inline constexpr double kLegendTextLeftPx = kLegendSampleLeftPx + kLegendLinePx + 6;
+inline constexpr double kLegendEntryGapPx = 8;  // between the entries of a row
 
-double LegendWidthPx(double widestNamePx);
-double LegendHeightPx(double lineHeightPx, std::size_t rows);
-PlotBox LegendBoxIn(const PlotBox& area, double widthPx, double heightPx);
+struct LegendPlacement {
+    PlotBox box;                     // of no height, at the top, when there are no curves
+    std::vector<PlotPoint> entries;  // each entry's top left corner; a row is lineHeightPx + gap
+
+    bool operator==(const LegendPlacement&) const = default;
+};
+
+LegendPlacement PlaceLegend(const PlotBox& whole, double areaLeftPx, double lineHeightPx,
+                            const std::vector<double>& nameWidthsPx);
+
+// The plotting area inside whole, below the legend, for a line of text lineHeightPx high, from
+// PlotAreaLeft; the last x label is centred on the axis's right end, half of it beyond.
+PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
+                   double lastXLabelPx, const PlotBox& legend);
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "PlotMargins.h"
 #include "display/NumberText.h"
@@ -15,11 +16,12 @@ constexpr double kLinePx = 15;
 constexpr double kAscentPx = 11;
 constexpr double kCharWidthPx = 7.7;  // a figure of a common sans-serif face at kFontPx, or more
 
-// Where the axes go, and how data maps into them.
+// Where the axes and the legend go, and how data maps into the axes.
 struct Frame {
     PlotBox area;
     AxisRange x;
     AxisRange y;
+    LegendPlacement legend;
 
     double MapX(double value) const {
         return area.left + (value - x.low) / (x.high - x.low) * (area.right - area.left);
@@ -86,7 +88,12 @@ double WidestOf(const std::vector<AxisTick>& ticks) {
 Frame FrameOf(const PlotContent& plot) {
     const double lastWidth = plot.xTicks.empty() ? 0 : TextWidth(plot.xTicks.back().text);
     const PlotBox image{0, 0, kPlotImageWidthPx, kPlotImageHeightPx};
-    return {PlotAreaIn(image, kLinePx, WidestOf(plot.yTicks), lastWidth), plot.x, plot.y};
+    std::vector<double> nameWidths;
+    for (const PlotSeries& series : plot.series) nameWidths.push_back(TextWidth(series.name));
+    LegendPlacement legend = PlaceLegend(image, PlotAreaLeft(image, kLinePx, WidestOf(plot.yTicks)),
+                                         kLinePx, nameWidths);
+    const PlotBox area = PlotAreaIn(image, kLinePx, WidestOf(plot.yTicks), lastWidth, legend.box);
+    return {area, plot.x, plot.y, std::move(legend)};
 }
 
 std::string Line(double x1, double y1, double x2, double y2) {
@@ -172,22 +179,17 @@ std::string Curves(const PlotContent& plot, const Frame& frame) {
 // A line of each curve's colour and its name.
 std::string Legend(const PlotContent& plot, const Frame& frame) {
     if (plot.series.empty()) return {};
-    double widest = 0;
-    for (const PlotSeries& series : plot.series) widest = std::max(widest, TextWidth(series.name));
-    const PlotBox box =
-        LegendBoxIn(frame.area, LegendWidthPx(widest), LegendHeightPx(kLinePx, plot.series.size()));
-    std::string svg = "<g>\n<rect " + Rectangle(box) +
+    std::string svg = "<g>\n<rect " + Rectangle(frame.legend.box) +
                       " fill=\"#ffffff\" fill-opacity=\"0.9\" stroke=\"#a0a0a4\"/>\n";
     const double rowHeight = kLinePx + kLegendRowGapPx;
-    double top = box.top + kLegendPadPx;
-    for (const PlotSeries& series : plot.series) {
-        const double middle = top + rowHeight / 2;
-        const double sample = box.left + kLegendSampleLeftPx;
-        svg +=
-            "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
-            Line(sample, middle, sample + kLegendLinePx, middle) + "</g>\n" +
-            Label(box.left + kLegendTextLeftPx, middle + kAscentPx / 2 - 1, "start", series.name);
-        top += rowHeight;
+    for (std::size_t index = 0; index < plot.series.size(); ++index) {
+        const PlotSeries& series = plot.series[index];
+        const PlotPoint entry = frame.legend.entries[index];
+        const double middle = entry.y + rowHeight / 2;
+        const double sample = entry.x + kLegendSampleLeftPx;
+        svg += "<g stroke=\"" + Colour(series.rgb) + "\" stroke-width=\"2\">\n" +
+               Line(sample, middle, sample + kLegendLinePx, middle) + "</g>\n" +
+               Label(entry.x + kLegendTextLeftPx, middle + kAscentPx / 2 - 1, "start", series.name);
     }
     return svg + "</g>\n";
 }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "method_model/PlotMargins.h"
-
 namespace ostrel {
 
 namespace {
@@ -43,8 +41,15 @@ PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetr
     layout.yTicks = TickLabelsOf(data.yTicks, metrics, figures);
     const double line = metrics.height();
     const double lastWidth = layout.xTicks.empty() ? 0 : layout.xTicks.back().rect.width();
-    const PlotBox area = PlotAreaIn({whole.left(), whole.top(), whole.right(), whole.bottom()},
-                                    line, WidestOf(layout.yTicks), lastWidth);
+    const PlotBox wholeBox{whole.left(), whole.top(), whole.right(), whole.bottom()};
+    std::vector<double> nameWidths;
+    for (const PlotCurve& curve : data.curves) {
+        nameWidths.push_back(metrics.horizontalAdvance(curve.name));
+    }
+    layout.legend = PlaceLegend(wholeBox, PlotAreaLeft(wholeBox, line, WidestOf(layout.yTicks)),
+                                line, nameWidths);
+    const PlotBox area =
+        PlotAreaIn(wholeBox, line, WidestOf(layout.yTicks), lastWidth, layout.legend.box);
     layout.area = QRectF(QPointF(area.left, area.top), QPointF(area.right, area.bottom));
 
     for (TickLabel& label : layout.xTicks) {

@@ -7,6 +7,7 @@
 
 #include "FigureGlyphs.h"
 #include "PlotData.h"
+#include "method_model/PlotMargins.h"
 
 namespace ostrel {
 
@@ -17,8 +18,9 @@ struct TickLabel {
 };
 
 // Where each part of a plot goes in a rectangle with a given font: the area inside the axes,
-// every tick label and the two axis titles. The left margin grows with the widest y tick label,
-// so that the rotated y title stays clear of the labels whatever the figures.
+// every tick label, the two axis titles and the legend above the area. The left margin grows with
+// the widest y tick label, so that the rotated y title stays clear of the labels whatever the
+// figures.
 struct PlotLayout {
     QRectF area;
     AxisRange x;
@@ -27,6 +29,7 @@ struct PlotLayout {
     std::vector<TickLabel> yTicks;
     QRectF xTitle;
     QRectF yTitle;  // the title's box once turned upright along the axis
+    LegendPlacement legend;
 
     QPointF Map(double xValue, double yValue) const;
 };

@@ -119,39 +119,39 @@ void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& dat
     painter.restore();
 }
 
-QSizeF LegendSize(const QFontMetricsF& metrics, const std::vector<PlotCurve>& curves) {
-    double widest = 0;
-    for (const PlotCurve& curve : curves) {
-        widest = std::max(widest, metrics.horizontalAdvance(curve.name));
+QRectF RectOf(const PlotBox& box) {
+    return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom));
+}
+
+// The same legend with its box's top left corner at the origin, as a pixmap of its own has it.
+LegendPlacement AtOrigin(LegendPlacement legend) {
+    for (PlotPoint& entry : legend.entries) {
+        entry.x -= legend.box.left;
+        entry.y -= legend.box.top;
     }
-    return {LegendWidthPx(widest), LegendHeightPx(metrics.height(), curves.size())};
+    legend.box = {0, 0, legend.box.right - legend.box.left, legend.box.bottom - legend.box.top};
+    return legend;
 }
 
-QRectF LegendBox(const QRectF& area, QSizeF size) {
-    const PlotBox box = LegendBoxIn({area.left(), area.top(), area.right(), area.bottom()},
-                                    size.width(), size.height());
-    return {QPointF(box.left, box.top), size};
-}
-
-void DrawLegend(QPainter& painter, const QRectF& box, const std::vector<PlotCurve>& curves) {
+void DrawLegend(QPainter& painter, const LegendPlacement& legend,
+                const std::vector<PlotCurve>& curves) {
     const QFontMetricsF metrics(painter.font(), painter.device());
     const double rowHeight = metrics.height() + kLegendRowGapPx;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::gray, 1));
     painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box.adjusted(0, 0, -1, -1));
+    painter.drawRect(RectOf(legend.box).adjusted(0, 0, -1, -1));
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
-    double top = box.top() + kLegendPadPx;
-    for (const PlotCurve& curve : curves) {
-        const double middle = top + rowHeight / 2;
-        const double sample = box.left() + kLegendSampleLeftPx;
-        painter.setPen(QPen(curve.color, 2));
+    for (std::size_t index = 0; index < curves.size() && index < legend.entries.size(); ++index) {
+        const PlotPoint entry = legend.entries[index];
+        const double middle = entry.y + rowHeight / 2;
+        const double sample = entry.x + kLegendSampleLeftPx;
+        painter.setPen(QPen(curves[index].color, 2));
         painter.drawLine(QPointF(sample, middle), QPointF(sample + kLegendLinePx, middle));
         painter.setPen(Qt::black);
-        painter.drawText(QPointF(box.left() + kLegendTextLeftPx, middle + metrics.ascent() / 2 - 1),
-                         curve.name);
-        top += rowHeight;
+        painter.drawText(QPointF(entry.x + kLegendTextLeftPx, middle + metrics.ascent() / 2 - 1),
+                         curves[index].name);
     }
 }
 
@@ -188,10 +188,7 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     const PlotLayout layout = LayOutPlot(plotData, whole, metrics);
     DrawFrame(painter, whole, layout, plotData);
     DrawCurves(painter, layout, plotData, CurveStroke::Path);
-    if (!plotData.curves.empty()) {
-        DrawLegend(painter, LegendBox(layout.area, LegendSize(metrics, plotData.curves)),
-                   plotData.curves);
-    }
+    if (!plotData.curves.empty()) DrawLegend(painter, layout.legend, plotData.curves);
 }
 
 bool ProgramPlot::SavePng(const QString& path) const {
@@ -205,8 +202,9 @@ bool ProgramPlot::SavePng(const QString& path) const {
 
 // The frame covers its whole pixmap, so a pixmap of the right size is drawn over as it is.
 void ProgramPlot::UpdateFrame() {
-    FrameKey key{size(),     devicePixelRatioF(), font(),         plotData.x,
-                 plotData.y, plotData.xTitle,     plotData.yTitle};
+    FrameKey key{size(),     devicePixelRatioF(), font(),          plotData.x,
+                 plotData.y, plotData.xTitle,     plotData.yTitle, {}};
+    for (const PlotCurve& curve : plotData.curves) key.curveNames.push_back(curve.name);
     if (key == frameKey) return;
     if (frame.size() != LayerPixels(size(), key.pixelRatio)) {
         frame = QPixmap(LayerPixels(size(), key.pixelRatio));
@@ -221,16 +219,16 @@ void ProgramPlot::UpdateFrame() {
 }
 
 void ProgramPlot::UpdateLegend() {
-    LegendKey key{devicePixelRatioF(), font(), {}};
+    LegendKey key{devicePixelRatioF(), font(), {}, AtOrigin(frameLayout.legend)};
     for (const PlotCurve& curve : plotData.curves) {
         key.entries.emplace_back(curve.name, curve.color);
     }
     if (key == legendKey) return;
-    const QSizeF size = LegendSize(QFontMetricsF(font(), this), plotData.curves);
+    const QSizeF size = RectOf(key.placement.box).size();
     legend = NewLayer(size, key.pixelRatio, Qt::transparent);
     QPainter painter(&legend);
     painter.setFont(font());
-    DrawLegend(painter, QRectF(QPointF(0, 0), size), plotData.curves);
+    DrawLegend(painter, key.placement, plotData.curves);
     legendKey = std::move(key);
 }
 
@@ -241,8 +239,7 @@ void ProgramPlot::paintEvent(QPaintEvent*) {
     DrawCurves(painter, frameLayout, plotData, CurveStroke::Segments);
     if (!plotData.curves.empty()) {
         UpdateLegend();
-        painter.drawPixmap(LegendBox(frameLayout.area, legend.deviceIndependentSize()).topLeft(),
-                           legend);
+        painter.drawPixmap(RectOf(frameLayout.legend.box).topLeft(), legend);
     }
 }
 

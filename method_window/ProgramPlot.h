@@ -48,6 +48,7 @@ private:
         AxisRange y;
         QString xTitle;
         QString yTitle;
+        std::vector<QString> curveNames;  // the legend above the area sets the area's top
 
         bool operator==(const FrameKey&) const = default;
     };
@@ -56,6 +57,7 @@ private:
         qreal pixelRatio = 0;
         QFont font;
         std::vector<std::pair<QString, QColor>> entries;
+        LegendPlacement placement;  // at the origin
 
         bool operator==(const LegendKey&) const = default;
     };
@@ -69,7 +71,7 @@ private:
     QPixmap frame;                        // background, axes, ticks, tick labels, titles
     std::optional<FigureGlyphs> figures;  // the tick labels' glyphs
     LegendKey legendKey;
-    QPixmap legend;  // drawn over the curves, at the plotting area's top right corner
+    QPixmap legend;  // drawn above the plotting area
 };
 
 }  // namespace ostrel

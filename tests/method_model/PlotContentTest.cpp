@@ -36,12 +36,41 @@ TEST(PlotContentTest, TickLabelsCarryTheDecimalsOfTheirStep) {
         const char* texts;
     } cases[] = {
         {-0.0047, -0.0012, "-0.005 -0.004 -0.003 -0.002 -0.001"},
-        {-0.4, 0.4, "-0.4 -0.2 0.0 0.2 0.4"},  // no "-0.0" at a rounding error below zero
-        {123456, 987654, "0 200000 400000 600000 800000 1000000"},
+        {-0.4, 0.4, "-0.6 -0.4 -0.2 0.0 0.2 0.4 0.6"},  // no "-0.0" a rounding error below zero
+        {123456, 987654, "0 200000 400000 600000 800000 1000000 1200000"},
     };
     for (const auto& test : cases) {
         EXPECT_EQ(Texts(CurveThrough(test.firstY, test.lastY).yTicks), test.texts) << test.firstY;
     }
+}
+
+// A curve along the top or the bottom of the frame would be hidden by it: the value axis keeps
+// room between the data and its ends, also when the data ends on a round figure.
+TEST(PlotContentTest, NoCurveLiesOnTheFrame) {
+    const struct {
+        const char* name;
+        double firstY;
+        double lastY;
+        const char* texts;
+    } cases[] = {
+        {"constant pressure up to a plateau", 100, 197.9, "80 100 120 140 160 180 200 220"},
+        {"ends on ticks", 0, 1, "-0.2 0.0 0.2 0.4 0.6 0.8 1.0 1.2"},
+        {"ends near ticks", 0.83, 1.27, "0.8 0.9 1.0 1.1 1.2 1.3"},
+        {"below zero", -0.0047, -0.0012, "-0.005 -0.004 -0.003 -0.002 -0.001"},
+        {"flat", 250, 250, "235 240 245 250 255 260 265"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const PlotContent plot = CurveThrough(test.firstY, test.lastY);
+        const double room = (plot.y.high - plot.y.low) * 0.04;
+        for (const double y : {test.firstY, test.lastY}) {
+            EXPECT_GE(y - plot.y.low, room) << y;
+            EXPECT_GE(plot.y.high - y, room) << y;
+        }
+        EXPECT_EQ(Texts(plot.yTicks), test.texts);
+    }
+    // Along the time axis a curve meets the frame at its ends only: the run starts at 0.
+    EXPECT_EQ(Texts(CurveThrough(100, 197.9).xTicks), "0 10 20 30");
 }
 
 // A flat line gets room around it rather than an axis of no height.

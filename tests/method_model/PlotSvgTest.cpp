@@ -66,6 +66,35 @@ TEST(PlotSvgTest, EveryPositionLiesInTheImage) {
     }
 }
 
+struct Box {
+    double top = 0;
+    double bottom = 0;
+};
+
+// The rectangle that follows `opening` in the document.
+Box RectAfter(const std::string& svg, const std::string& opening) {
+    const std::regex rect(opening +
+                          "<rect x=\"[-0-9.]+\" y=\"([-0-9.]+)\" width=\"[-0-9.]+\" "
+                          "height=\"([-0-9.]+)\"");
+    std::smatch match;
+    if (!std::regex_search(svg, match, rect)) return {};
+    const double top = std::stod(match[1]);
+    return {top, top + std::stod(match[2])};
+}
+
+// The legend lies above the plotting area, as on screen: it covers no curve, whatever the curves.
+TEST(PlotSvgTest, TheLegendLiesAboveThePlottingArea) {
+    for (const auto& [first, last] : {std::pair{100.0, 197.9}, {197.9, 100.0}, {0.0, 1.0}}) {
+        const std::string svg = PlotSvg(TwoCurves(first, last), "");
+        const Box area =
+            RectAfter(svg, "<g stroke=\"#000000\" stroke-width=\"1\" fill=\"none\">\n");
+        const Box legend = RectAfter(svg, "<g>\n");
+        ASSERT_GT(area.bottom, area.top) << first;
+        ASSERT_GT(legend.bottom, legend.top) << first;
+        EXPECT_LE(legend.bottom, area.top) << first;
+    }
+}
+
 // Texts from a language module are character data, whatever they hold.
 TEST(PlotSvgTest, TextsAreEscaped) {
     const PlotContent plot =

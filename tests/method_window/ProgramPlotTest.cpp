@@ -12,15 +12,15 @@ namespace {
 
 constexpr QSize kPlotSize{560, 300};
 constexpr int kTolerance = 51;  // of 255, per channel
-// The legend's corner: on screen the legend comes from a kept pixmap whose text blends
-// differently, which this comparison is not about.
-const QRect kLegendCorner(340, 0, 220, 80);
-
-// Pixels outside the legend's corner whose colour differs by more than the tolerance in any
-// channel.
-int PixelsApart(const QImage& a, const QImage& b) {
+// Pixels outside the plot's legend whose colour differs by more than the tolerance in any
+// channel: on screen the legend comes from a kept pixmap whose text blends differently, which
+// this comparison is not about.
+int PixelsApart(const QImage& a, const QImage& b, const ProgramPlot& plot) {
     const qreal ratio = a.devicePixelRatio();
-    const QRect legend(kLegendCorner.topLeft() * ratio, kLegendCorner.size() * ratio);
+    const PlotBox box = plot.Layout().legend.box;
+    const QRect legend =
+        QRectF(QPointF(box.left, box.top) * ratio, QPointF(box.right, box.bottom) * ratio)
+            .toAlignedRect();
     int apart = 0;
     for (int y = 0; y < a.height(); ++y) {
         for (int x = 0; x < a.width(); ++x) {
@@ -86,7 +86,7 @@ TEST(ProgramPlotTest, TheScreenShowsTheCurvesAsTheFileDoes) {
         const QImage file = ForAFile(plot);
         ASSERT_EQ(screen.size(), file.size());
         // The two ways differ only where a curve bends, and there by a pixel's shade.
-        EXPECT_LE(PixelsApart(screen, file), 40) << test.name;
+        EXPECT_LE(PixelsApart(screen, file, plot), 40) << test.name;
     }
 }
 
@@ -99,7 +99,75 @@ TEST(ProgramPlotTest, AMissingCurveIsSeen) {
     PlotData fewer = plot.Data();
     fewer.curves[1].points.clear();
     plot.SetData(fewer);
-    EXPECT_GT(PixelsApart(OnScreen(plot), file), 500);
+    EXPECT_GT(PixelsApart(OnScreen(plot), file, plot), 500);
+}
+
+bool NearColour(QColor seen, QColor wanted) {
+    return std::abs(seen.red() - wanted.red()) <= kTolerance &&
+           std::abs(seen.green() - wanted.green()) <= kTolerance &&
+           std::abs(seen.blue() - wanted.blue()) <= kTolerance;
+}
+
+// Whether the curve's colour shows within a pixel of where (x, y) falls.
+bool CurveShowsAt(const QImage& image, const PlotLayout& layout, double x, double y,
+                  QColor colour) {
+    const QPointF at = layout.Map(x, y) * image.devicePixelRatio();
+    for (int dy = -1; dy <= 1; ++dy) {
+        const QPoint pixel(static_cast<int>(at.x()), static_cast<int>(at.y()) + dy);
+        if (image.rect().contains(pixel) && NearColour(image.pixelColor(pixel), colour)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The inlet pressure view: constant at 100 kPa at constant pressure, rising to a plateau just
+// under a round figure at constant flow. Neither the frame nor the legend hides a stretch of
+// either, on screen or in a file, at any size and with names of any length.
+TEST(ProgramPlotTest, NeitherTheFrameNorTheLegendHidesACurve) {
+    const QColor pressureColour(0x1f5fbf);
+    const QColor flowColour(0xc03020);
+    const struct {
+        QSize size;
+        const char* pressureName;
+        const char* flowName;
+    } cases[] = {
+        {kPlotSize, "Constant pressure", "Constant flow"},
+        {{320, 200}, "Постоянное давление на входе", "Постоянный расход"},
+        {{1200, 700}, "Constant pressure", "Constant flow"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.size.width());
+        ProgramPlot plot;
+        plot.resize(test.size);
+        plot.SetData(PlotDataOf(ComposePlot(
+            "Time, min", "Inlet pressure, kPa",
+            {{test.pressureName, pressureColour.rgb() & 0xffffff, {{0, 100}, {28, 100}}},
+             {test.flowName,
+              flowColour.rgb() & 0xffffff,
+              {{0, 100}, {2, 100}, {17, 180}, {23, 197.9}, {28, 197.9}}}},
+            std::nullopt)));
+        const PlotLayout layout = plot.Layout();
+        const PlotBox legend = layout.legend.box;
+        EXPECT_LE(legend.bottom, layout.area.top());
+        EXPECT_GE(legend.left, layout.area.left());  // clear of the y tick labels
+        EXPECT_LT(layout.Map(0, 100).y(), layout.area.bottom() - 2);
+        EXPECT_GT(layout.Map(0, 197.9).y(), layout.area.top() + 2);
+        QImage file(test.size * plot.devicePixelRatioF(), QImage::Format_RGB32);
+        file.setDevicePixelRatio(plot.devicePixelRatioF());
+        QPainter painter(&file);
+        painter.setFont(plot.font());
+        plot.Render(painter, QRectF(QPointF(0, 0), test.size));
+        painter.end();
+        for (const QImage& image : {OnScreen(plot), file}) {
+            for (double x = 4; x < 28; x += 0.5) {
+                EXPECT_TRUE(CurveShowsAt(image, layout, x, 100, pressureColour)) << x;
+            }
+            for (double x = 23.5; x < 28; x += 0.5) {
+                EXPECT_TRUE(CurveShowsAt(image, layout, x, 197.9, flowColour)) << x;
+            }
+        }
+    }
 }
 
 }  // namespace
