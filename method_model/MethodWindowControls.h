@@ -43,7 +43,9 @@ public:
     virtual int TableRowCount(int tableId) const = 0;
     virtual std::string TableCellText(int tableId, int row, int column) const = 0;
     virtual void AppendTableRow(int tableId, const std::vector<std::string>& cells) = 0;
-    virtual void RemoveLastTableRow(int tableId) = 0;
+    virtual void RemoveTableRow(int tableId, int row) = 0;
+    // The row the user selected; -1 when none.
+    virtual int SelectedTableRow(int tableId) const = 0;
     virtual void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) = 0;
 
     // The table of figures, its texts read from figures when shown; figures stays where it is

@@ -180,7 +180,7 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
             Recompute();
             break;
         case kRemoveRampButton:
-            RemoveLastRamp();
+            RemoveRamp();
             Recompute();
             break;
         case kSaveCsvButton:
@@ -221,8 +221,12 @@ void MethodWindowModel::AddRampAfterLast() {
     AddRamp(10, last + 50, 0);
 }
 
-void MethodWindowModel::RemoveLastRamp() {
-    if (controls.TableRowCount(kRampTable) > 0) controls.RemoveLastTableRow(kRampTable);
+// The selected ramp, or the last when none is selected.
+void MethodWindowModel::RemoveRamp() {
+    const int count = controls.TableRowCount(kRampTable);
+    if (count == 0) return;
+    const int selected = controls.SelectedTableRow(kRampTable);
+    controls.RemoveTableRow(kRampTable, selected >= 0 && selected < count ? selected : count - 1);
 }
 
 TemperatureProgram MethodWindowModel::ReadProgram() const {

@@ -59,7 +59,7 @@ private:
     std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
     void AddRampAfterLast();
-    void RemoveLastRamp();
+    void RemoveRamp();
     TemperatureProgram ReadProgram() const;
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);

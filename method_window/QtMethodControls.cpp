@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTabWidget>
@@ -153,11 +154,21 @@ void QtMethodControls::AppendTableRow(int tableId, const std::vector<std::string
     SetCells(table, row, cells);
 }
 
-void QtMethodControls::RemoveLastTableRow(int tableId) {
+void QtMethodControls::RemoveTableRow(int tableId, int row) {
     auto* table = Find<QTableWidget>(tableId);
-    if (!table || table->rowCount() == 0) return;
+    if (!table || row < 0 || row >= table->rowCount()) return;
     const QSignalBlocker blocker(table);
-    table->removeRow(table->rowCount() - 1);
+    table->removeRow(row);
+}
+
+// The current cell's row when it is selected, else the first selected row: a click on a button
+// takes the focus, not the selection.
+int QtMethodControls::SelectedTableRow(int tableId) const {
+    const auto* table = Find<QTableWidget>(tableId);
+    const QItemSelectionModel* selection = table ? table->selectionModel() : nullptr;
+    if (!selection || !selection->hasSelection()) return -1;
+    if (selection->isSelected(table->currentIndex())) return table->currentRow();
+    return selection->selectedIndexes().front().row();
 }
 
 void QtMethodControls::SetTableRows(int tableId,

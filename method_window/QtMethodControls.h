@@ -32,7 +32,8 @@ public:
     int TableRowCount(int tableId) const override;
     std::string TableCellText(int tableId, int row, int column) const override;
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
-    void RemoveLastTableRow(int tableId) override;
+    void RemoveTableRow(int tableId, int row) override;
+    int SelectedTableRow(int tableId) const override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
 
     void ShowFigures(int tableId, const ProgramFigures& figures,

@@ -208,6 +208,24 @@ TEST_F(MethodWindowTest, ARefusedInputLeavesNoStaleFiguresToSeeOrSave) {
     for (const QAbstractButton* save : saves) EXPECT_TRUE(save->isEnabled());
 }
 
+// A click on a ramp selects it, and "Remove ramp" then removes that one, not the last.
+TEST_F(MethodWindowTest, RemoveRampRemovesTheSelectedRamp) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QTableWidget* ramps = window->Ramps();
+    ASSERT_EQ(ramps->rowCount(), 2);
+    const QRect first = ramps->visualItemRect(ramps->item(0, 1));
+    QTest::mouseClick(ramps->viewport(), Qt::LeftButton, Qt::NoModifier, first.center());
+    auto* remove =
+        window->findChild<QAbstractButton*>(QString::number(method_ids::kRemoveRampButton));
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    ASSERT_EQ(ramps->rowCount(), 1);
+    EXPECT_EQ(Cell(ramps, 0, 1), "300.0");
+    QTableView* table = window->Table();
+    EXPECT_EQ(Cell(table, table->model()->rowCount() - 1, 0), "19.50");
+}
+
 TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
     CMethodWindow* window = OpenFromCalculator();
     ASSERT_NE(window, nullptr);

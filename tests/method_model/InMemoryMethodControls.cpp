@@ -191,9 +191,16 @@ void InMemoryMethodControls::AppendTableRow(int tableId, const std::vector<std::
     tables[tableId].rows.push_back(cells);
 }
 
-void InMemoryMethodControls::RemoveLastTableRow(int tableId) {
-    std::vector<std::vector<std::string>>& rows = tables[tableId].rows;
-    if (!rows.empty()) rows.pop_back();
+void InMemoryMethodControls::RemoveTableRow(int tableId, int row) {
+    Table& table = tables[tableId];
+    if (row < 0 || row >= static_cast<int>(table.rows.size())) return;
+    table.rows.erase(table.rows.begin() + row);
+    table.selectedRow = -1;
+}
+
+int InMemoryMethodControls::SelectedTableRow(int tableId) const {
+    const auto found = tables.find(tableId);
+    return found == tables.end() ? -1 : found->second.selectedRow;
 }
 
 void InMemoryMethodControls::SetTableRows(int tableId,

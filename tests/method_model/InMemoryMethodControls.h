@@ -36,7 +36,9 @@ public:
     int TableRowCount(int tableId) const override;
     std::string TableCellText(int tableId, int row, int column) const override;
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
-    void RemoveLastTableRow(int tableId) override;
+    // Removing a row clears the table's selection.
+    void RemoveTableRow(int tableId, int row) override;
+    int SelectedTableRow(int tableId) const override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
 
     void ShowFigures(int tableId, const ProgramFigures& figures,
@@ -70,6 +72,7 @@ public:
     void EnterNumber(int boxId, double value) { SetNumberValue(boxId, value); }
     void Choose(int comboId, int index) { SetComboSelection(comboId, index); }
     void EditCell(int tableId, int row, int column, const std::string& text);
+    void SelectRow(int tableId, int row) { tables[tableId].selectedRow = row; }
     void SetVisible(int controlId, bool visible);
     void SetChosenPath(const std::string& path) { chosenPath = path; }
 
@@ -90,6 +93,7 @@ private:
     struct Table {
         std::vector<std::string> titles;
         std::vector<std::vector<std::string>> rows;
+        int selectedRow = -1;
     };
 
     std::map<int, NumberBox> numbers;

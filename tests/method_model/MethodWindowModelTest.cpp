@@ -255,5 +255,28 @@ TEST_F(MethodWindowModelTest, RampsAreAddedAfterTheLastAndRemovedFromTheEnd) {
               (std::vector<std::string>{"10.0", "100.0", "0.0"}));
 }
 
+// "Remove ramp" removes the selected ramp, and the last when none is selected.
+TEST_F(MethodWindowModelTest, RemoveRampRemovesTheSelectedRamp) {
+    const struct {
+        int selected;
+        std::vector<std::string> left;
+        const char* lastTime;
+    } cases[] = {
+        {-1, {"10.0", "200.0", "1.0"}, "18.00"},
+        {0, {"20.0", "300.0", "5.0"}, "19.50"},  // 50 C for 2 min, 20 C/min to 300, hold 5
+        {1, {"10.0", "200.0", "1.0"}, "18.00"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.selected);
+        controls = InMemoryMethodControls();
+        Open();
+        controls.SelectRow(kRampTable, test.selected);
+        Click(kRemoveRampButton);
+        EXPECT_EQ(controls.TableRows(kRampTable),
+                  (std::vector<std::vector<std::string>>{test.left}));
+        EXPECT_EQ(Rows().back()[0], test.lastTime);
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::testing
