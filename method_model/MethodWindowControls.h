@@ -55,10 +55,12 @@ public:
 
     virtual void ShowPlot(int plotId, const PlotContent& plot) = 0;
 
-    // The path the user chooses for a file of the type (its name and extension, "CSV", "csv");
-    // empty when the user cancels.
+    // The path the user chooses for a file of the type (its name and extension, "CSV", "csv"),
+    // offering suggestedName with the extension. A name typed without an extension gets it before
+    // the user is asked whether to replace a file of that name. Empty when the user cancels.
     virtual std::string ChooseSavePath(const std::string& title, const std::string& typeName,
-                                       const std::string& extension) = 0;
+                                       const std::string& extension,
+                                       const std::string& suggestedName) = 0;
     // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file.
     virtual bool SavePlotImage(const std::string& path) = 0;
     virtual void ShowWarning(const std::string& text) = 0;

@@ -366,7 +366,8 @@ void MethodWindowModel::Save(int titleId, const std::string& typeName, const std
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
     if (figures.RowCount() == 0) return;
-    const std::string path = controls.ChooseSavePath(Text(titleId), typeName, extension);
+    const std::string path =
+        controls.ChooseSavePath(Text(titleId), typeName, extension, Text(kProgramTab));
     if (path.empty()) return;
     if (!write(path)) {
         controls.ShowWarning(FillPlaceholders(Text(kSaveFailed), {path}));

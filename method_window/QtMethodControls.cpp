@@ -192,10 +192,18 @@ void QtMethodControls::ShowPlot(int plotId, const PlotContent& plot) {
     if (auto* shown = Find<ProgramPlot>(plotId)) shown->SetData(PlotDataOf(plot));
 }
 
+// The dialog adds the default suffix itself, so that it asks before replacing the file that
+// will be written, not the one named without it.
 std::string QtMethodControls::ChooseSavePath(const std::string& title, const std::string& typeName,
-                                             const std::string& extension) {
+                                             const std::string& extension,
+                                             const std::string& suggestedName) {
     const QString filter = QStringLiteral("%1 (*.%2)").arg(Text(typeName), Text(extension));
-    return QFileDialog::getSaveFileName(&window, Text(title), QString(), filter).toStdString();
+    QFileDialog dialog(&window, Text(title), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(Text(extension));
+    dialog.selectFile(Text(suggestedName) + '.' + Text(extension));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
 }
 
 bool QtMethodControls::SavePlotImage(const std::string& path) {

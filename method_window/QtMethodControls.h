@@ -41,7 +41,8 @@ public:
     void ShowPlot(int plotId, const PlotContent& plot) override;
 
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
-                               const std::string& extension) override;
+                               const std::string& extension,
+                               const std::string& suggestedName) override;
     bool SavePlotImage(const std::string& path) override;
     void ShowWarning(const std::string& text) override;
 

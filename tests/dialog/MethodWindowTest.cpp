@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "CalculatorWindow.h"
 #include "ids/MethodWindowIds.h"
@@ -224,6 +227,42 @@ TEST_F(MethodWindowTest, RemoveRampRemovesTheSelectedRamp) {
     EXPECT_EQ(Cell(ramps, 0, 1), "300.0");
     QTableView* table = window->Table();
     EXPECT_EQ(Cell(table, table->model()->rowCount() - 1, 0), "19.50");
+}
+
+// Each Save dialog offers a name with its type's extension, and a name typed without an
+// extension is saved with it.
+TEST_F(MethodWindowTest, SaveOffersANameAndAddsTheExtension) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    const struct {
+        int button;
+        const char* extension;
+    } cases[] = {{method_ids::kSaveCsvButton, "csv"},
+                 {method_ids::kSavePngButton, "png"},
+                 {method_ids::kSaveSvgButton, "svg"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.extension);
+        QTemporaryDir folder;
+        const QString typed = folder.filePath(QStringLiteral("prog1"));
+        QString offered;
+        // Runs once the dialog is up; a dialog of another kind is closed so the test goes on.
+        QTimer::singleShot(0, window, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (!dialog) {
+                if (modal) modal->close();
+                return;
+            }
+            offered = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+            dialog->selectFile(typed);
+            static_cast<QDialog*>(dialog)->accept();  // the file dialog's own, virtual
+        });
+        window->findChild<QAbstractButton*>(QString::number(test.button))->click();
+        EXPECT_EQ(QFileInfo(offered).suffix(), test.extension) << offered.toStdString();
+        EXPECT_FALSE(QFileInfo(offered).completeBaseName().isEmpty());
+        EXPECT_TRUE(QFile::exists(typed + '.' + test.extension));
+        EXPECT_FALSE(QFile::exists(typed));
+    }
 }
 
 TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {

@@ -219,8 +219,10 @@ void InMemoryMethodControls::ShowPlot(int, const PlotContent& shown) {
 }
 
 std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, const std::string&,
-                                                   const std::string&) {
+                                                   const std::string& extension,
+                                                   const std::string& suggestedName) {
     chooserTitle = title;
+    offeredName = suggestedName + '.' + extension;
     return chosenPath;
 }
 

@@ -45,9 +45,10 @@ public:
                      const FigureTableChange& change) override;
     void ShowPlot(int plotId, const PlotContent& plot) override;
 
-    // The path set with SetChosenPath; records the title asked with.
+    // The path set with SetChosenPath; records the title and the name offered.
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
-                               const std::string& extension) override;
+                               const std::string& extension,
+                               const std::string& suggestedName) override;
     // Records the path; succeeds.
     bool SavePlotImage(const std::string& path) override;
     void ShowWarning(const std::string& text) override;
@@ -67,6 +68,7 @@ public:
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::vector<std::string>& SavedImages() const { return savedImages; }
     const std::string& LastChooserTitle() const { return chooserTitle; }
+    const std::string& LastOfferedName() const { return offeredName; }
 
     // What the user does; the test then runs the handler the window would run.
     void EnterNumber(int boxId, double value) { SetNumberValue(boxId, value); }
@@ -107,6 +109,7 @@ private:
     PlotContent plot;
     std::string chosenPath;
     std::string chooserTitle;
+    std::string offeredName;  // with its extension
     std::vector<std::string> savedImages;
     std::vector<std::string> warnings;
     std::map<int, std::string> strings;

@@ -67,11 +67,13 @@ TEST_F(MethodWindowFilesTest, SavesWhereTheUserChoosesAndSaysWhenItCannot) {
     controls.SetChosenPath(csv.string());
     Click(kSaveCsvButton);
     EXPECT_EQ(controls.LastChooserTitle(), "Save table (CSV)...");
+    EXPECT_EQ(controls.LastOfferedName(), "Program.csv");
     EXPECT_EQ(Contents(csv), model->TableCsv());
 
     const std::filesystem::path svg = folder / "plot.svg";
     controls.SetChosenPath(svg.string());
     Click(kSaveSvgButton);
+    EXPECT_EQ(controls.LastOfferedName(), "Program.svg");
     EXPECT_EQ(Contents(svg), model->PlotSvgText());
 
     const std::filesystem::path png = folder / "plot.png";
