@@ -59,21 +59,26 @@ PlotData Curves(std::vector<PlotPoint> first, std::vector<PlotPoint> second) {
                                   3.0));
 }
 
+// The same bend over 0 to 35, at count points.
 std::vector<PlotPoint> Falling(int count) {
     std::vector<PlotPoint> points;
-    for (int i = 0; i < count; ++i)
-        points.push_back({static_cast<double>(i), 1.3 - 0.7 * (1 - std::exp(-i / 9.0))});
+    for (int i = 0; i < count; ++i) {
+        const double x = 35.0 * i / (count - 1);
+        points.push_back({x, 1.3 - 0.7 * (1 - std::exp(-x / 9.0))});
+    }
     return points;
 }
 
 // Flat runs, bends, a hold, and a run that turns back on itself along the same line: the last
-// must not lose the stretch it covers twice.
+// must not lose the stretch it covers twice. A bend sampled finer than a pixel stays a bend, not
+// a few straight runs that drift from it.
 TEST(ProgramPlotTest, TheScreenShowsTheCurvesAsTheFileDoes) {
     const struct {
         const char* name;
         PlotData data;
     } cases[] = {
         {"flat and falling", Curves(Falling(36), {{0, 1.2754}, {10, 1.2754}, {35, 1.2754}})},
+        {"a bend sampled finely", Curves(Falling(2000), {{0, 1.2754}, {35, 1.2754}})},
         {"hold then ramp",
          Curves({{0, 0.5}, {2, 0.5}, {2.5, 0.5}, {12, 1.1}, {30, 1.1}}, {{0, 0.9}, {30, 0.6}})},
         {"back on itself", Curves({{0, 1}, {20, 1}, {10, 1}, {30, 0.4}}, {{0, 0.5}, {30, 0.5}})},
