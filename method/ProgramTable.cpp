@@ -83,6 +83,22 @@ Outcome<ProgramRow> ComputeCheckedRow(const ColumnSetup& setup, const Temperatur
     return row;
 }
 
+Outcome<std::vector<ProgramRow>> ComputeCheckedRows(const ColumnSetup& setup,
+                                                    const TemperatureProgram& program,
+                                                    const CarrierControl& control,
+                                                    const std::vector<double>& timesMin) {
+    std::vector<ProgramRow> rows;
+    rows.reserve(timesMin.size());
+    for (const double timeMin : timesMin) {
+        Outcome<ProgramRow> row = ComputeCheckedRow(setup, program, control, timeMin);
+        if (!row.IsOk()) {
+            return row.Error();
+        }
+        rows.push_back(row.Value());
+    }
+    return rows;
+}
+
 }  // namespace
 
 Outcome<ProgramRow> ComputeProgramRow(const ColumnSetup& setup, const TemperatureProgram& program,
@@ -109,15 +125,17 @@ Outcome<std::vector<ProgramRow>> ComputeProgramTable(const ColumnSetup& setup,
     if (auto error = CheckStep(program, step)) {
         return *error;
     }
-    std::vector<ProgramRow> rows;
-    for (const double timeMin : RowTimes(program, step)) {
-        Outcome<ProgramRow> row = ComputeCheckedRow(setup, program, control, timeMin);
-        if (!row.IsOk()) {
-            return row.Error();
-        }
-        rows.push_back(row.Value());
+    return ComputeCheckedRows(setup, program, control, RowTimes(program, step));
+}
+
+Outcome<std::vector<ProgramRow>> ComputeProgramRows(const ColumnSetup& setup,
+                                                    const TemperatureProgram& program,
+                                                    const CarrierControl& control,
+                                                    const std::vector<double>& timesMin) {
+    if (auto error = CheckInputs(setup, program, control)) {
+        return *error;
     }
-    return rows;
+    return ComputeCheckedRows(setup, program, control, timesMin);
 }
 
 }  // namespace ostrel

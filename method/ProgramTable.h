@@ -31,6 +31,12 @@ inline constexpr std::size_t kMaxTableRows = 100000;
 Outcome<ProgramRow> ComputeProgramRow(const ColumnSetup& setup, const TemperatureProgram& program,
                                       const CarrierControl& control, double timeMin);
 
+// Rows at the given times of the program, in their order.
+Outcome<std::vector<ProgramRow>> ComputeProgramRows(const ColumnSetup& setup,
+                                                    const TemperatureProgram& program,
+                                                    const CarrierControl& control,
+                                                    const std::vector<double>& timesMin);
+
 // Rows at every breakpoint and every step, in time order.
 Outcome<std::vector<ProgramRow>> ComputeProgramTable(const ColumnSetup& setup,
                                                      const TemperatureProgram& program,

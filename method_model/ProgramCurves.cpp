@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "method/InputCheck.h"
-
 namespace ostrel {
 
 namespace {
@@ -49,16 +47,7 @@ Outcome<std::vector<ProgramRow>> ComputeCurveRows(const ColumnSetup& setup,
                                                   const TemperatureProgram& program,
                                                   const CarrierControl& control,
                                                   int samplesAcross) {
-    std::vector<ProgramRow> rows;
-    for (const double timeMin : CurveSampleTimes(program, samplesAcross)) {
-        const ProgramRow row{
-            timeMin, ComputeControlledPoint(setup, control, OvenTemperatureAt(program, timeMin))};
-        if (auto error = CheckPoint(row.point, SetupSide::Original)) {
-            return *error;
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return ComputeProgramRows(setup, program, control, CurveSampleTimes(program, samplesAcross));
 }
 
 }  // namespace ostrel

@@ -16,8 +16,8 @@ namespace ostrel {
 // figure depends on the oven temperature alone, so a hold is straight between its ends.
 std::vector<double> CurveSampleTimes(const TemperatureProgram& program, int samplesAcross);
 
-// The carrier under the control at each of CurveSampleTimes, for a program, setup and control
-// that the table took; the refusal of the first time that has no answer.
+// The carrier under the control at each of CurveSampleTimes; the refusal of the inputs or of the
+// first time that has no answer.
 Outcome<std::vector<ProgramRow>> ComputeCurveRows(const ColumnSetup& setup,
                                                   const TemperatureProgram& program,
                                                   const CarrierControl& control, int samplesAcross);
