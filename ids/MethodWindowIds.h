@@ -62,6 +62,11 @@ inline constexpr int kSaveFailed = 355;
 inline constexpr int kFirstInputName = 360;  // in the order of MethodInput
 inline constexpr int kNewColumnInput = 376;
 inline constexpr int kFirstFault = 380;  // in the order of InputFault
+inline constexpr int kApplyTranslation = 450;
+inline constexpr int kUndo = 451;
+inline constexpr int kMarkerAt = 452;
+inline constexpr int kMarkerFigures = 453;
+inline constexpr int kTakeCalculatorColumn = 454;
 
 // The window itself (its caption) and its two tab pages (their tab titles).
 inline constexpr int kMethodWindow = 3000;
@@ -126,5 +131,11 @@ inline constexpr int kCriterionValueLabel = 3224;
 inline constexpr int kTranslationResultText = 3225;
 inline constexpr int kTranslationWarningText = 3226;
 inline constexpr int kTranslatedProgramTable = 3227;  // segment, rate, final temperature, hold
+
+// The values at the marker; applying a translation or the calculator's column, and undoing it.
+inline constexpr int kMarkerValuesText = 3230;
+inline constexpr int kApplyTranslationButton = 3231;
+inline constexpr int kUndoButton = 3232;
+inline constexpr int kTakeCalculatorButton = 3233;
 
 }  // namespace ostrel::method_ids

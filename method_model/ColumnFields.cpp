@@ -91,6 +91,16 @@ ColumnSetup ColumnFields::Read() const {
     return setup;
 }
 
+auto ColumnFields::ReadEntries() const -> Entries {
+    return {Read(), controls.GetComboSelection(ids.outletCombo)};
+}
+
+void ColumnFields::ShowEntries(const Entries& entries) {
+    Show(entries.setup);
+    controls.SetComboSelection(ids.outletCombo, entries.outletChoice);
+    OnOutletChoiceChanged();
+}
+
 bool ColumnFields::Owns(int controlId) const {
     const int boxes[] = {ids.gasCombo, ids.lengthBox,   ids.diameterBox,
                          ids.filmBox,  ids.outletCombo, ids.outletPressureBox};

@@ -12,6 +12,13 @@ class MethodWindowControls;
 // (in the calculator's unit). The inlet temperature is not shown: it stays as the setup gave it.
 class ColumnFields {
 public:
+    // What the fields hold, enough to show them again as they were: the outlet choice too, which
+    // the setup alone does not fix ("other" may name one atmosphere).
+    struct Entries {
+        ColumnSetup setup;
+        int outletChoice = 0;
+    };
+
     ColumnFields(MethodWindowControls& controls, const method_ids::ColumnEditorIds& ids,
                  PressureUnit unit);
 
@@ -19,6 +26,8 @@ public:
     void SetUpControls();
     void Show(const ColumnSetup& setup);
     ColumnSetup Read() const;
+    Entries ReadEntries() const;
+    void ShowEntries(const Entries& entries);
 
     bool Owns(int controlId) const;
     bool IsOutletChoice(int controlId) const { return controlId == ids.outletCombo; }

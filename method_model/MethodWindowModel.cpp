@@ -4,7 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
+#include "MarkerText.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
 #include "PlotSvg.h"
@@ -52,9 +54,11 @@ double ReadCellNumber(std::string_view text) {
 
 }  // namespace
 
-MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start)
+MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
+                                     CalculatorReader calculator)
     : controls(controls),
       start(start),
+      calculator(std::move(calculator)),
       column(controls, kProgramColumn, start.unit),
       translation(controls, start.unit),
       figures(start.unit) {}
@@ -91,6 +95,10 @@ void MethodWindowModel::SetUpProgramControls() {
     controls.SetControlText(kAddRampButton, Text(kAddRamp));
     controls.SetControlText(kRemoveRampButton, Text(kRemoveRamp));
     controls.SetControlText(kTableStepLabel, Text(kTableStep));
+    controls.SetControlText(kTakeCalculatorButton, Text(kTakeCalculatorColumn));
+    controls.EnableControl(kTakeCalculatorButton, static_cast<bool>(calculator));
+    controls.SetControlText(kUndoButton, Text(kUndo));
+    controls.EnableControl(kUndoButton, false);
     controls.SetNumberFormat(kTableStepBox, FigureDecimals(Figure::Minutes), -kLargest, kLargest);
 }
 
@@ -155,6 +163,7 @@ void MethodWindowModel::StartUp() {
 void MethodWindowModel::OnNumberChanged(int boxId) {
     if (boxId == kMarkerBox) {
         ShowPlot();
+        ShowMarkerValues();
     } else if (translation.Owns(boxId)) {
         translation.OnInputChanged(boxId);
     } else {
@@ -182,6 +191,15 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
         case kRemoveRampButton:
             RemoveRamp();
             Recompute();
+            break;
+        case kApplyTranslationButton:
+            ApplyTranslation();
+            break;
+        case kTakeCalculatorButton:
+            TakeCalculatorColumn();
+            break;
+        case kUndoButton:
+            Undo();
             break;
         case kSaveCsvButton:
             Save(kSaveCsv, "CSV", "csv",
@@ -229,6 +247,76 @@ void MethodWindowModel::RemoveRamp() {
     controls.RemoveTableRow(kRampTable, selected >= 0 && selected < count ? selected : count - 1);
 }
 
+auto MethodWindowModel::ReadInputs() const -> ProgramInputs {
+    ProgramInputs inputs{column.ReadEntries(),
+                         controls.NumberValue(kInletPressureBox),
+                         controls.NumberValue(kInitialTemperatureBox),
+                         controls.NumberValue(kInitialHoldBox),
+                         {}};
+    for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
+        std::vector<std::string>& cells = inputs.rampCells.emplace_back();
+        for (int cell = 0; cell < kRampColumns; ++cell) {
+            cells.push_back(controls.TableCellText(kRampTable, row, cell));
+        }
+    }
+    return inputs;
+}
+
+void MethodWindowModel::ShowInputs(const ProgramInputs& inputs) {
+    column.ShowEntries(inputs.column);
+    controls.SetNumberValue(kInletPressureBox, inputs.inletPressure);
+    controls.SetNumberValue(kInitialTemperatureBox, inputs.initialTempC);
+    controls.SetNumberValue(kInitialHoldBox, inputs.initialHoldMin);
+    for (int row = controls.TableRowCount(kRampTable) - 1; row >= 0; --row) {
+        controls.RemoveTableRow(kRampTable, row);
+    }
+    for (const auto& cells : inputs.rampCells) controls.AppendTableRow(kRampTable, cells);
+}
+
+void MethodWindowModel::RememberForUndo() {
+    undoSteps.push_back(ReadInputs());
+    controls.EnableControl(kUndoButton, true);
+}
+
+void MethodWindowModel::Undo() {
+    if (undoSteps.empty()) return;
+    ShowInputs(undoSteps.back());
+    undoSteps.pop_back();
+    controls.EnableControl(kUndoButton, !undoSteps.empty());
+    Recompute();
+}
+
+// The new column, the pressure that translates the method, and the program as the translation
+// table shows it.
+void MethodWindowModel::ApplyTranslation() {
+    const auto& applicable = translation.Current();
+    if (!applicable) return;
+    RememberForUndo();
+    const MethodTranslation& result = applicable->translation;
+    ProgramInputs inputs{applicable->column,
+                         result.newControl.setPoint / PressureUnitFactor(start.unit),
+                         result.program.initialTempC,
+                         result.program.initialHoldMin,
+                         {}};
+    for (const OvenRamp& ramp : result.program.ramps) {
+        inputs.rampCells.push_back({FormatFigure(ramp.rateCPerMin, Figure::Rate),
+                                    FormatFigure(ramp.finalTempC, Figure::ProgramTemperature),
+                                    FormatFigure(ramp.holdMin, Figure::Minutes)});
+    }
+    ShowInputs(inputs);
+    Recompute();
+}
+
+// The calculator's column, gas, outlet and inlet pressure; the program stays.
+void MethodWindowModel::TakeCalculatorColumn() {
+    if (!calculator) return;
+    RememberForUndo();
+    const MethodWindowStart now = calculator();
+    column.Show(now.setup);
+    controls.SetNumberValue(kInletPressureBox, now.inletGaugeDyn / PressureUnitFactor(start.unit));
+    Recompute();
+}
+
 TemperatureProgram MethodWindowModel::ReadProgram() const {
     TemperatureProgram read{
         controls.NumberValue(kInitialTemperatureBox), controls.NumberValue(kInitialHoldBox), {}};
@@ -250,6 +338,7 @@ void MethodWindowModel::Recompute() {
         controls.NumberValue(kInletPressureBox) * PressureUnitFactor(start.unit)};
     ShowTables(setup, pressure);
     ShowPlot();
+    ShowMarkerValues();
     translation.SetOriginal(setup, pressure, program);
 }
 
@@ -273,6 +362,9 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         return;
     }
     controls.SetControlText(kStatusText, {});
+    shownSetup = setup;
+    shownPressure = pressure;
+    shownFlow = flow;
     EnableSaving(true);
     controls.SetNumberMaximum(kMarkerBox, ProgramDuration(program));
     controls.ShowFigures(kFigureTable, figures,
@@ -339,6 +431,22 @@ void MethodWindowModel::ShowPlot() {
                         seriesOf(flowCurve, kConstantFlow, kConstantFlowRgb)},
                        byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
     controls.ShowPlot(kProgramPlot, plot);
+}
+
+// Nothing while a refusal stands, as for the table and the curves.
+void MethodWindowModel::ShowMarkerValues() {
+    if (figures.RowCount() == 0) {
+        controls.SetControlText(kMarkerValuesText, {});
+        return;
+    }
+    const double markerMin = controls.NumberValue(kMarkerBox);
+    const auto pressureRow = ComputeProgramRow(shownSetup, program, shownPressure, markerMin);
+    const auto flowRow = ComputeProgramRow(shownSetup, program, shownFlow, markerMin);
+    controls.SetControlText(
+        kMarkerValuesText,
+        pressureRow.IsOk() && flowRow.IsOk()
+            ? MarkerText(controls, start.unit, pressureRow.Value(), flowRow.Value())
+            : std::string());
 }
 
 std::string MethodWindowModel::TableCsv() const {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ColumnFields.h"
 #include "MethodWindowStart.h"
@@ -23,9 +24,16 @@ class MethodWindowControls;
 // through MethodWindowControls; front ends forward each user action to the handler for it.
 // Everything is recomputed on every edit; the table learns which of its figures changed, so
 // that a keystroke repaints little more than what it changed.
+//
+// Putting a translation or the calculator's column into the program can be undone, each in turn,
+// back to the program exactly as it was typed.
 class MethodWindowModel {
 public:
-    MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start);
+    // The calculator's values now, when the window serves one.
+    using CalculatorReader = std::function<MethodWindowStart()>;
+
+    MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
+                      CalculatorReader calculator = {});
     MethodWindowModel(const MethodWindowModel&) = delete;
     MethodWindowModel& operator=(const MethodWindowModel&) = delete;
 
@@ -48,6 +56,15 @@ public:
     bool SavePlotSvg(const std::string& path) const;
 
 private:
+    // The program's inputs as typed.
+    struct ProgramInputs {
+        ColumnFields::Entries column;
+        double inletPressure = 0;  // in the window's unit
+        double initialTempC = 0;
+        double initialHoldMin = 0;
+        std::vector<std::vector<std::string>> rampCells;
+    };
+
     struct ColumnTitle {
         std::string mode;  // empty for time and oven temperature
         std::string quantity;
@@ -60,6 +77,13 @@ private:
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
     void AddRampAfterLast();
     void RemoveRamp();
+    ProgramInputs ReadInputs() const;
+    void ShowInputs(const ProgramInputs& inputs);
+    void RememberForUndo();
+    void Undo();
+    void ApplyTranslation();
+    void TakeCalculatorColumn();
+    void ShowMarkerValues();
     TemperatureProgram ReadProgram() const;
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);
@@ -74,12 +98,17 @@ private:
 
     MethodWindowControls& controls;
     const MethodWindowStart start;
+    const CalculatorReader calculator;
     ColumnFields column;
     TranslationModel translation;
     ProgramFigures figures;
     std::vector<ProgramRow> pressureCurve;  // the plot's samples, finer than the table's rows
     std::vector<ProgramRow> flowCurve;
     TemperatureProgram program;  // as last read
+    ColumnSetup shownSetup;      // of the figures shown
+    CarrierControl shownPressure;
+    CarrierControl shownFlow;
+    std::vector<ProgramInputs> undoSteps;
     PlotContent plot;
     std::vector<std::string> quantityNames;
     std::vector<std::string> csvTitles;

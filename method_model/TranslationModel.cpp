@@ -46,6 +46,7 @@ void TranslationModel::SetUpControls() {
         kTranslatedProgramTable,
         {Text(kSegment), UnitOnItsOwnLine(Text(kRate)), UnitOnItsOwnLine(Text(kFinalTemperature)),
          UnitOnItsOwnLine(Text(kHold))});
+    controls.SetControlText(kApplyTranslationButton, Text(kApplyTranslation));
 }
 
 void TranslationModel::StartUp(const ColumnSetup& setup) {
@@ -83,6 +84,11 @@ void TranslationModel::OnShown() {
     if (resultIsOld) Recompute();
 }
 
+auto TranslationModel::Current() -> const std::optional<Applicable>& {
+    if (resultIsOld) Recompute();
+    return applicable;
+}
+
 TranslationRequest TranslationModel::Request() const {
     TranslationRequest request = method;
     request.translated = newColumn.Read();
@@ -102,6 +108,9 @@ void TranslationModel::Recompute() {
     controls.EnableControl(kCriterionValueBox,
                            request.criterion != TranslationCriterion::LockRetention);
     const Outcome<MethodTranslation> translation = TranslateMethod(request);
+    applicable.reset();
+    if (translation.IsOk()) applicable = Applicable{newColumn.ReadEntries(), translation.Value()};
+    controls.EnableControl(kApplyTranslationButton, applicable.has_value());
     if (!translation.IsOk()) {
         controls.SetControlText(kTranslationResultText,
                                 DescribeRefusal(controls, translation.Error()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ColumnFields.h"
@@ -14,6 +15,13 @@ class MethodWindowControls;
 // result as old: it is worked out when the page is shown.
 class TranslationModel {
 public:
+    // A translation that can be put into the program: the new column as its fields hold it, and
+    // the result.
+    struct Applicable {
+        ColumnFields::Entries column;
+        MethodTranslation translation;
+    };
+
     TranslationModel(MethodWindowControls& controls, PressureUnit unit);
 
     void SetUpControls();
@@ -25,6 +33,8 @@ public:
     bool Owns(int controlId) const;
     void OnInputChanged(int controlId);
     void OnShown();
+    // The translation of the current inputs, worked out now if it went old; none when refused.
+    const std::optional<Applicable>& Current();
 
 private:
     void Recompute();
@@ -38,6 +48,7 @@ private:
     PressureUnit unit;
     ColumnFields newColumn;
     bool resultIsOld = false;
+    std::optional<Applicable> applicable;
     TranslationRequest method;  // the original column, control and program
 };
 

@@ -103,6 +103,11 @@ const std::map<int, std::string>& EnglishStrings() {
         {388, "too many rows"},
         {389, "outside the program"},
         {390, "no physical answer"},
+        {450, "Apply to program"},
+        {451, "Undo"},
+        {452, "At %1 min: oven %2 °C"},
+        {453, "%1: inlet %2 %3; flow %4 mL/min; velocity %5 cm/s; holdup %6 min"},
+        {454, "Take the calculator's column"},
     };
     return strings;
 }

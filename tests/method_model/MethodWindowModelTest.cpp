@@ -278,5 +278,100 @@ TEST_F(MethodWindowModelTest, RemoveRampRemovesTheSelectedRamp) {
     }
 }
 
+// The marker's values are those of the table's row at its time, whichever axis the plot uses.
+TEST_F(MethodWindowModelTest, TheMarkerShowsTheFiguresAtItsTime) {
+    const struct {
+        int xAxis;
+        double markerMin;
+        const char* time;
+        double markerX;
+    } cases[] = {
+        {0, 0, "0.00", 0},  {0, 12, "12.00", 12},  {0, 28, "28.00", 28},
+        {1, 0, "0.00", 50}, {1, 12, "12.00", 150}, {1, 17, "17.00", 200},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.time);
+        controls = InMemoryMethodControls();
+        Open();
+        Choose(kXAxisCombo, test.xAxis);
+        Type(kMarkerBox, test.markerMin);
+        const auto rows = Rows();
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const auto& cells) { return cells[0] == test.time; });
+        ASSERT_NE(row, rows.end());
+        const auto& r = *row;
+        EXPECT_EQ(controls.ControlText(kMarkerValuesText),
+                  "At " + r[0] + " min: oven " + r[1] +
+                      " °C\nConstant pressure: inlet 100.0 kPa; flow " + r[2] +
+                      " mL/min; velocity " + r[3] + " cm/s; holdup " + r[4] +
+                      " min\nConstant flow: inlet " + r[5] + " kPa; flow " + rows[0][2] +
+                      " mL/min; velocity " + r[6] + " cm/s; holdup " + r[7] + " min");
+        ASSERT_TRUE(controls.ShownPlot().markerX.has_value());
+        EXPECT_DOUBLE_EQ(*controls.ShownPlot().markerX, test.markerX);
+    }
+}
+
+TEST_F(MethodWindowModelTest, TheMarkerShowsNothingWhileARefusalStands) {
+    Open();
+    Type(kMarkerBox, 5);
+    const std::string shown = controls.ControlText(kMarkerValuesText);
+    ASSERT_NE(shown, "");
+    EditRamp(1, 1, "150");  // below where the ramp starts
+    ASSERT_NE(Status(), "");
+    EXPECT_EQ(controls.ControlText(kMarkerValuesText), "");
+    EditRamp(1, 1, "300.0");
+    EXPECT_EQ(controls.ControlText(kMarkerValuesText), shown);
+}
+
+// A calculator on hydrogen, 15 m x 0.32 mm x 0.5 um to vacuum at 10 psi, while the window counts
+// in kPa.
+MethodWindowStart CalculatorNow() {
+    MethodWindowStart now = ExampleStart(PressureUnit::Psi);
+    now.setup.gas = CarrierGasTable::Entry(1);
+    now.setup.lengthM = 15;
+    now.setup.innerDiameterMm = 0.32;
+    now.setup.filmUm = 0.5;
+    now.setup.outletAbsDyn = 0;
+    now.inletGaugeDyn = 10 * PressureUnitFactor(PressureUnit::Psi);
+    return now;
+}
+
+TEST_F(MethodWindowModelTest, TakesTheCalculatorsColumnAndSetPointAndUndoesIt) {
+    Open(ExampleStart(), CalculatorNow);
+    ASSERT_TRUE(controls.IsEnabled(kTakeCalculatorButton));
+    EXPECT_FALSE(controls.IsEnabled(kUndoButton));
+    const auto ramps = controls.TableRows(kRampTable);
+    const auto rowsBefore = Rows();
+
+    Click(kTakeCalculatorButton);
+    EXPECT_EQ(controls.GetComboSelection(kProgramColumn.gasCombo), 1);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.lengthBox), 15);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.diameterBox), 0.32);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.filmBox), 0.5);
+    EXPECT_EQ(controls.GetComboSelection(kProgramColumn.outletCombo), kVacuumChoice);
+    EXPECT_FALSE(controls.IsEnabled(kProgramColumn.outletPressureBox));
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kInletPressureBox), 68.9);  // 10 psi
+    EXPECT_EQ(controls.TableRows(kRampTable), ramps);
+    const ColumnPoint first =
+        ComputeControlledPoint(CalculatorNow().setup, {ControlMode::ConstantPressure, 689000}, 50);
+    EXPECT_EQ(Rows()[0][2], FormatFigure(first.outletFlowMlMin, Figure::Flow));
+
+    ASSERT_TRUE(controls.IsEnabled(kUndoButton));
+    Click(kUndoButton);
+    EXPECT_EQ(Rows(), rowsBefore);
+    EXPECT_EQ(controls.GetComboSelection(kProgramColumn.outletCombo), 0);
+    EXPECT_FALSE(controls.IsEnabled(kUndoButton));
+}
+
+TEST_F(MethodWindowModelTest, WithoutACalculatorThereIsNothingToTake) {
+    Open();
+    EXPECT_FALSE(controls.IsEnabled(kTakeCalculatorButton));
+    const auto rowsBefore = Rows();
+    Click(kTakeCalculatorButton);
+    Click(kUndoButton);
+    EXPECT_EQ(Rows(), rowsBefore);
+    EXPECT_FALSE(controls.IsEnabled(kUndoButton));
+}
+
 }  // namespace
 }  // namespace ostrel::testing

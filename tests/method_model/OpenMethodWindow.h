@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "InMemoryMethodControls.h"
 #include "flow/CarrierGasTable.h"
@@ -31,8 +32,9 @@ inline MethodWindowStart ExampleStart(PressureUnit unit = PressureUnit::Kpa) {
 // user's actions run the handler the window would run.
 class OpenMethodWindow : public ::testing::Test {
 protected:
-    void Open(const MethodWindowStart& start = ExampleStart()) {
-        model = std::make_unique<MethodWindowModel>(controls, start);
+    void Open(const MethodWindowStart& start = ExampleStart(),
+              MethodWindowModel::CalculatorReader calculator = {}) {
+        model = std::make_unique<MethodWindowModel>(controls, start, std::move(calculator));
         model->SetUpControls();
         model->StartUp();
     }

@@ -1,4 +1,7 @@
 // The translation page of the oven program window.
+#include <cmath>
+#include <regex>
+
 #include "OpenMethodWindow.h"
 
 namespace ostrel::testing {
@@ -21,6 +24,38 @@ protected:
         return controls.TableRows(kTranslatedProgramTable);
     }
 };
+
+// What the program page holds: every box, choice and ramp cell as typed.
+struct ProgramPage {
+    std::vector<double> numbers;
+    std::vector<int> choices;
+    bool outletTyped = false;
+    std::vector<std::vector<std::string>> ramps;
+
+    bool operator==(const ProgramPage&) const = default;
+};
+
+ProgramPage ReadProgramPage(const InMemoryMethodControls& controls) {
+    ProgramPage page;
+    for (const int box : {kProgramColumn.lengthBox, kProgramColumn.diameterBox,
+                          kProgramColumn.filmBox, kProgramColumn.outletPressureBox,
+                          kInletPressureBox, kInitialTemperatureBox, kInitialHoldBox}) {
+        page.numbers.push_back(controls.NumberValue(box));
+    }
+    for (const int combo : {kProgramColumn.gasCombo, kProgramColumn.outletCombo}) {
+        page.choices.push_back(controls.GetComboSelection(combo));
+    }
+    page.outletTyped = controls.IsEnabled(kProgramColumn.outletPressureBox);
+    page.ramps = controls.TableRows(kRampTable);
+    return page;
+}
+
+// The number after label in a result text.
+double NumberAfter(const std::string& text, const std::string& label) {
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(label + " ([0-9.]+)"))) return NAN;
+    return std::stod(match[1]);
+}
 
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
@@ -88,6 +123,76 @@ TEST_F(TranslationModelTest, RefusalsNameTheirColumn) {
     Type(kProgramColumn.diameterBox, 0);
     EXPECT_EQ(Result(), "Inner diameter: must be above zero");
     EXPECT_TRUE(Program().empty());
+}
+
+// Applied, the program page runs the translated method: the new column, its pressure, and the
+// program as the translation table shows it.
+TEST_F(TranslationModelTest, ApplyPutsTheTranslatedMethodIntoTheProgram) {
+    Open();
+    ShowPage(true);
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Type(kNewColumnEditor.lengthBox, 20);
+    Choose(kCriterionCombo, kSpeedGainCriterion);
+    Type(kCriterionValueBox, 2);
+    ASSERT_TRUE(controls.IsEnabled(kApplyTranslationButton));
+    const std::string result = Result();
+    const auto translated = Program();
+
+    Click(kApplyTranslationButton);
+    EXPECT_EQ(controls.GetComboSelection(kProgramColumn.gasCombo), kHydrogen);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.lengthBox), 20);
+    EXPECT_NEAR(controls.NumberValue(kInletPressureBox), NumberAfter(result, "inlet pressure"),
+                0.05);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kInitialTemperatureBox), 50);
+    EXPECT_DOUBLE_EQ(controls.NumberValue(kInitialHoldBox), 1);
+    std::vector<std::vector<std::string>> ramps;
+    for (std::size_t row = 1; row < translated.size(); ++row) {
+        ramps.push_back({translated[row][1], translated[row][2], translated[row][3]});
+    }
+    EXPECT_EQ(controls.TableRows(kRampTable), ramps);
+    // The pressure is kept to the box's tenth of a kPa: the flow within what half a tenth moves
+    // it at this low pressure (up to some 0.15 %).
+    const double flow = NumberAfter(result, "flow");
+    EXPECT_NEAR(std::stod(Rows()[0][2]), flow, flow * 3e-3);
+    EXPECT_EQ(Rows().back()[0], "14.00");  // 28 min run twice as fast
+    EXPECT_EQ(Status(), "");
+}
+
+TEST_F(TranslationModelTest, UndoRestoresEachProgramExactlyAsTyped) {
+    Open();
+    Choose(kProgramColumn.outletCombo, 2);  // "other", at one atmosphere
+    Type(kProgramColumn.outletPressureBox, 101.325);
+    EditRamp(0, 0, " 7.25");
+    const ProgramPage typed = ReadProgramPage(controls);
+    const auto typedRows = Rows();
+    ShowPage(true);
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Click(kApplyTranslationButton);
+    const ProgramPage applied = ReadProgramPage(controls);
+    ASSERT_NE(applied, typed);
+    Click(kApplyTranslationButton);  // the translation of the translation
+    ASSERT_TRUE(controls.IsEnabled(kUndoButton));
+
+    Click(kUndoButton);
+    EXPECT_EQ(ReadProgramPage(controls), applied);
+    ASSERT_TRUE(controls.IsEnabled(kUndoButton));
+    Click(kUndoButton);
+    EXPECT_EQ(ReadProgramPage(controls), typed);
+    EXPECT_EQ(Rows(), typedRows);
+    EXPECT_FALSE(controls.IsEnabled(kUndoButton));
+    Click(kUndoButton);
+    EXPECT_EQ(ReadProgramPage(controls), typed);
+}
+
+TEST_F(TranslationModelTest, ARefusedTranslationCannotBeApplied) {
+    Open();
+    ShowPage(true);
+    Type(kNewColumnEditor.lengthBox, 0);
+    EXPECT_FALSE(controls.IsEnabled(kApplyTranslationButton));
+    const ProgramPage before = ReadProgramPage(controls);
+    Click(kApplyTranslationButton);
+    EXPECT_EQ(ReadProgramPage(controls), before);
+    EXPECT_FALSE(controls.IsEnabled(kUndoButton));
 }
 
 }  // namespace
