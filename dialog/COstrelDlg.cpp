@@ -83,7 +83,8 @@ QMenu* COstrelDlg::EnsureWindowMenu() {
 }
 
 CMethodWindow* COstrelDlg::OpenMethodWindow() {
-    auto* window = new CMethodWindow(resources, MethodStartOf(state), this);
+    auto* window = new CMethodWindow(resources, MethodStartOf(state), this,
+                                     [this] { return MethodStartOf(state); });
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->show();
     return window;

@@ -1,16 +1,19 @@
 #include "CMethodWindow.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <utility>
 
 #include "ColumnEditor.h"
 #include "FigureTable.h"
@@ -29,6 +32,7 @@ using namespace method_ids;
 // Room for the table under the plot, still within a 768 px screen.
 constexpr int kOpeningHeight = 600;
 constexpr int kRampColumns = 3;
+constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -54,11 +58,11 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator) {
 }
 
 CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                             QWidget* parent)
+                             QWidget* parent, MethodWindowModel::CalculatorReader calculator)
     : QDialog(parent),
       resources(resources),
       controls(widgets, this->resources, *this),
-      model(controls, start) {
+      model(controls, start, std::move(calculator)) {
     // Created in Tab order: the tabs, the program's page, then the translation's.
     auto* tabs = new QTabWidget(this);
     auto* programTab = new QWidget(this);
@@ -81,6 +85,7 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     marker->setFixedSize(marker->sizeHint());
     BindMethodWindow(widgets, model);
     connect(translation, &TranslationPanel::Shown, this, [this] { model.OnTranslationShown(); });
+    AddUndoShortcut();
     model.StartUp();
     // Once, not on every edit: columns as wide as their titles and first figures.
     table->resizeColumnsToContents();
@@ -103,6 +108,7 @@ void CMethodWindow::LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plo
 QWidget* CMethodWindow::BuildProgramEditor() {
     column = new ColumnEditor(kProgramColumn, widgets, this);
     QFormLayout* form = column->Form();
+    AddColumnActions(form);
     AddFormRow(form, widgets, kInletPressureLabel, kInletPressureBox, NewNumberBox(column));
     AddFormRow(form, widgets, kInitialTemperatureLabel, kInitialTemperatureBox,
                NewNumberBox(column));
@@ -121,6 +127,24 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     return column;
 }
 
+void CMethodWindow::AddColumnActions(QFormLayout* form) {
+    QPushButton* take = NewButton(column);
+    QPushButton* undo = NewButton(column);
+    RegisterControl(widgets, kTakeCalculatorButton, take);
+    RegisterControl(widgets, kUndoButton, undo);
+    form->addRow(take, undo);
+}
+
+// Ctrl+Z anywhere but in a box, which undoes its own typing first.
+void CMethodWindow::AddUndoShortcut() {
+    auto* undo = new QAction(this);
+    undo->setShortcut(QKeySequence::Undo);
+    connect(undo, &QAction::triggered, this, [this] {
+        if (widgets.at(kUndoButton)->isEnabled()) model.OnButtonClicked(kUndoButton);
+    });
+    addAction(undo);
+}
+
 QWidget* CMethodWindow::BuildPlotPane() {
     auto* pane = new QWidget(this);
     auto* layout = new QVBoxLayout(pane);
@@ -129,7 +153,26 @@ QWidget* CMethodWindow::BuildPlotPane() {
     plot = new ProgramPlot(pane);
     RegisterControl(widgets, kProgramPlot, plot);
     layout->addWidget(plot, 1);
+    layout->addWidget(BuildMarkerValues(pane));
     return pane;
+}
+
+// Read-only text rather than a label: new values repaint it alone, where a label's new text lays
+// the window out again; a narrow window wraps its lines and scrolls them, never cuts them.
+QWidget* CMethodWindow::BuildMarkerValues(QWidget* parent) {
+    markerValues = new QPlainTextEdit(parent);
+    markerValues->setReadOnly(true);
+    markerValues->setTabChangesFocus(true);
+    markerValues->setFocusPolicy(Qt::ClickFocus);
+    markerValues->setFrameShape(QFrame::NoFrame);
+    markerValues->setBackgroundRole(QPalette::Window);
+    markerValues->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int margins = 2 * static_cast<int>(markerValues->document()->documentMargin()) +
+                        2 * markerValues->frameWidth() + 2;
+    markerValues->setFixedHeight(markerValues->fontMetrics().lineSpacing() * kMarkerLines +
+                                 margins);
+    RegisterControl(widgets, kMarkerValuesText, markerValues);
+    return markerValues;
 }
 
 QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {

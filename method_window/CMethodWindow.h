@@ -8,7 +8,9 @@
 #include "resources/ResourceDocument.h"
 
 class QComboBox;
+class QFormLayout;
 class QLabel;
+class QPlainTextEdit;
 class QTableView;
 class QTableWidget;
 
@@ -29,8 +31,10 @@ class CMethodWindow : public QDialog {
     Q_OBJECT
 
 public:
+    // calculator: the values of the calculator the window serves, read when the user takes its
+    // column; none for a window on its own.
     CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, MethodWindowModel::CalculatorReader calculator = {});
 
     bool SaveTableCsv(const QString& path) const;
     bool SavePlotPng(const QString& path) const;
@@ -43,12 +47,16 @@ public:
     ColumnEditor* Column() const { return column; }
     QComboBox* Quantity() const { return quantity; }
     QTableWidget* Ramps() const { return ramps; }
+    QPlainTextEdit* MarkerValues() const { return markerValues; }
     TranslationPanel* Translation() const { return translation; }
 
 private:
     void LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane, QWidget* tablePane);
     QWidget* BuildProgramEditor();
+    void AddColumnActions(QFormLayout* form);
+    void AddUndoShortcut();
     QWidget* BuildPlotPane();
+    QWidget* BuildMarkerValues(QWidget* parent);
     QWidget* BuildPlotControls(QWidget* parent);
     QWidget* BuildTablePane();
     QWidget* BuildSaveButtons(QWidget* parent);
@@ -63,6 +71,7 @@ private:
     QWidget* marker = nullptr;
     QTableView* table = nullptr;
     ProgramPlot* plot = nullptr;
+    QPlainTextEdit* markerValues = nullptr;
     QLabel* status = nullptr;
     TranslationPanel* translation = nullptr;
 };

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -79,13 +80,16 @@ void QtMethodControls::SetNumberValue(int boxId, double value) {
     }
 }
 
-// A label or button shows the text; a tab page is titled with it, the window captioned.
+// A label, button or read-only text shows the text; a tab page is titled with it, the window
+// captioned.
 void QtMethodControls::SetControlText(int controlId, const std::string& text) {
     const auto found = widgets.find(controlId);
     if (found == widgets.end()) return;
     QWidget* control = found->second;
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(Text(text));
+    } else if (auto* shown = qobject_cast<QPlainTextEdit*>(control)) {
+        if (shown->toPlainText() != Text(text)) shown->setPlainText(Text(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(Text(text));
     } else if (control->isWindow()) {

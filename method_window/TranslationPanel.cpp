@@ -6,9 +6,10 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QTableWidget>
+#include <QPushButton>
 
 #include "ColumnEditor.h"
+#include "CopyableTable.h"
 
 namespace ostrel {
 
@@ -47,14 +48,15 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     result = NewLabel(widgets, kTranslationResultText, this);
     warning = NewLabel(widgets, kTranslationWarningText, this);
     warning->setStyleSheet(QStringLiteral("color: #b00000"));
-    program = new QTableWidget(0, kProgramColumns, this);
-    program->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    program->verticalHeader()->hide();
+    program = new CopyableTable(kProgramColumns, this);
     program->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RegisterControl(widgets, kTranslatedProgramTable, program);
     right->addWidget(result);
     right->addWidget(warning);
     right->addWidget(program, 1);
+    apply = NewButton(this);
+    RegisterControl(widgets, kApplyTranslationButton, apply);
+    right->addWidget(apply, 0, Qt::AlignRight);
     layout->addLayout(right, 1);
 }
 

@@ -2,19 +2,21 @@
 
 #include <QWidget>
 
+#include "CopyableTable.h"
 #include "MethodWidgets.h"
 
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
-class QTableWidget;
+class QPushButton;
 
 namespace ostrel {
 
 class ColumnEditor;
 
 // The translation page: the new column, the criterion and its value on the left; the result,
-// a warning and the translated program on the right. What they show is the window model's.
+// a warning, the translated program and the button that applies it on the right. What they show is
+// the window model's.
 class TranslationPanel : public QWidget {
     Q_OBJECT
 
@@ -26,7 +28,8 @@ public:
     QDoubleSpinBox* CriterionValue() const { return value; }
     QLabel* Result() const { return result; }
     QLabel* Warning() const { return warning; }
-    QTableWidget* ProgramTable() const { return program; }
+    CopyableTable* ProgramTable() const { return program; }
+    QPushButton* Apply() const { return apply; }
 
 signals:
     // The page has come into view: a result that went old while it was hidden is due.
@@ -41,7 +44,8 @@ private:
     QDoubleSpinBox* value;
     QLabel* result;
     QLabel* warning;
-    QTableWidget* program;
+    CopyableTable* program;
+    QPushButton* apply;
 };
 
 }  // namespace ostrel

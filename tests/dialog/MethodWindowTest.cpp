@@ -1,5 +1,6 @@
 // The oven program and method translation window, opened from the calculator.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -8,12 +9,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "CalculatorWindow.h"
@@ -383,6 +387,101 @@ TEST_F(MethodWindowTest, TheEnglishModuleTranslatesTheWindow) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Oven program and method translation");
     EXPECT_EQ(window->Plot()->Data().curves[1].name, "Constant flow");
+}
+
+// Applied, the translation becomes the program; Ctrl+Z brings back the program as it was.
+TEST_F(MethodWindowTest, AppliesTheTranslationToTheProgramAndUndoesIt) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    auto* tabs = window->findChild<QTabWidget*>();
+    TranslationPanel* translation = window->Translation();
+    tabs->setCurrentIndex(1);
+    translation->Criterion()->setCurrentIndex(1);  // speed gain
+    translation->CriterionValue()->setValue(2);
+    const QString before = Cell(window->Ramps(), 0, 0) + Cell(window->Ramps(), 1, 2);
+    const QString lastTime = Cell(window->Table(), window->Table()->model()->rowCount() - 1, 0);
+    ASSERT_TRUE(translation->Apply()->isEnabled());
+    QTest::mouseClick(translation->Apply(), Qt::LeftButton);
+    EXPECT_EQ(Cell(window->Ramps(), 0, 0), "20.00");
+    EXPECT_EQ(Cell(window->Ramps(), 1, 2), "2.50");
+    EXPECT_EQ(Cell(window->Table(), window->Table()->model()->rowCount() - 1, 0), "14.00");
+
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    translation->Apply()->setFocus();
+    QTest::keyClick(translation->Apply(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Cell(window->Ramps(), 0, 0) + Cell(window->Ramps(), 1, 2), before);
+    EXPECT_EQ(Cell(window->Table(), window->Table()->model()->rowCount() - 1, 0), lastTime);
+}
+
+// Selected rows, or all, go to the clipboard with the titles, a cell to a tab.
+TEST_F(MethodWindowTest, TheTranslatedProgramCopiesAsTabSeparatedText) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    CopyableTable* table = window->Translation()->ProgramTable();
+    const QString titles = QStringLiteral("%1\t%2\t%3\t%4\n")
+                               .arg(table->horizontalHeaderItem(0)->text(),
+                                    table->horizontalHeaderItem(1)->text().replace('\n', ' '),
+                                    table->horizontalHeaderItem(2)->text().replace('\n', ' '),
+                                    table->horizontalHeaderItem(3)->text().replace('\n', ' '));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n'), 4);
+    EXPECT_TRUE(QGuiApplication::clipboard()->text().startsWith(titles));
+
+    table->selectRow(2);
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              titles + Cell(table, 2, 0) + "\t20.00\t300.0\t5.00\n");
+}
+
+// The figures at the marker's time, the same on either axis.
+TEST_F(MethodWindowTest, TheMarkerShowsItsFiguresOnEitherAxis) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    auto* marker = window->findChild<QDoubleSpinBox*>(QString::number(method_ids::kMarkerBox));
+    auto* xAxis = window->findChild<QComboBox*>(QString::number(method_ids::kXAxisCombo));
+    marker->setValue(12);
+    QPlainTextEdit* values = window->MarkerValues();
+    const QString shown = values->toPlainText();
+    EXPECT_TRUE(shown.contains(QStringLiteral("12.00"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("150.0"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(Cell(window->Table(), 12, 2))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(Cell(window->Table(), 12, 7))) << shown.toStdString();
+    // All of it in view as the window opens: no line cut, none scrolled away.
+    EXPECT_TRUE(values->isVisible());
+    EXPECT_EQ(values->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(values->document()->lineCount(), 3);
+
+    xAxis->setCurrentIndex(1);
+    EXPECT_EQ(values->toPlainText(), shown);
+    EXPECT_DOUBLE_EQ(*window->Plot()->Data().markerX, 150);
+}
+
+TEST_F(MethodWindowTest, TakesTheCalculatorsColumnAsItIsNow) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    Retype(1054, "15");
+    Retype(1018, "80");
+    EXPECT_DOUBLE_EQ(Spin(window->Column(), 0)->value(), 30);
+    auto* take =
+        window->findChild<QPushButton*>(QString::number(method_ids::kTakeCalculatorButton));
+    QTest::mouseClick(take, Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(Spin(window->Column(), 0)->value(), 15);
+    auto* inlet =
+        window->findChild<QDoubleSpinBox*>(QString::number(method_ids::kInletPressureBox));
+    EXPECT_DOUBLE_EQ(inlet->value(), 80);
+
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    take->setFocus();
+    ASSERT_TRUE(
+        window->findChild<QPushButton*>(QString::number(method_ids::kUndoButton))->isEnabled());
+    QTest::keyClick(take, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(Spin(window->Column(), 0)->value(), 30);
+    EXPECT_DOUBLE_EQ(inlet->value(), 100);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ const std::map<int, std::string>& EnglishStrings() {
         {450, "Apply to program"},
         {451, "Undo"},
         {452, "At %1 min: oven %2 °C"},
-        {453, "%1: inlet %2 %3; flow %4 mL/min; velocity %5 cm/s; holdup %6 min"},
+        {453, "%1: inlet %2 %3, %4 mL/min, %5 cm/s, holdup %6 min"},
         {454, "Take the calculator's column"},
     };
     return strings;

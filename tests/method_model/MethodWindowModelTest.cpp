@@ -302,10 +302,9 @@ TEST_F(MethodWindowModelTest, TheMarkerShowsTheFiguresAtItsTime) {
         const auto& r = *row;
         EXPECT_EQ(controls.ControlText(kMarkerValuesText),
                   "At " + r[0] + " min: oven " + r[1] +
-                      " °C\nConstant pressure: inlet 100.0 kPa; flow " + r[2] +
-                      " mL/min; velocity " + r[3] + " cm/s; holdup " + r[4] +
-                      " min\nConstant flow: inlet " + r[5] + " kPa; flow " + rows[0][2] +
-                      " mL/min; velocity " + r[6] + " cm/s; holdup " + r[7] + " min");
+                      " °C\nConstant pressure: inlet 100.0 kPa, " + r[2] + " mL/min, " + r[3] +
+                      " cm/s, holdup " + r[4] + " min\nConstant flow: inlet " + r[5] + " kPa, " +
+                      rows[0][2] + " mL/min, " + r[6] + " cm/s, holdup " + r[7] + " min");
         ASSERT_TRUE(controls.ShownPlot().markerX.has_value());
         EXPECT_DOUBLE_EQ(*controls.ShownPlot().markerX, test.markerX);
     }
