@@ -1,0 +1,114 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+
+namespace ostrel {
+
+// A system y' = f(x, y) of two equations.
+using State2 = std::array<double, 2>;
+
+struct IntegrationControl {
+    double relativeTolerance = 1e-8;
+    State2 absoluteTolerance{};
+    int maxSteps = 100000;
+};
+
+struct IntegrationResult {
+    double x = 0;
+    State2 y{};
+    bool reachedEnd = false;
+};
+
+namespace detail {
+
+inline State2 Combine(const State2& y, double h, std::initializer_list<double> weights,
+                      std::initializer_list<const State2*> slopes) {
+    State2 out = y;
+    auto weight = weights.begin();
+    for (const State2* slope : slopes) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i] += h * *weight * (*slope)[i];
+        }
+        ++weight;
+    }
+    return out;
+}
+
+}  // namespace detail
+
+// Integrates from x0 to x1 with the Dormand-Prince 5(4) pair and step-size control on the local
+// error; stop(x, y) ends it early when it returns true. The slope at the end of a step is the
+// first of the next one.
+template <typename Slope, typename Stop>
+IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
+                                    const IntegrationControl& control, Stop&& stop) {
+    using detail::Combine;
+    const double span = x1 - x0;
+    double h = span * 1e-6;
+    double x = x0;
+    State2 y = y0;
+    State2 k1 = f(x, y);
+    for (int step = 0; step < control.maxSteps; ++step) {
+        const bool last = x + h >= x1;
+        if (last) {
+            h = x1 - x;
+        }
+        const State2 k2 = f(x + h / 5, Combine(y, h, {1.0 / 5}, {&k1}));
+        const State2 k3 = f(x + 3 * h / 10, Combine(y, h, {3.0 / 40, 9.0 / 40}, {&k1, &k2}));
+        const State2 k4 =
+            f(x + 4 * h / 5, Combine(y, h, {44.0 / 45, -56.0 / 15, 32.0 / 9}, {&k1, &k2, &k3}));
+        const State2 k5 =
+            f(x + 8 * h / 9,
+              Combine(y, h, {19372.0 / 6561, -25360.0 / 2187, 64448.0 / 6561, -212.0 / 729},
+                      {&k1, &k2, &k3, &k4}));
+        const State2 k6 = f(
+            x + h,
+            Combine(y, h, {9017.0 / 3168, -355.0 / 33, 46732.0 / 5247, 49.0 / 176, -5103.0 / 18656},
+                    {&k1, &k2, &k3, &k4, &k5}));
+        const State2 next =
+            Combine(y, h, {35.0 / 384, 500.0 / 1113, 125.0 / 192, -2187.0 / 6784, 11.0 / 84},
+                    {&k1, &k3, &k4, &k5, &k6});
+        const State2 k7 = f(x + h, next);
+        const State2 error = Combine(
+            State2{}, h,
+            {71.0 / 57600, -71.0 / 16695, 71.0 / 1920, -17253.0 / 339200, 22.0 / 525, -1.0 / 40},
+            {&k1, &k3, &k4, &k5, &k6, &k7});
+        double norm = 0;
+        for (std::size_t i = 0; i < y.size(); ++i) {
+            const double scale =
+                control.absoluteTolerance[i] +
+                control.relativeTolerance * std::max(std::abs(y[i]), std::abs(next[i]));
+            norm = std::max(norm, std::abs(error[i]) / scale);
+        }
+        if (!std::isfinite(norm)) {
+            h /= 10;
+            if (h < span * 1e-15) {
+                return {x, y, false};
+            }
+            continue;
+        }
+        const double factor = norm == 0 ? 5 : std::clamp(0.9 * std::pow(norm, -0.2), 0.2, 5.0);
+        if (norm <= 1) {
+            x = x + h;
+            y = next;
+            k1 = k7;
+            if (last) {
+                return {x1, y, true};
+            }
+            if (stop(x, y)) {
+                return {x, y, false};
+            }
+        }
+        h *= factor;
+        if (h < span * 1e-15) {
+            return {x, y, false};
+        }
+    }
+    return {x, y, false};
+}
+
+}  // namespace ostrel

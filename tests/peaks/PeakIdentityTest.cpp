@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "flow/CarrierGasTable.h"
+#include "method/ColumnPoint.h"
+#include "method/MethodTranslation.h"
+#include "peaks/CompoundLibrary.h"
+#include "peaks/PeakRunCheck.h"
+#include "peaks/PeakSimulation.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int kHeliumPosition = 0;
+constexpr int kHydrogenPosition = 1;
+
+ColumnSetup Column(int gas, double lengthM, double diameterMm, double filmUm, double outletDyn) {
+    return {CarrierGasTable::Entry(gas), lengthM, diameterMm, filmUm, outletDyn, 250};
+}
+
+PeakRun Isothermal(const ColumnSetup& column, CarrierControl control, double tempC) {
+    PeakRun run;
+    run.column = column;
+    run.program = {tempC, 500, {}};
+    run.carrier = {control.mode, {control.setPoint}};
+    return run;
+}
+
+Compound Decane() {
+    return CompoundsOnPhase(*LoadShippedLibrary("Blumberg2017"), "SLB5ms").at(3);
+}
+
+// phi0 so large that k is 0 to the last bit of a retention time.
+Compound Unretained() {
+    Compound compound = Decane();
+    compound.name = "unretained";
+    compound.retention.phi0 = 1e300;
+    return compound;
+}
+
+struct ControlCase {
+    const char* label;
+    ColumnSetup column;
+    CarrierControl control;
+};
+
+const ControlCase kControls[] = {
+    {"pressure, ambient outlet",
+     Column(kHeliumPosition, 30, 0.25, 0.25, kStandardAtmosphereDyn),
+     {ControlMode::ConstantPressure, 1e6}},
+    {"flow, vacuum outlet",
+     Column(kHeliumPosition, 30, 0.25, 0.25, 0),
+     {ControlMode::ConstantFlow, 1.2}},
+    {"velocity, ambient outlet",
+     Column(kHydrogenPosition, 15, 0.1, 0.1, kStandardAtmosphereDyn),
+     {ControlMode::ConstantVelocity, 45}},
+    {"velocity, vacuum outlet",
+     Column(kHydrogenPosition, 15, 0.1, 0.1, 0),
+     {ControlMode::ConstantVelocity, 45}},
+    {"flow, outlet above ambient",
+     Column(kHeliumPosition, 10, 0.32, 1, 2e6),
+     {ControlMode::ConstantFlow, 3}},
+};
+
+// tR = tM (1 + k) with the holdup time the calculator shows at the same conditions, to the
+// integration's tolerance.
+TEST(PeakIdentityTest, IsothermalRunsGiveTheClosedForm) {
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.label);
+        for (const double tempC : {60.0, 120.0, 200.0}) {
+            const PeakRun run = Isothermal(c.column, c.control, tempC);
+            ASSERT_FALSE(CheckPeakRun(run));
+            const double holdupMin =
+                ComputeControlledPoint(c.column, c.control, tempC).holdupTimeMin;
+            const Compound decane = Decane();
+            const double filmRatio = c.column.filmUm / (c.column.innerDiameterMm * 1000);
+            const double k = RetentionFactor(decane.retention, filmRatio, tempC);
+            const Peak unretained = SimulatePeak(run, Unretained());
+            const Peak retained = SimulatePeak(run, decane);
+            ASSERT_TRUE(unretained.eluted && retained.eluted);
+            EXPECT_NEAR(unretained.retentionMin / holdupMin, 1, 1e-7);
+            EXPECT_NEAR(retained.retentionMin / (holdupMin * (1 + k)), 1, 1e-7);
+            EXPECT_NEAR(retained.retentionFactorAtElution, k, 1e-12 * k);
+        }
+    }
+}
+
+// Under a program the holdup time moves with the temperature; the unretained compound still
+// leaves at the holdup time of the temperature it met, which a hold at the start fixes.
+TEST(PeakIdentityTest, UnretainedCompoundElutesAtTheHoldupTimeUnderAProgram) {
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.label);
+        PeakRun run = Isothermal(c.column, c.control, 50);
+        run.program = {50, 100, {{10, 250, 5}}};
+        const Peak peak = SimulatePeak(run, Unretained());
+        ASSERT_TRUE(peak.eluted);
+        EXPECT_NEAR(
+            peak.retentionMin / ComputeControlledPoint(c.column, c.control, 50).holdupTimeMin, 1,
+            1e-7);
+        EXPECT_EQ(peak.elutionTempC, 50);
+    }
+}
+
+// A translation with speed gain G and the phase ratio kept runs every compound G times faster.
+// Under a constant pressure the holdup time of either column follows the viscosity, under a
+// constant velocity it is constant, so G holds at every temperature. Under a constant flow it
+// does not: the inlet pressure that keeps the flow rises differently with the outlet's share of
+// it, and the times drift by up to 2 % from 1/G between these columns.
+TEST(PeakIdentityTest, TranslationScalesRetentionTimesByTheSpeedGain) {
+    const auto compounds = CompoundsOnPhase(*LoadShippedLibrary("Blumberg2017"), "SLB5ms");
+    struct Case {
+        const char* label;
+        ColumnSetup translated;
+        TranslationCriterion criterion;
+        double value;
+    };
+    const Case cases[] = {
+        {"shorter and narrower on hydrogen",
+         Column(kHydrogenPosition, 15, 0.18, 0.18, kStandardAtmosphereDyn),
+         TranslationCriterion::SpeedGain, 2.5},
+        {"same column to vacuum", Column(kHeliumPosition, 30, 0.25, 0.25, 0),
+         TranslationCriterion::SpeedGain, 1.6},
+    };
+    for (const ControlMode mode : {ControlMode::ConstantPressure, ControlMode::ConstantVelocity}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.label);
+            TranslationRequest request;
+            request.original = Column(kHeliumPosition, 30, 0.25, 0.25, kStandardAtmosphereDyn);
+            request.originalControl = ControlAtPoint(
+                mode,
+                ComputeControlledPoint(request.original, {ControlMode::ConstantPressure, 1e6}, 50));
+            request.program = {50, 2, {{10, 300, 5}}};
+            request.translated = c.translated;
+            request.criterion = c.criterion;
+            request.value = c.value;
+            const Outcome<MethodTranslation> translation = TranslateMethod(request);
+            ASSERT_TRUE(translation.IsOk());
+            const MethodTranslation& t = translation.Value();
+            PeakRun before;
+            before.column = request.original;
+            before.program = request.program;
+            before.carrier = {mode, {request.originalControl.setPoint}};
+            PeakRun after = before;
+            after.column = c.translated;
+            after.program = t.program;
+            after.carrier = {mode, {t.newControl.setPoint}};
+            const std::vector<Peak> original = SimulatePeaks(before, compounds);
+            const std::vector<Peak> translated = SimulatePeaks(after, compounds);
+            ASSERT_EQ(original.size(), translated.size());
+            for (std::size_t i = 0; i < original.size(); ++i) {
+                SCOPED_TRACE(original[i].name);
+                ASSERT_EQ(original[i].name, translated[i].name);
+                ASSERT_EQ(original[i].eluted, translated[i].eluted);
+                if (original[i].eluted) {
+                    EXPECT_NEAR(translated[i].retentionMin * t.speedGain / original[i].retentionMin,
+                                1, 0.005);
+                }
+            }
+            // All but glyceryl trioctanoate, which 300 C does not move.
+            EXPECT_TRUE(original[original.size() - 2].eluted);
+        }
+    }
+}
+
+// Halving the step tolerance moves no retention time by more than 0.01 %, early or late,
+// under every control mode.
+TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
+    const auto alkanes = *LoadShippedLibrary("Leppert2020b");
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.label);
+        PeakRun run = Isothermal(c.column, c.control, 40);
+        run.program = {40, 1, {{10, 300, 3}}};
+        const std::vector<Peak> coarse = SimulatePeaks(run, alkanes);
+        run.relativeTolerance /= 2;
+        const std::vector<Peak> fine = SimulatePeaks(run, alkanes);
+        for (std::size_t i = 0; i < coarse.size(); ++i) {
+            SCOPED_TRACE(coarse[i].name);
+            ASSERT_TRUE(coarse[i].eluted && fine[i].eluted);
+            EXPECT_NEAR(coarse[i].retentionMin / fine[i].retentionMin, 1, 1e-4);
+            EXPECT_NEAR(*coarse[i].sigmaS / *fine[i].sigmaS, 1, 1e-4);
+        }
+    }
+}
+
+TEST(PeakIdentityTest, ACompoundThatNeverLeavesTheColumnIsSaidSo) {
+    PeakRun run = Isothermal(kControls[0].column, kControls[0].control, 40);
+    run.program = {40, 1, {}};
+    Compound heavy = Decane();
+    heavy.retention.tcharC = 400;
+    const std::vector<Peak> peaks = SimulatePeaks(run, {heavy, Unretained()});
+    ASSERT_EQ(peaks.size(), 2u);
+    EXPECT_EQ(peaks[0].name, "unretained");
+    EXPECT_TRUE(peaks[0].eluted);
+    EXPECT_FALSE(peaks[1].eluted);
+    EXPECT_FALSE(peaks[0].resolutionToNext);
+}
+
+}  // namespace
+}  // namespace ostrel
