@@ -7,6 +7,7 @@
 #include "ColumnOptions.h"
 #include "InputErrorText.h"
 #include "Reports.h"
+#include "SimulateCommand.h"
 #include "method/InputCheck.h"
 
 namespace ostrel::cli {
@@ -34,6 +35,7 @@ struct Options {
     SetPointOptions newSetPoint;
     std::string gain;
     bool lock = false;
+    CompoundOptions compounds;
 };
 
 void AddColumnOptions(CLI::App& command, ColumnOptions& column, const std::string& prefix) {
@@ -147,8 +149,9 @@ TranslationRequest ReadTranslation(const Options& options, const CLI::App& comma
 
 void RunTranslate(const Options& options, const CLI::App& command, std::ostream& out,
                   std::ostream& err) {
-    const MethodTranslation translation =
-        Checked(TranslateMethod(ReadTranslation(options, command)));
+    const TranslationRequest request = ReadTranslation(options, command);
+    const MethodTranslation translation = Checked(TranslateMethod(request));
+    const std::vector<Compound> compounds = ReadCompounds(options.compounds);
     const PressureUnit unit = ReadDisplayUnit(options.unit, options.setPoint.inlet);
     const OutputTable summary = TranslationSummary(translation, unit);
     const OutputTable segments = ProgramSegments(translation.program);
@@ -160,12 +163,23 @@ void RunTranslate(const Options& options, const CLI::App& command, std::ostream&
         WriteJsonRows(out, summary);
         out << ",\n\"program\": ";
         WriteJsonRows(out, segments);
+        if (!compounds.empty()) {
+            out << ",\n\"compounds\": ";
+            WriteJsonRows(
+                out, RetentionChangeTable(request, translation, compounds, OutputFormat::Json));
+        }
         out << "\n}\n";
         return;
     }
     WriteTable(out, summary, FormatOf(options.format));
     out << '\n';
     WriteTable(out, segments, FormatOf(options.format));
+    if (!compounds.empty()) {
+        out << '\n';
+        WriteTable(out,
+                   RetentionChangeTable(request, translation, compounds, FormatOf(options.format)),
+                   FormatOf(options.format));
+    }
 }
 
 }  // namespace
@@ -198,7 +212,11 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     AddSetPointOptions(*translate, options.newSetPoint, "--to-", " of the new column");
     translate->add_option("--gain", options.gain, "speed gain G");
     translate->add_flag("--lock", options.lock, "keep retention times (G = 1)");
+    AddCompoundOptions(*translate, options.compounds, false);
     AddOutputOptions(*translate, options);
+
+    SimulateOptions simulateOptions;
+    CLI::App* simulate = AddSimulateCommand(app, simulateOptions);
 
     try {
         app.parse(argc, argv);
@@ -206,6 +224,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
             RunCalc(options, out);
         } else if (program->parsed()) {
             RunProgram(options, out);
+        } else if (simulate->parsed()) {
+            RunSimulate(simulateOptions, out, err);
         } else {
             RunTranslate(options, *translate, out, err);
         }

@@ -1,0 +1,315 @@
+#include "SimulateCommand.h"
+
+#include <CLI/CLI.hpp>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+
+#include "InputErrorText.h"
+#include "QuantityText.h"
+#include "display/NumberText.h"
+#include "peaks/CompoundCsv.h"
+#include "peaks/CompoundLibrary.h"
+#include "peaks/PeakRunCheck.h"
+#include "peaks/PeakSimulation.h"
+
+namespace ostrel::cli {
+
+namespace {
+
+// Larger than any compound list a user keeps; a bigger file is refused unread.
+constexpr std::streamsize kMaxCompoundFileBytes = 4 << 20;
+
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) {
+        joined += (joined.empty() ? "" : ", ") + name;
+    }
+    return joined;
+}
+
+std::string LibraryList() {
+    std::string joined;
+    for (const std::string_view name : ShippedLibraryNames()) {
+        joined += (joined.empty() ? "" : ", ") + std::string(name);
+    }
+    return joined;
+}
+
+std::string ReadCompoundFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        throw BadInput("--compounds: '" + path + "' is neither a shipped library (" +
+                       LibraryList() + ") nor a readable file");
+    }
+    std::string text(static_cast<std::size_t>(kMaxCompoundFileBytes) + 1, '\0');
+    file.read(text.data(), kMaxCompoundFileBytes + 1);
+    if (file.gcount() > kMaxCompoundFileBytes) {
+        throw BadInput("--compounds: '" + path + "' is larger than 4 MiB");
+    }
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
+std::vector<Compound> LoadCompounds(const std::string& source) {
+    if (auto shipped = LoadShippedLibrary(source)) {
+        return *shipped;
+    }
+    const CompoundCsv csv = ReadCompoundCsv(ReadCompoundFile(source));
+    if (csv.error) {
+        throw BadInput("--compounds: " + source + ", line " + std::to_string(csv.error->line) +
+                       ": " + csv.error->message);
+    }
+    return csv.compounds;
+}
+
+// Shortest text that reads back as the same double.
+std::string FullPrecision(double value) {
+    std::array<char, 32> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), error == std::errc{} ? end : buffer.data());
+}
+
+std::string Cell(std::optional<double> value, int decimals, OutputFormat format) {
+    if (!value) {
+        return {};
+    }
+    return format == OutputFormat::Table ? FormatFixed(*value, decimals) : FullPrecision(*value);
+}
+
+std::string NoteOf(const Peak& peak) {
+    if (!peak.eluted) {
+        return "does not elute";
+    }
+    if (!peak.sigmaS) {
+        return "no formula or gas data: no width";
+    }
+    return {};
+}
+
+OutputTable PeakTable(const std::vector<Peak>& peaks, OutputFormat format) {
+    OutputTable table;
+    table.keys = {"name",         "retention_min",      "sigma_s", "elution_temp_c",
+                  "k_at_elution", "resolution_to_next", "note"};
+    table.headers = {"Compound",     "Retention, min",     "Sigma, s", "Elution, C",
+                     "k at elution", "Resolution to next", "Note"};
+    for (const Peak& peak : peaks) {
+        const auto ifEluted = [&](double value) {
+            return peak.eluted ? std::optional<double>(value) : std::nullopt;
+        };
+        table.rows.push_back({peak.name, Cell(ifEluted(peak.retentionMin), 3, format),
+                              Cell(peak.sigmaS, 3, format),
+                              Cell(ifEluted(peak.elutionTempC), 1, format),
+                              Cell(ifEluted(peak.retentionFactorAtElution), 3, format),
+                              Cell(peak.resolutionToNext, 2, format), NoteOf(peak)});
+    }
+    return table;
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+    std::vector<std::string> parts;
+    std::stringstream stream(text);
+    for (std::string part; std::getline(stream, part, ',');) {
+        parts.push_back(part);
+    }
+    if (!text.empty() && text.back() == ',') {
+        parts.emplace_back();
+    }
+    return parts;
+}
+
+double ReadPressureOption(const std::string& text, const std::string& option) {
+    const std::optional<double> value = ParsePressure(text, PressureUnit::Kpa);
+    if (!value) {
+        throw BadInput(option + ": cannot read '" + text +
+                       "' as a pressure (write it as 100kPa, 14.5psi, 1bar or 1kgf/cm2)");
+    }
+    return *value;
+}
+
+CarrierDrive ReadDrive(const SimulateOptions& options) {
+    if (!options.inlet.empty() && options.flow.empty() && options.velocity.empty()) {
+        CarrierDrive drive{ControlMode::ConstantPressure, {}};
+        for (const std::string& level : SplitAtCommas(options.inlet)) {
+            drive.setPoints.push_back(ReadPressureOption(level, "--inlet"));
+        }
+        return drive;
+    }
+    const CarrierControl control =
+        ReadSetPoint({options.inlet, options.flow, options.velocity}, "--");
+    return {control.mode, {control.setPoint}};
+}
+
+std::string DescribeFault(PeakRunFault fault) {
+    switch (fault) {
+        case PeakRunFault::AmbientNotPositive:
+            return "--ambient: the ambient pressure must be above 0";
+        case PeakRunFault::WrongSetPointCount:
+            return "--inlet: give one pressure, or one per program level (the initial "
+                   "temperature and each ramp's final one)";
+        case PeakRunFault::NoReferenceViscosity:
+            return "--viscosity: the reference law has no coefficients for this gas (He, H2 "
+                   "and N2 only)";
+        case PeakRunFault::ToleranceOutOfRange:
+            break;
+    }
+    return "the integration tolerance is out of range";
+}
+
+PeakRun ReadRun(const SimulateOptions& options) {
+    PeakRun run;
+    if (!options.ambient.empty()) {
+        run.ambientDyn = ReadPressureOption(options.ambient, "--ambient");
+    }
+    ColumnOptions column = options.column;
+    const bool outletAtAmbient = column.outlet == "atm" || column.outlet == "ambient";
+    if (outletAtAmbient) {
+        column.outlet = "atm";
+    }
+    run.column = ReadColumn(column, "--");
+    if (outletAtAmbient) {
+        run.column.outletAbsDyn = run.ambientDyn;
+    }
+    run.program = ReadProgram(options.program);
+    run.carrier = ReadDrive(options);
+    run.viscosity =
+        options.viscosity == "reference" ? ViscosityLaw::Reference : ViscosityLaw::Calculator;
+    if (const auto error = CheckPeakRun(run)) {
+        if (const auto* input = std::get_if<InputError>(&*error)) {
+            throw BadInput(DescribeInputError(*input));
+        }
+        throw BadInput(DescribeFault(std::get<PeakRunFault>(*error)));
+    }
+    return run;
+}
+
+OutputFormat FormatNamed(const std::string& name) {
+    if (name == "csv") {
+        return OutputFormat::Csv;
+    }
+    return name == "json" ? OutputFormat::Json : OutputFormat::Table;
+}
+
+void WarnAboutMissingWidths(const std::vector<Peak>& peaks, std::ostream& err) {
+    for (const Peak& peak : peaks) {
+        if (peak.eluted && !peak.sigmaS) {
+            err << "warning: " << peak.name
+                << " has no formula (or the gas no diffusion data): retention time only, no "
+                   "width\n";
+        }
+    }
+}
+
+}  // namespace
+
+void AddCompoundOptions(CLI::App& command, CompoundOptions& options, bool required) {
+    command
+        .add_option("--compounds", options.source,
+                    "a CSV file of retention parameters, or a shipped library: " + LibraryList())
+        ->required(required);
+    command.add_option("--phase", options.phase,
+                       "the stationary phase (needed when the compounds name several)");
+}
+
+CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options) {
+    CLI::App* command =
+        app.add_subcommand("simulate", "retention times and peak widths under an oven program");
+    command->add_option("--gas", options.column.gas, "carrier gas: He, H2, N2, Ar (or CH4)");
+    command->add_option("--length", options.column.length, "column length, e.g. 30m")->required();
+    command->add_option("--diameter", options.column.diameter, "inner diameter, e.g. 0.25mm")
+        ->required();
+    command->add_option("--film", options.column.film, "film thickness, e.g. 0.25um")->required();
+    command->add_option("--outlet", options.column.outlet,
+                        "ambient (or atm), vacuum or an absolute pressure");
+    command->add_option("--inlet-temp", options.column.inletTemp, "inlet temperature, e.g. 250C");
+    command->add_option("--inlet", options.inlet,
+                        "inlet pressure above ambient: one, or one per program level "
+                        "(100kPa,180kPa), changed linearly during ramps");
+    command->add_option("--flow", options.flow, "outlet flow, mL/min, held across the program");
+    command->add_option("--velocity", options.velocity,
+                        "average velocity, cm/s, held across the program");
+    command->add_option("--program", options.program, "e.g. 40C:1min,10C/min:300C:3min")
+        ->required();
+    command->add_option("--ambient", options.ambient,
+                        "ambient pressure that gauge pressures are read against (default 1 atm)");
+    command
+        ->add_option("--viscosity", options.viscosity,
+                     "calculator (default: the calculator's gas law) or reference (Blumberg "
+                     "2010, as published simulations use)")
+        ->check(CLI::IsMember({"calculator", "reference"}));
+    AddCompoundOptions(*command, options.compounds, true);
+    command->add_option("--format", options.format, "table (default), csv or json")
+        ->check(CLI::IsMember({"table", "csv", "json"}));
+    return command;
+}
+
+std::vector<Compound> ReadCompounds(const CompoundOptions& options) {
+    if (options.source.empty()) {
+        return {};
+    }
+    const std::vector<Compound> all = LoadCompounds(options.source);
+    const std::vector<std::string> phases = PhasesOf(all);
+    if (options.phase.empty() && phases.size() > 1) {
+        throw BadInput("--phase: the compounds were measured on several phases; choose one of " +
+                       JoinNames(phases));
+    }
+    const std::string phase = options.phase.empty() ? phases.front() : options.phase;
+    std::vector<Compound> selected = CompoundsOnPhase(all, phase);
+    if (selected.empty()) {
+        throw BadInput("--phase: no compound on '" + phase + "'; the phases are " +
+                       JoinNames(phases));
+    }
+    return selected;
+}
+
+void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
+    const PeakRun run = ReadRun(options);
+    const std::vector<Peak> peaks = SimulatePeaks(run, ReadCompounds(options.compounds));
+    WarnAboutMissingWidths(peaks, err);
+    const OutputFormat format = FormatNamed(options.format);
+    const std::string law = options.viscosity == "reference" ? "reference" : "calculator";
+    if (format == OutputFormat::Json) {
+        out << "{\n\"viscosity_law\": \"" << law
+            << "\",\n\"ambient_kpa\": " << FullPrecision(run.ambientDyn / 10000)
+            << ",\n\"compounds\": ";
+        WriteJsonRows(out, PeakTable(peaks, format));
+        out << "\n}\n";
+        return;
+    }
+    if (format == OutputFormat::Table) {
+        out << "Viscosity: the " << law << " law\n";
+    }
+    WriteTable(out, PeakTable(peaks, format), format);
+}
+
+OutputTable RetentionChangeTable(const TranslationRequest& request,
+                                 const MethodTranslation& translation,
+                                 const std::vector<Compound>& compounds, OutputFormat format) {
+    PeakRun before;
+    before.column = request.original;
+    before.program = request.program;
+    before.carrier = {request.originalControl.mode, {request.originalControl.setPoint}};
+    PeakRun after = before;
+    after.column = request.translated;
+    after.program = translation.program;
+    after.carrier = {translation.newControl.mode, {translation.newControl.setPoint}};
+    const std::vector<Peak> original = SimulatePeaks(before, compounds);
+    OutputTable table;
+    table.keys = {"name", "retention_min", "new_retention_min"};
+    table.headers = {"Compound", "Retention, min", "New retention, min"};
+    for (const Peak& peak : original) {
+        const auto match = std::find_if(compounds.begin(), compounds.end(),
+                                        [&](const Compound& c) { return c.name == peak.name; });
+        const Peak moved = SimulatePeak(after, *match);
+        const auto time = [](const Peak& p) {
+            return p.eluted ? std::optional<double>(p.retentionMin) : std::nullopt;
+        };
+        table.rows.push_back(
+            {peak.name, Cell(time(peak), 3, format), Cell(time(moved), 3, format)});
+    }
+    return table;
+}
+
+}  // namespace ostrel::cli

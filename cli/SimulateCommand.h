@@ -1,0 +1,52 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "ColumnOptions.h"
+#include "OutputTable.h"
+#include "method/MethodTranslation.h"
+#include "peaks/Compound.h"
+
+namespace CLI {
+class App;
+}
+
+// ostrel-cli simulate, and the compounds that translate reports before and after.
+namespace ostrel::cli {
+
+// Which compounds: a shipped library's name or a CSV file, and the stationary phase.
+struct CompoundOptions {
+    std::string source;
+    std::string phase;
+};
+
+struct SimulateOptions {
+    ColumnOptions column;
+    std::string inlet;  // one pressure, or one per program level, comma-separated
+    std::string flow;
+    std::string velocity;
+    std::string program;
+    std::string ambient;
+    std::string viscosity = "calculator";
+    std::string format = "table";
+    CompoundOptions compounds;
+};
+
+void AddCompoundOptions(CLI::App& command, CompoundOptions& options, bool required);
+
+CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options);
+
+void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
+
+// The compounds the options name on their phase; none when no source is given.
+std::vector<Compound> ReadCompounds(const CompoundOptions& options);
+
+// Each compound's retention time before and after a translation, in the original elution order,
+// at full precision (rounded for the aligned table).
+OutputTable RetentionChangeTable(const TranslationRequest& request,
+                                 const MethodTranslation& translation,
+                                 const std::vector<Compound>& compounds, OutputFormat format);
+
+}  // namespace ostrel::cli
