@@ -5,8 +5,13 @@
 
 namespace ostrel {
 
-// Binary gas diffusion coefficient of a compound in the carrier, cm^2/s, by the
-// Fuller-Schettler-Giddings correlation at kelvin and pressureDyn (absolute).
+// The part of the Fuller-Schettler-Giddings correlation that depends on the compound and the
+// carrier alone: D = coefficient * T^1.75 / p, T in kelvin, p in atmospheres, D in cm^2/s.
+double FullerCoefficient(const MolecularFormula& compound, const CarrierDiffusionData& carrier);
+
+// Binary gas diffusion coefficient, cm^2/s, at kelvin and pressureDyn (absolute).
+double GasDiffusionCm2S(double fullerCoefficient, double kelvin, double pressureDyn);
+
 double GasDiffusionCm2S(const MolecularFormula& compound, const CarrierDiffusionData& carrier,
                         double kelvin, double pressureDyn);
 

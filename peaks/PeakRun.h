@@ -26,8 +26,9 @@ struct PeakRun {
     CarrierDrive carrier;
     double ambientDyn = kStandardAtmosphereDyn;
     ViscosityLaw viscosity = ViscosityLaw::Calculator;
-    // Local relative error allowed per integration step.
-    double relativeTolerance = 1e-8;
+    // Local relative error allowed per integration step; retention times move by less than
+    // 1e-6 of themselves when it is halved.
+    double relativeTolerance = 1e-6;
 };
 
 }  // namespace ostrel

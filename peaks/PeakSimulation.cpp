@@ -18,7 +18,7 @@ namespace ostrel {
 
 namespace {
 
-// Step of the central difference of r in time, s: far below any change of the program and far
+// Step of the forward difference of r in time, s: far below any change of the program and far
 // above rounding of the time.
 constexpr double kTimeStepS = 1e-3;
 
@@ -53,12 +53,11 @@ public:
         : run(run), column(ColumnOf(run.column)), retention(compound.retention) {
         const std::optional<CarrierDiffusionData> gas = DiffusionDataOf(run.column.gas);
         if (gas && compound.formula) {
-            carrier = *gas;
-            formula = *compound.formula;
+            fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
         }
     }
 
-    bool HasWidth() const { return formula.has_value(); }
+    bool HasWidth() const { return fullerCoefficient.has_value(); }
 
     LocalMotion MotionAt(double zCm, double timeS) const {
         const FlowState state = FlowStateAt(run, timeS / kSecondsPerMinute);
@@ -84,10 +83,7 @@ public:
             return {r, 0};
         }
         const double later = MotionAt(zCm, timeS + kTimeStepS).inverseSoluteVelocity;
-        const double earlier =
-            MotionAt(zCm, std::max(timeS - kTimeStepS, 0.0)).inverseSoluteVelocity;
-        const double span = timeS + kTimeStepS - std::max(timeS - kTimeStepS, 0.0);
-        const double rateOfR = (later - earlier) / span;
+        const double rateOfR = (later - r) / kTimeStepS;
         return {r, BandGrowthAt(motion) + 2 * state[1] * rateOfR};
     }
 
@@ -99,9 +95,10 @@ private:
             return 0;
         }
         const double kelvin = motion.tempC + kKelvinOffset;
-        const double gasDiffusion = GasDiffusionCm2S(*formula, carrier, kelvin, motion.pressureDyn);
         const double atmosphericDiffusion =
-            GasDiffusionCm2S(*formula, carrier, kelvin, kStandardAtmosphereDyn);
+            GasDiffusionCm2S(*fullerCoefficient, kelvin, kStandardAtmosphereDyn);
+        const double gasDiffusion =
+            atmosphericDiffusion * kStandardAtmosphereDyn / motion.pressureDyn;
         const double r = motion.inverseSoluteVelocity;
         return r * r *
                GolayPlateHeight({.velocityCmS = motion.carrierVelocityCmS,
@@ -116,8 +113,7 @@ private:
     const PeakRun& run;
     Column column;
     RetentionParameters retention;
-    CarrierDiffusionData carrier;
-    std::optional<MolecularFormula> formula;
+    std::optional<double> fullerCoefficient;
 };
 
 void SetResolutions(std::vector<Peak>& peaks) {

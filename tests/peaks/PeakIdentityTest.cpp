@@ -24,6 +24,8 @@ PeakRun Isothermal(const ColumnSetup& column, CarrierControl control, double tem
     run.column = column;
     run.program = {tempC, 500, {}};
     run.carrier = {control.mode, {control.setPoint}};
+    // Tight, so that the identities show to many digits.
+    run.relativeTolerance = 1e-10;
     return run;
 }
 
@@ -79,8 +81,8 @@ TEST(PeakIdentityTest, IsothermalRunsGiveTheClosedForm) {
             const Peak unretained = SimulatePeak(run, Unretained());
             const Peak retained = SimulatePeak(run, decane);
             ASSERT_TRUE(unretained.eluted && retained.eluted);
-            EXPECT_NEAR(unretained.retentionMin / holdupMin, 1, 1e-7);
-            EXPECT_NEAR(retained.retentionMin / (holdupMin * (1 + k)), 1, 1e-7);
+            EXPECT_NEAR(unretained.retentionMin / holdupMin, 1, 1e-9);
+            EXPECT_NEAR(retained.retentionMin / (holdupMin * (1 + k)), 1, 1e-9);
             EXPECT_NEAR(retained.retentionFactorAtElution, k, 1e-12 * k);
         }
     }
@@ -171,6 +173,7 @@ TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
         SCOPED_TRACE(c.label);
         PeakRun run = Isothermal(c.column, c.control, 40);
         run.program = {40, 1, {{10, 300, 3}}};
+        run.relativeTolerance = PeakRun().relativeTolerance;
         const std::vector<Peak> coarse = SimulatePeaks(run, alkanes);
         run.relativeTolerance /= 2;
         const std::vector<Peak> fine = SimulatePeaks(run, alkanes);
