@@ -21,6 +21,15 @@ std::string FillPlaceholders(const std::string& format, const std::vector<std::s
     return text;
 }
 
+std::string WithoutMnemonic(const std::string& text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '&' && at + 1 < text.size()) ++at;
+        plain += text[at];
+    }
+    return plain;
+}
+
 std::string DescribeRefusal(const MethodWindowControls& controls, const InputError& error) {
     std::string input =
         controls.LoadString(method_ids::kFirstInputName + static_cast<int>(error.input));

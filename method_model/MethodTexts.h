@@ -21,6 +21,10 @@ std::string DescribeRefusal(const MethodWindowControls& controls, const InputErr
 // The unit's name as the calculator shows it.
 std::string PressureUnitName(const MethodWindowControls& controls, PressureUnit unit);
 
+// A control's text as a title or a file name: without the '&' that marks its mnemonic ("&&"
+// stands for one '&').
+std::string WithoutMnemonic(const std::string& text);
+
 // "Name, unit" as a column title of two lines, the unit on the second, so that the column
 // can be as narrow as its name.
 std::string UnitOnItsOwnLine(const std::string& title);

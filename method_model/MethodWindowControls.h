@@ -42,6 +42,7 @@ public:
     virtual void SetColumnTitles(int tableId, const std::vector<std::string>& titles) = 0;
     virtual int TableRowCount(int tableId) const = 0;
     virtual std::string TableCellText(int tableId, int row, int column) const = 0;
+    virtual void SetTableCellText(int tableId, int row, int column, const std::string& text) = 0;
     virtual void AppendTableRow(int tableId, const std::vector<std::string>& cells) = 0;
     virtual void RemoveTableRow(int tableId, int row) = 0;
     // The row the user selected; -1 when none.

@@ -219,6 +219,7 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
 }
 
 void MethodWindowModel::OnRampEdited() {
+    ShowRampCellsAlike();
     Recompute();
 }
 
@@ -315,6 +316,19 @@ void MethodWindowModel::TakeCalculatorColumn() {
     column.Show(now.setup);
     controls.SetNumberValue(kInletPressureBox, now.inletGaugeDyn / PressureUnitFactor(start.unit));
     Recompute();
+
+// A typed number shows as the window's own ramps do ("200" as "200.0"), unless that would show
+// another value than the one typed: the cell's text is the program.
+void MethodWindowModel::ShowRampCellsAlike() {
+    for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
+        for (int cell = 0; cell < kRampColumns; ++cell) {
+            const double value = ReadCellNumber(controls.TableCellText(kRampTable, row, cell));
+            if (std::isnan(value)) continue;
+            const std::string shown = FormatFixed(value, kRampCellDecimals);
+            if (ReadCellNumber(shown) == value)
+                controls.SetTableCellText(kRampTable, row, cell, shown);
+        }
+    }
 }
 
 TemperatureProgram MethodWindowModel::ReadProgram() const {
@@ -474,8 +488,8 @@ void MethodWindowModel::Save(int titleId, const std::string& typeName, const std
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
     if (figures.RowCount() == 0) return;
-    const std::string path =
-        controls.ChooseSavePath(Text(titleId), typeName, extension, Text(kProgramTab));
+    const std::string path = controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName,
+                                                     extension, Text(kProgramTab));
     if (path.empty()) return;
     if (!write(path)) {
         controls.ShowWarning(FillPlaceholders(Text(kSaveFailed), {path}));

@@ -84,6 +84,7 @@ private:
     void ApplyTranslation();
     void TakeCalculatorColumn();
     void ShowMarkerValues();
+    void ShowRampCellsAlike();
     TemperatureProgram ReadProgram() const;
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);

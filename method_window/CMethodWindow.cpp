@@ -80,6 +80,7 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     // sizes as they come, and the layouts keep what they were told until the window is shown.
     LayOutProgramTab(programTab, editor, plotPane, tablePane);
     (new QVBoxLayout(this))->addWidget(tabs);
+    AddTabSwitchKeys(tabs, this);
     // Wide enough for any run time; a box of fixed size takes a new maximum with every edit of
     // the program without laying the window out again.
     marker->setFixedSize(marker->sizeHint());
@@ -116,6 +117,8 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     ramps = new QTableWidget(0, kRampColumns, column);
     ramps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ramps->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    // Tab leaves the table for the next control; arrows move between cells.
+    ramps->setTabKeyNavigation(false);
     RegisterControl(widgets, kRampTable, ramps);
     form->addRow(ramps);
     QPushButton* add = NewButton(column);
@@ -185,12 +188,14 @@ QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
     RegisterControl(widgets, kXAxisCombo, xAxis);
     marker = NewNumberBox(bar);
     RegisterControl(widgets, kMarkerBox, marker);
-    layout->addWidget(NewLabel(widgets, kQuantityLabel, bar));
-    layout->addWidget(quantity);
-    layout->addWidget(NewLabel(widgets, kXAxisLabel, bar));
-    layout->addWidget(xAxis);
-    layout->addWidget(NewLabel(widgets, kMarkerLabel, bar));
-    layout->addWidget(marker);
+    const std::pair<int, QWidget*> fields[] = {
+        {kQuantityLabel, quantity}, {kXAxisLabel, xAxis}, {kMarkerLabel, marker}};
+    for (const auto& [labelId, field] : fields) {
+        QLabel* label = NewLabel(widgets, labelId, bar);
+        label->setBuddy(field);
+        layout->addWidget(label);
+        layout->addWidget(field);
+    }
     layout->addStretch();
     return bar;
 }

@@ -1,12 +1,16 @@
 #include "FigureTable.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 
 #include "FigureDelegate.h"
+#include "TableText.h"
 #include "TitleHeader.h"
 
 namespace ostrel {
@@ -21,6 +25,7 @@ FigureTable::FigureTable(QWidget* parent) : QTableView(parent) {
     setHorizontalHeader(new TitleHeader(this));
     setItemDelegate(new FigureDelegate(this));
     setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setTabKeyNavigation(false);
     FollowLayoutDirection();
     // When rows come or go, only the scroll bars repaint, not every widget under them.
     verticalScrollBar()->setAutoFillBackground(true);
@@ -35,6 +40,16 @@ void FigureTable::paintEvent(QPaintEvent* event) {
     FillGrid(event->region());
 }
 
+// A copy takes whole rows with their titles, for a spreadsheet; the standard copy takes one cell.
+void FigureTable::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyRows();
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
 void FigureTable::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange) FollowLayoutDirection();
     QTableView::changeEvent(event);
@@ -44,6 +59,22 @@ void FigureTable::changeEvent(QEvent* event) {
 // Right to left, the standard grid, whose mirrored edges the filled one does not follow.
 void FigureTable::FollowLayoutDirection() {
     setGridStyle(isRightToLeft() ? Qt::SolidLine : Qt::NoPen);
+}
+
+void FigureTable::CopyRows() const {
+    if (model()) QGuiApplication::clipboard()->setText(TabSeparatedRows(*model(), RowsToCopy()));
+}
+
+// The rows with a selected cell, in table order; every row when none is selected.
+QList<int> FigureTable::RowsToCopy() const {
+    QList<int> rows;
+    for (const QModelIndex& index : selectionModel()->selectedIndexes()) rows << index.row();
+    if (rows.isEmpty()) {
+        for (int row = 0; row < model()->rowCount(); ++row) rows << row;
+    }
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
 }
 
 // The lines where the standard grid goes: along the bottom of each row and the right of each

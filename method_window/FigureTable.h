@@ -18,10 +18,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void FollowLayoutDirection();
+    void CopyRows() const;
+    QList<int> RowsToCopy() const;
     void FillGrid(const QRegion& region);
     void FillRowLines(QPainter& painter, const QRect& area, const QColor& color) const;
     void FillColumnLines(QPainter& painter, const QRect& area, const QColor& color) const;

@@ -4,6 +4,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace ostrel {
 
@@ -33,6 +36,21 @@ QLabel* AddFormRow(QFormLayout* form, WidgetsById& widgets, int labelId, int fie
     RegisterControl(widgets, fieldId, field);
     form->addRow(label, field);
     return label;
+}
+
+void AddTabSwitchKeys(QTabWidget* tabs, QWidget* window) {
+    for (const auto& [keys, step] :
+         {std::pair{QKeySequence::NextChild, 1}, std::pair{QKeySequence::PreviousChild, -1}}) {
+        auto* shortcut = new QShortcut(keys, window);
+        QObject::connect(shortcut, &QShortcut::activated, tabs, [tabs, step = step] {
+            if (tabs->count() == 0) return;
+            tabs->setCurrentIndex((tabs->currentIndex() + step + tabs->count()) % tabs->count());
+            // The focused control may have left with its page.
+            if (!tabs->window()->focusWidget() || !tabs->window()->focusWidget()->isVisible()) {
+                tabs->tabBar()->setFocus(Qt::TabFocusReason);
+            }
+        });
+    }
 }
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@ class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QWidget;
 
 namespace ostrel {
@@ -28,5 +29,9 @@ QPushButton* NewButton(QWidget* parent);
 // A row of the form: a label for the field, both known by their ids.
 QLabel* AddFormRow(QFormLayout* form, WidgetsById& widgets, int labelId, int fieldId,
                    QWidget* field);
+
+// Ctrl+Tab and Ctrl+Shift+Tab anywhere in window switch to the next and the previous tab: left
+// to the focused control, a combo box or a table would take them as keys of its own.
+void AddTabSwitchKeys(QTabWidget* tabs, QWidget* window);
 
 }  // namespace ostrel

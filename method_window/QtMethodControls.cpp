@@ -149,6 +149,14 @@ std::string QtMethodControls::TableCellText(int tableId, int row, int column) co
     return item ? item->text().toStdString() : std::string();
 }
 
+void QtMethodControls::SetTableCellText(int tableId, int row, int column, const std::string& text) {
+    auto* table = Find<QTableWidget>(tableId);
+    QTableWidgetItem* item = table ? table->item(row, column) : nullptr;
+    if (!item || item->text() == Text(text)) return;
+    const QSignalBlocker blocker(table);
+    item->setText(Text(text));
+}
+
 void QtMethodControls::AppendTableRow(int tableId, const std::vector<std::string>& cells) {
     auto* table = Find<QTableWidget>(tableId);
     if (!table) return;

@@ -49,6 +49,7 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     warning = NewLabel(widgets, kTranslationWarningText, this);
     warning->setStyleSheet(QStringLiteral("color: #b00000"));
     program = new CopyableTable(kProgramColumns, this);
+    program->setTabKeyNavigation(false);
     program->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     RegisterControl(widgets, kTranslatedProgramTable, program);
     right->addWidget(result);

@@ -377,6 +377,77 @@ TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
     }
 }
 
+// A number typed in a ramp cell shows as the window's own ramps do; text that is no number, or a
+// number that one decimal would show as another, stays as typed.
+TEST_F(MethodWindowTest, ATypedRampCellShowsLikeTheOthers) {
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"200", "200.0"},   {" 7 ", "7.0"},  {"+5", "5.0"},    {"2.50", "2.5"},
+        {"12.25", "12.25"}, {"1e1", "10.0"}, {"12,5", "12,5"}, {"abc", "abc"},
+    };
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTableWidget* ramps = window->Ramps();
+    ASSERT_EQ(Cell(ramps, 0, 0), "10.0");
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.typed);
+        ramps->setFocus();
+        ramps->setCurrentCell(0, 2);
+        QTest::keyClick(ramps, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        ASSERT_NE(editor, ramps);
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, test.typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the editor commits in a queued call
+        EXPECT_EQ(Cell(ramps, 0, 2), test.shown);
+        EXPECT_EQ(Cell(ramps, 0, 0), "10.0");
+    }
+}
+
+// Copying the figure table gives a spreadsheet its titles and the rows: all of them after
+// Ctrl+A, only the selected ones otherwise.
+TEST_F(MethodWindowTest, CopyingTheTableGivesTitlesAndRowsAsTabSeparatedText) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTableView* table = window->Table();
+    const QAbstractItemModel* model = table->model();
+    const auto line = [model](int row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            cells << (row < 0
+                          ? model->headerData(column, Qt::Horizontal).toString().replace('\n', ", ")
+                          : model->index(row, column).data().toString());
+        }
+        return cells.join('\t');
+    };
+    const auto copied = [table] {
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    };
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    const QStringList all = copied();
+    ASSERT_EQ(all.size(), model->rowCount() + 1);
+    EXPECT_EQ(all.front(), line(-1));
+    EXPECT_TRUE(all.front().contains(QStringLiteral("Время, мин")));
+    EXPECT_EQ(all[1], line(0));
+    EXPECT_EQ(all.back(), line(model->rowCount() - 1));
+    EXPECT_EQ(all[1].count('\t'), model->columnCount() - 1);
+
+    const QRect second = table->visualRect(model->index(2, 3));
+    const QRect fourth = table->visualRect(model->index(4, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, fourth.center());
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::ControlModifier, second.center());
+    EXPECT_EQ(copied(), QStringList({line(-1), line(2), line(4)}));
+}
+
 TEST_F(MethodWindowTest, TheEnglishModuleTranslatesTheWindow) {
     const ResourceDocument english = EnglishModule();
     Open(english);

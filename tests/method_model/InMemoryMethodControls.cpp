@@ -53,7 +53,7 @@ const std::map<int, std::string>& EnglishStrings() {
         {331, "Constant pressure"},
         {332, "Constant flow"},
         {333, "Marker, min"},
-        {334, "Save table (CSV)..."},
+        {334, "&Save table (CSV)..."},
         {335, "Save plot (PNG)..."},
         {336, "Save plot (SVG)..."},
         {337, "New column"},
@@ -190,6 +190,16 @@ std::string InMemoryMethodControls::TableCellText(int tableId, int row, int colu
     }
     const std::vector<std::string>& cells = found->second.rows[static_cast<std::size_t>(row)];
     return column < static_cast<int>(cells.size()) ? cells[static_cast<std::size_t>(column)] : "";
+}
+
+void InMemoryMethodControls::SetTableCellText(int tableId, int row, int column,
+                                              const std::string& text) {
+    Table& table = tables[tableId];
+    if (row < 0 || row >= static_cast<int>(table.rows.size()) || column < 0) return;
+    std::vector<std::string>& cells = table.rows[static_cast<std::size_t>(row)];
+    if (column >= static_cast<int>(cells.size()))
+        cells.resize(static_cast<std::size_t>(column) + 1);
+    cells[static_cast<std::size_t>(column)] = text;
 }
 
 void InMemoryMethodControls::AppendTableRow(int tableId, const std::vector<std::string>& cells) {

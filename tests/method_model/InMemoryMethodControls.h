@@ -35,6 +35,7 @@ public:
     void SetColumnTitles(int tableId, const std::vector<std::string>& titles) override;
     int TableRowCount(int tableId) const override;
     std::string TableCellText(int tableId, int row, int column) const override;
+    void SetTableCellText(int tableId, int row, int column, const std::string& text) override;
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
     // Removing a row clears the table's selection.
     void RemoveTableRow(int tableId, int row) override;

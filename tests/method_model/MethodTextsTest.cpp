@@ -49,5 +49,20 @@ TEST(MethodTextsTest, PutsTheUnitOnALineOfItsOwn) {
     EXPECT_EQ(UnitOnItsOwnLine("Segment"), "Segment");
 }
 
+TEST(MethodTextsTest, DropsTheMnemonicMarkerAndKeepsADoubledAmpersand) {
+    const struct {
+        const char* text;
+        const char* plain;
+    } cases[] = {
+        {"&Save table (CSV)...", "Save table (CSV)..."},
+        {"Сохранить &таблицу", "Сохранить таблицу"},
+        {"Salt && pepper", "Salt & pepper"},
+        {"No marker", "No marker"},
+        {"Ends in &", "Ends in &"},
+        {"", ""},
+    };
+    for (const auto& test : cases) EXPECT_EQ(WithoutMnemonic(test.text), test.plain) << test.text;
+}
+
 }  // namespace
 }  // namespace ostrel
