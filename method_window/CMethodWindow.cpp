@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -18,6 +19,7 @@
 #include "ColumnEditor.h"
 #include "FigureTable.h"
 #include "MethodWindowBinding.h"
+#include "PageScrollArea.h"
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
 #include "TranslationPanel.h"
@@ -33,6 +35,8 @@ using namespace method_ids;
 constexpr int kOpeningHeight = 600;
 constexpr int kRampColumns = 3;
 constexpr int kMarkerLines = 3;  // the time, then a line per control mode
+// Room left on the screen for the window's frame and title bar.
+constexpr QSize kFrameAllowance(16, 48);
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -70,8 +74,8 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     QWidget* plotPane = BuildPlotPane();
     QWidget* tablePane = BuildTablePane();
     translation = new TranslationPanel(widgets, this);
-    tabs->addTab(programTab, QString());
-    tabs->addTab(translation, QString());
+    tabs->addTab(new PageScrollArea(programTab, tabs), QString());
+    tabs->addTab(new PageScrollArea(translation, tabs), QString());
     RegisterControl(widgets, kMethodWindow, this);
     RegisterControl(widgets, kProgramPage, programTab);
     RegisterControl(widgets, kTranslationPage, translation);
@@ -90,7 +94,15 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     model.StartUp();
     // Once, not on every edit: columns as wide as their titles and first figures.
     table->resizeColumnsToContents();
-    resize(sizeHint().width(), std::max(sizeHint().height(), kOpeningHeight));
+    resize(OpeningSize());
+}
+
+// As large as the pages ask, and tall enough for the table under the plot, within the room the
+// screen has: the pages scroll in a smaller window.
+QSize CMethodWindow::OpeningSize() const {
+    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+    const QSize wanted(sizeHint().width(), std::max(sizeHint().height(), kOpeningHeight));
+    return wanted.boundedTo(shownOn->availableGeometry().size() - kFrameAllowance);
 }
 
 // The editor on the left; the plot over the table on the right.

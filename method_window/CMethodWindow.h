@@ -51,6 +51,7 @@ public:
     TranslationPanel* Translation() const { return translation; }
 
 private:
+    QSize OpeningSize() const;
     void LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane, QWidget* tablePane);
     QWidget* BuildProgramEditor();
     void AddColumnActions(QFormLayout* form);

@@ -25,14 +25,16 @@ QString Text(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The tab widget that shows page as one of its tabs, if any.
-QTabWidget* TabsOf(QWidget* page) {
-    for (QWidget* parent = page->parentWidget(); parent; parent = parent->parentWidget()) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(page) >= 0) {
-            return tabs;
+// The tab widget that shows page as one of its tabs, the page itself or in a scroll area, and
+// the tab's index; nullptr when none.
+std::pair<QTabWidget*, int> TabOf(QWidget* page) {
+    for (QWidget* shown = page; shown; shown = shown->parentWidget()) {
+        for (QWidget* parent = shown->parentWidget(); parent; parent = parent->parentWidget()) {
+            auto* tabs = qobject_cast<QTabWidget*>(parent);
+            if (tabs && tabs->indexOf(shown) >= 0) return {tabs, tabs->indexOf(shown)};
         }
     }
-    return nullptr;
+    return {nullptr, -1};
 }
 
 void SetCells(QTableWidget* table, int row, const std::vector<std::string>& cells) {
@@ -94,8 +96,8 @@ void QtMethodControls::SetControlText(int controlId, const std::string& text) {
         button->setText(Text(text));
     } else if (control->isWindow()) {
         control->setWindowTitle(Text(text));
-    } else if (QTabWidget* tabs = TabsOf(control)) {
-        tabs->setTabText(tabs->indexOf(control), Text(text));
+    } else if (const auto [tabs, index] = TabOf(control); tabs) {
+        tabs->setTabText(index, Text(text));
     }
 }
 

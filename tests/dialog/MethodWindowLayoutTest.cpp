@@ -1,7 +1,10 @@
 // The oven program window's layout in both languages: its width, its column titles, its plot.
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
@@ -63,6 +66,53 @@ protected:
         }
     }
 };
+
+// Every text shown whole: a button and a one-line label at least as wide as their texts ask,
+// a wrapped label as tall as its lines at its width.
+void ExpectTextsFit(QWidget* window) {
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || button->text().isEmpty()) continue;
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+        EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
+    }
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty()) continue;
+        if (label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width()))
+                << label->text().toStdString();
+        } else {
+            EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+            EXPECT_GE(label->height(), label->sizeHint().height()) << label->text().toStdString();
+        }
+    }
+}
+
+// Run on screens of 1366 x 768 at 100 %, 1600 x 1000 at 150 % and 1920 x 1080 at 200 % too.
+TEST_F(MethodWindowLayoutTest, OpensWithinTheScreenAndShrinksByScrollingNotClipping) {
+    for (const ResourceDocument& resources : {BuiltInDocument(), EnglishModule()}) {
+        CMethodWindow* window = OpenIn(resources);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const QRect room = window->screen()->availableGeometry();
+        SCOPED_TRACE(
+            QStringLiteral("screen %1 x %2").arg(room.width()).arg(room.height()).toStdString());
+        EXPECT_TRUE(room.contains(window->frameGeometry()));
+        const QSize half = room.size() / 2;
+        for (const bool shrunk : {false, true}) {
+            SCOPED_TRACE(shrunk ? "half the screen" : "as opened");
+            if (shrunk) {
+                window->resize(half);
+                QApplication::processEvents();
+                EXPECT_LE(window->width(), half.width());
+                EXPECT_LE(window->height(), half.height());
+            }
+            for (const int tab : {0, 1}) {
+                ShowTab(window, tab);
+                ExpectTextsFit(window);
+            }
+        }
+    }
+}
 
 TEST_F(MethodWindowLayoutTest, FitsALaptopScreenInBothLanguages) {
     for (const ResourceDocument& resources : {BuiltInDocument(), EnglishModule()}) {
