@@ -194,9 +194,9 @@ QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
     auto* bar = new QWidget(parent);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    quantity = new QComboBox(bar);
+    quantity = NewChoiceBox(bar);
     RegisterControl(widgets, kQuantityCombo, quantity);
-    auto* xAxis = new QComboBox(bar);
+    auto* xAxis = NewChoiceBox(bar);
     RegisterControl(widgets, kXAxisCombo, xAxis);
     marker = NewNumberBox(bar);
     RegisterControl(widgets, kMarkerBox, marker);

@@ -1,5 +1,6 @@
 #include "MethodWidgets.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -19,6 +20,13 @@ QDoubleSpinBox* NewNumberBox(QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
     box->setLocale(QLocale::c());
     box->setKeyboardTracking(true);
+    return box;
+}
+
+QComboBox* NewChoiceBox(QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    box->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     return box;
 }
 

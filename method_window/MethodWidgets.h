@@ -3,6 +3,7 @@
 #include <QString>
 #include <map>
 
+class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
@@ -21,6 +22,10 @@ void RegisterControl(WidgetsById& widgets, int id, QWidget* widget);
 // A spin box for the method window: '.' decimals whatever the locale, tracking while typing. Its
 // decimals and range come from the window model.
 QDoubleSpinBox* NewNumberBox(QWidget* parent);
+
+// A choice as wide as its longest item, however small its page is made: the page scrolls rather
+// than cut the choice shown.
+QComboBox* NewChoiceBox(QWidget* parent);
 
 // A push button that Enter never clicks: in a dialog the first auto-default button takes every
 // Enter typed in a box, and the window's buttons change the program or open a file dialog.

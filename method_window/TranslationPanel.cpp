@@ -38,7 +38,7 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     title->setFont(bold);
     RegisterControl(widgets, kNewColumnTitle, title);
     form->insertRow(0, title);
-    criterion = new QComboBox(newColumn);
+    criterion = NewChoiceBox(newColumn);
     AddFormRow(form, widgets, kCriterionLabel, kCriterionCombo, criterion);
     value = NewNumberBox(newColumn);
     AddFormRow(form, widgets, kCriterionValueLabel, kCriterionValueBox, value);

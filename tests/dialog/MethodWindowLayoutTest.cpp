@@ -67,13 +67,17 @@ protected:
     }
 };
 
-// Every text shown whole: a button and a one-line label at least as wide as their texts ask,
-// a wrapped label as tall as its lines at its width.
+// Every text shown whole: a button, a choice and a one-line label at least as wide as their
+// texts ask, a wrapped label as tall as its lines at its width.
 void ExpectTextsFit(QWidget* window) {
     for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
         if (!button->isVisible() || button->text().isEmpty()) continue;
         EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
         EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString();
+    }
+    for (const QComboBox* combo : window->findChildren<QComboBox*>()) {
+        if (!combo->isVisible()) continue;
+        EXPECT_GE(combo->width(), combo->sizeHint().width()) << combo->currentText().toStdString();
     }
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         if (!label->isVisible() || label->text().isEmpty()) continue;
