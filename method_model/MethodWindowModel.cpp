@@ -318,15 +318,19 @@ void MethodWindowModel::TakeCalculatorColumn() {
     Recompute();
 
 // A typed number shows as the window's own ramps do ("200" as "200.0"), unless that would show
-// another value than the one typed: the cell's text is the program.
+// another value than the one typed (the cell's text is the program) or spell out in hundreds of
+// digits what was typed as "1e300".
 void MethodWindowModel::ShowRampCellsAlike() {
     for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
         for (int cell = 0; cell < kRampColumns; ++cell) {
-            const double value = ReadCellNumber(controls.TableCellText(kRampTable, row, cell));
+            const std::string typed = controls.TableCellText(kRampTable, row, cell);
+            const double value = ReadCellNumber(typed);
             if (std::isnan(value)) continue;
             const std::string shown = FormatFixed(value, kRampCellDecimals);
-            if (ReadCellNumber(shown) == value)
+            const bool aboutAsLong = shown.size() <= typed.size() + kRampCellDecimals + 1;
+            if (ReadCellNumber(shown) == value && aboutAsLong) {
                 controls.SetTableCellText(kRampTable, row, cell, shown);
+            }
         }
     }
 }

@@ -378,14 +378,14 @@ TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
 }
 
 // A number typed in a ramp cell shows as the window's own ramps do; text that is no number, or a
-// number that one decimal would show as another, stays as typed.
+// number that one decimal would show as another or as hundreds of digits, stays as typed.
 TEST_F(MethodWindowTest, ATypedRampCellShowsLikeTheOthers) {
     const struct {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"200", "200.0"},   {" 7 ", "7.0"},  {"+5", "5.0"},    {"2.50", "2.5"},
-        {"12.25", "12.25"}, {"1e1", "10.0"}, {"12,5", "12,5"}, {"abc", "abc"},
+        {"200", "200.0"}, {" 7 ", "7.0"},     {"+5", "5.0"},    {"2.50", "2.5"}, {"12.25", "12.25"},
+        {"1e1", "10.0"},  {"1e300", "1e300"}, {"12,5", "12,5"}, {"abc", "abc"},
     };
     CMethodWindow* window = OpenFromCalculator();
     ASSERT_NE(window, nullptr);
