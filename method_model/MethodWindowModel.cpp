@@ -316,6 +316,7 @@ void MethodWindowModel::TakeCalculatorColumn() {
     column.Show(now.setup);
     controls.SetNumberValue(kInletPressureBox, now.inletGaugeDyn / PressureUnitFactor(start.unit));
     Recompute();
+}
 
 // A typed number shows as the window's own ramps do ("200" as "200.0"), unless that would show
 // another value than the one typed (the cell's text is the program) or spell out in hundreds of
