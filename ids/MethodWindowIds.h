@@ -68,6 +68,28 @@ inline constexpr int kMarkerAt = 452;
 inline constexpr int kMarkerFigures = 453;
 inline constexpr int kTakeCalculatorColumn = 454;
 
+// The conditions a table or plot was computed for, as the files carry them.
+inline constexpr int kColumnCondition = 420;
+inline constexpr int kGasCondition = 421;
+inline constexpr int kOutletCondition = 422;
+inline constexpr int kOtherOutletCondition = 423;
+inline constexpr int kPressureCondition = 424;
+inline constexpr int kFlowCondition = 425;
+inline constexpr int kProgramCondition = 426;
+inline constexpr int kInitialStepCondition = 427;
+inline constexpr int kRampStepCondition = 428;
+inline constexpr int kFlowReference = 429;
+
+// Warnings beside the figures.
+inline constexpr int kModeWarning = 430;
+inline constexpr int kInletBelowAmbientWarning = 431;
+inline constexpr int kVelocityBelowOptimumWarning = 432;
+inline constexpr int kVelocityAboveOptimumWarning = 433;
+inline constexpr int kInletAboveLimitWarning = 434;
+inline constexpr int kOvenAbovePhaseLimitWarning = 435;
+inline constexpr int kRampFasterThanOvenWarning = 436;
+inline constexpr int kSpeedGainFasterThanOvenWarning = 437;
+
 // The window itself (its caption) and its two tab pages (their tab titles).
 inline constexpr int kMethodWindow = 3000;
 inline constexpr int kProgramPage = 3001;
@@ -121,6 +143,7 @@ inline constexpr int kStatusText = 3148;
 inline constexpr int kSaveCsvButton = 3149;
 inline constexpr int kSavePngButton = 3150;
 inline constexpr int kSaveSvgButton = 3151;
+inline constexpr int kWarningsText = 3170;
 
 // The translation.
 inline constexpr int kNewColumnTitle = 3220;

@@ -11,7 +11,9 @@
 #include "MethodWindowControls.h"
 #include "PlotSvg.h"
 #include "ProgramCurves.h"
+#include "RunConditions.h"
 #include "TextFile.h"
+#include "WarningTexts.h"
 #include "display/CsvText.h"
 #include "display/FigurePrecision.h"
 #include "display/NumberText.h"
@@ -31,6 +33,8 @@ constexpr double kStartHoldMin = 2;
 constexpr double kStartStepMin = 1;
 // A sample of each curve at least every pixel of the widest image, along either axis.
 constexpr int kCurveSamplesAcross = kPlotImageWidthPx;
+// As many characters as a line under a saved plot holds.
+constexpr std::size_t kCaptionCharacters = 150;
 
 // In the order of the quantity and x axis lists.
 enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve, kQuantityCount };
@@ -104,7 +108,7 @@ void MethodWindowModel::SetUpProgramControls() {
 
 void MethodWindowModel::SetUpPlotControls() {
     quantityNames = {
-        Text(kFlow), Text(kVelocity),
+        FlowTitle(controls), Text(kVelocity),
         FillPlaceholders(Text(kInletPressureAxis), {PressureUnitName(controls, start.unit)}),
         Text(kHoldupTime)};
     controls.SetControlText(kQuantityLabel, Text(kQuantity));
@@ -137,7 +141,7 @@ auto MethodWindowModel::ColumnTitles() const -> std::array<ColumnTitle, ProgramF
     const std::string constantF = Text(kConstantFlow);
     return {{{{}, Text(kTime)},
              {{}, Text(kOven)},
-             {constantP, Text(kFlow)},
+             {constantP, quantityNames[kFlowCurve]},
              {constantP, Text(kVelocity)},
              {constantP, Text(kHoldupTime)},
              {constantF, quantityNames[kPressureCurve]},
@@ -225,6 +229,12 @@ void MethodWindowModel::OnRampEdited() {
 
 void MethodWindowModel::OnTranslationShown() {
     translation.OnShown();
+}
+
+void MethodWindowModel::SetWarningLimits(const WarningLimits& limits) {
+    warningLimits = limits;
+    translation.SetWarningLimits(limits);
+    Recompute();
 }
 
 void MethodWindowModel::AddRamp(double rateCPerMin, double finalTempC, double holdMin) {
@@ -380,6 +390,9 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         ShowRefusal(*error);
         return;
     }
+    conditions = DescribeConditions(controls,
+                                    {setup, start.unit, pressure.setPoint, flow.setPoint, program});
+    ShowWarnings(setup);
     controls.SetControlText(kStatusText, {});
     shownSetup = setup;
     shownPressure = pressure;
@@ -407,10 +420,26 @@ std::optional<InputError> MethodWindowModel::SampleCurves(const ColumnSetup& set
 // and the curves empty with the refusal, and nothing to save.
 void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
+    controls.SetControlText(kWarningsText, {});
+    conditions.clear();
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
     pressureCurve.clear();
     flowCurve.clear();
     EnableSaving(false);
+}
+
+// Over the curves' samples: they hold every breakpoint, where the figures are at their extremes.
+void MethodWindowModel::ShowWarnings(const ColumnSetup& setup) {
+    std::string text;
+    for (const ProgramWarning& warning :
+         FindProgramWarnings(setup, program,
+                             {{ControlMode::ConstantPressure, pressureCurve},
+                              {ControlMode::ConstantFlow, flowCurve}},
+                             warningLimits)) {
+        if (!text.empty()) text += '\n';
+        text += DescribeWarning(controls, warning, setup.gas, start.unit);
+    }
+    controls.SetControlText(kWarningsText, text);
 }
 
 void MethodWindowModel::EnableSaving(bool enabled) {
@@ -449,6 +478,7 @@ void MethodWindowModel::ShowPlot() {
                        {seriesOf(pressureCurve, kConstantPressure, kConstantPressureRgb),
                         seriesOf(flowCurve, kConstantFlow, kConstantFlowRgb)},
                        byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
+    plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
     controls.ShowPlot(kProgramPlot, plot);
 }
 
@@ -469,7 +499,9 @@ void MethodWindowModel::ShowMarkerValues() {
 }
 
 std::string MethodWindowModel::TableCsv() const {
-    std::string text = CsvLine(csvTitles);
+    std::string text;
+    for (const std::string& line : conditions) text += "# " + line + '\n';
+    text += CsvLine(csvTitles);
     for (int row = 0; row < figures.RowCount(); ++row) {
         text += CsvLine(figures.RowCells(row));
     }

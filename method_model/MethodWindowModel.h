@@ -12,6 +12,7 @@
 #include "ProgramFigures.h"
 #include "TranslationModel.h"
 #include "method/InputError.h"
+#include "method/ProgramWarnings.h"
 #include "method/TemperatureProgram.h"
 
 namespace ostrel {
@@ -49,7 +50,11 @@ public:
     void OnRampEdited();
     void OnTranslationShown();
 
-    // The table with a header line of titles; the plot as SVG.
+    // What the warnings beside the figures compare against; the figures are warned on again.
+    void SetWarningLimits(const WarningLimits& limits);
+
+    // The conditions as comment lines, then the table with a header line of titles; the plot as
+    // SVG with the conditions under it.
     std::string TableCsv() const;
     std::string PlotSvgText() const;
     bool SaveTableCsv(const std::string& path) const;
@@ -91,6 +96,7 @@ private:
     std::optional<InputError> SampleCurves(const ColumnSetup& setup, const CarrierControl& pressure,
                                            const CarrierControl& flow);
     void ShowRefusal(const InputError& error);
+    void ShowWarnings(const ColumnSetup& setup);
     void EnableSaving(bool enabled);
     void ShowPlot();
     void Save(int titleId, const std::string& typeName, const std::string& extension,
@@ -113,6 +119,8 @@ private:
     PlotContent plot;
     std::vector<std::string> quantityNames;
     std::vector<std::string> csvTitles;
+    WarningLimits warningLimits;
+    std::vector<std::string> conditions;  // of the figures shown; none while a refusal stands
 };
 
 }  // namespace ostrel

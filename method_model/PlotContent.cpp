@@ -85,7 +85,7 @@ PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<Plot
     // A marker that is not a number has nowhere to go.
     if (markerX && !std::isfinite(*markerX)) markerX.reset();
     PlotContent plot{
-        std::move(xTitle), std::move(yTitle), std::move(series), markerX, {}, {}, {}, {}};
+        std::move(xTitle), std::move(yTitle), std::move(series), markerX, {}, {}, {}, {}, {}};
     std::tie(plot.x, plot.y) = RangesOf(plot.series);
     plot.xTicks = TicksOf(plot.x);
     plot.yTicks = TicksOf(plot.y);

@@ -46,6 +46,8 @@ struct PlotContent {
     AxisRange y;
     std::vector<AxisTick> xTicks;
     std::vector<AxisTick> yTicks;
+    // Lines under the plot in its files, naming what it was computed for; not drawn on screen.
+    std::vector<std::string> caption;
 };
 
 // The content with axes around the finite points of every series, and their tick labels; a

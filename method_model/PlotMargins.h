@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "PlotContent.h"
@@ -14,6 +15,13 @@ inline constexpr double kPlotLabelGapPx = 4;  // between a tick label and its ax
 inline constexpr double kPlotMarginRightPx = 16;
 inline constexpr double kPlotMarginTopPx = 16;
 inline constexpr double kPlotTickLengthPx = 4;
+
+// A saved plot's caption: its lines under the plot, which takes the rest of the image.
+inline constexpr double kPlotCaptionGapPx = 6;  // above the caption and below it
+
+inline double PlotCaptionHeight(std::size_t lines, double lineHeightPx) {
+    return lines == 0 ? 0 : static_cast<double>(lines) * lineHeightPx + 2 * kPlotCaptionGapPx;
+}
 
 struct PlotBox {
     double left = 0;

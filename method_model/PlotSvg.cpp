@@ -18,6 +18,7 @@ constexpr double kCharWidthPx = 7.7;  // a figure of a common sans-serif face at
 
 // Where the axes and the legend go, and how data maps into the axes.
 struct Frame {
+    PlotBox image;  // the plot's part of the image, above the caption
     PlotBox area;
     AxisRange x;
     AxisRange y;
@@ -87,13 +88,14 @@ double WidestOf(const std::vector<AxisTick>& ticks) {
 
 Frame FrameOf(const PlotContent& plot) {
     const double lastWidth = plot.xTicks.empty() ? 0 : TextWidth(plot.xTicks.back().text);
-    const PlotBox image{0, 0, kPlotImageWidthPx, kPlotImageHeightPx};
+    const PlotBox image{0, 0, kPlotImageWidthPx,
+                        kPlotImageHeightPx - PlotCaptionHeight(plot.caption.size(), kLinePx)};
     std::vector<double> nameWidths;
     for (const PlotSeries& series : plot.series) nameWidths.push_back(TextWidth(series.name));
     LegendPlacement legend = PlaceLegend(image, PlotAreaLeft(image, kLinePx, WidestOf(plot.yTicks)),
                                          kLinePx, nameWidths);
     const PlotBox area = PlotAreaIn(image, kLinePx, WidestOf(plot.yTicks), lastWidth, legend.box);
-    return {area, plot.x, plot.y, std::move(legend)};
+    return {image, area, plot.x, plot.y, std::move(legend)};
 }
 
 std::string Line(double x1, double y1, double x2, double y2) {
@@ -136,7 +138,7 @@ std::string AxisTexts(const PlotContent& plot, const Frame& frame) {
                      "end", tick.text);
     }
     const double middleX = (frame.area.left + frame.area.right) / 2;
-    svg += Label(middleX, kPlotImageHeightPx - kPlotEdgePx - (kLinePx - kAscentPx), "middle",
+    svg += Label(middleX, frame.image.bottom - kPlotEdgePx - (kLinePx - kAscentPx), "middle",
                  plot.xTitle);
     const double middleY = (frame.area.top + frame.area.bottom) / 2;
     svg += "<text transform=\"translate(" + Number(kPlotEdgePx + kAscentPx) + " " +
@@ -194,6 +196,18 @@ std::string Legend(const PlotContent& plot, const Frame& frame) {
     return svg + "</g>\n";
 }
 
+// The caption's lines from the left edge, under the plot's part of the image.
+std::string Caption(const PlotContent& plot, const Frame& frame) {
+    if (plot.caption.empty()) return {};
+    std::string svg = "<g fill=\"#000000\">\n";
+    double baseline = frame.image.bottom + kPlotCaptionGapPx + kAscentPx;
+    for (const std::string& line : plot.caption) {
+        svg += Label(kPlotEdgePx, baseline, "start", line);
+        baseline += kLinePx;
+    }
+    return svg + "</g>\n";
+}
+
 }  // namespace
 
 std::string PlotSvg(const PlotContent& plot, const std::string& title) {
@@ -206,7 +220,7 @@ std::string PlotSvg(const PlotContent& plot, const std::string& title) {
            "\" font-family=\"sans-serif\" font-size=\"" + FormatFixed(kFontPx, 0) + "\">\n<title>" +
            Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
            "\" fill=\"#ffffff\"/>\n" + Axes(plot, frame) + AxisTexts(plot, frame) +
-           Curves(plot, frame) + Legend(plot, frame) + "</svg>\n";
+           Curves(plot, frame) + Legend(plot, frame) + Caption(plot, frame) + "</svg>\n";
 }
 
 }  // namespace ostrel

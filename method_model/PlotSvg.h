@@ -11,7 +11,8 @@ inline constexpr int kPlotImageWidthPx = 1200;
 inline constexpr int kPlotImageHeightPx = 700;
 
 // The plot as an SVG document of kPlotImageWidthPx by kPlotImageHeightPx: a frame with its
-// ticks, tick labels and axis titles, a path per curve, the marker and a legend. Texts are not
+// ticks, tick labels and axis titles, a path per curve, the marker and a legend, and the
+// caption's lines under them. Texts are not
 // measured: tick labels are anchored at their ticks, and the room for the widest is reckoned
 // from its length in figures.
 std::string PlotSvg(const PlotContent& plot, const std::string& title);

@@ -5,6 +5,7 @@
 
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
+#include "WarningTexts.h"
 #include "display/FigurePrecision.h"
 
 namespace ostrel {
@@ -68,6 +69,10 @@ void TranslationModel::SetOriginal(const ColumnSetup& setup, const CarrierContro
     }
 }
 
+void TranslationModel::SetWarningLimits(const WarningLimits& limits) {
+    warningLimits = limits;
+}
+
 bool TranslationModel::Owns(int controlId) const {
     return newColumn.Owns(controlId) || controlId == kCriterionCombo ||
            controlId == kCriterionValueBox;
@@ -123,9 +128,18 @@ void TranslationModel::Recompute() {
 
 void TranslationModel::ShowTranslation(const MethodTranslation& translation) {
     controls.SetControlText(kTranslationResultText, ResultText(translation));
-    controls.SetControlText(kTranslationWarningText,
-                            translation.phaseRatiosDiffer ? Text(kPhaseRatioWarning) : "");
+    controls.SetControlText(kTranslationWarningText, WarningText(translation));
     ShowProgram(translation.program);
+}
+
+// A line each: the phase ratios, and a gain that asks the oven for more than it can ramp.
+std::string TranslationModel::WarningText(const MethodTranslation& translation) const {
+    std::string text = translation.phaseRatiosDiffer ? Text(kPhaseRatioWarning) : "";
+    if (const auto fastest = FindRampTooFast(translation.program, warningLimits)) {
+        if (!text.empty()) text += '\n';
+        text += DescribeSpeedGainWarning(controls, translation.speedGain, *fastest);
+    }
+    return text;
 }
 
 std::string TranslationModel::ResultText(const MethodTranslation& translation) const {

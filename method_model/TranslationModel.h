@@ -5,6 +5,7 @@
 
 #include "ColumnFields.h"
 #include "method/MethodTranslation.h"
+#include "method/ProgramWarnings.h"
 
 namespace ostrel {
 
@@ -30,6 +31,9 @@ public:
     void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                      const TemperatureProgram& program);
 
+    // The oven's rate the translated program is held against.
+    void SetWarningLimits(const WarningLimits& limits);
+
     bool Owns(int controlId) const;
     void OnInputChanged(int controlId);
     void OnShown();
@@ -41,6 +45,7 @@ private:
     TranslationRequest Request() const;
     void ShowTranslation(const MethodTranslation& translation);
     std::string ResultText(const MethodTranslation& translation) const;
+    std::string WarningText(const MethodTranslation& translation) const;
     void ShowProgram(const TemperatureProgram& program);
     std::string Text(int stringId) const;
 
@@ -50,6 +55,7 @@ private:
     bool resultIsOld = false;
     std::optional<Applicable> applicable;
     TranslationRequest method;  // the original column, control and program
+    WarningLimits warningLimits;
 };
 
 }  // namespace ostrel

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,6 +38,7 @@ constexpr int kRampColumns = 3;
 constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Room left on the screen for the window's frame and title bar.
 constexpr QSize kFrameAllowance(16, 48);
+constexpr int kWarningLines = 3;  // shown at once
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -224,8 +226,27 @@ QWidget* CMethodWindow::BuildTablePane() {
     status->setWordWrap(true);
     status->setStyleSheet(QStringLiteral("color: #b00000"));
     layout->addWidget(status);
+    layout->addWidget(BuildWarnings(pane));
     layout->addWidget(BuildSaveButtons(pane));
     return pane;
+}
+
+// Beside the figures, never in their way. Of a fixed height, scrolling when they need more: a
+// warning that comes or goes with a keystroke moves nothing else in the window.
+QWidget* CMethodWindow::BuildWarnings(QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QLabel* warnings = NewLabel(widgets, kWarningsText, area);
+    warnings->setWordWrap(true);
+    warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    warnings->setStyleSheet(QStringLiteral("color: #8a5a00"));
+    area->setWidget(warnings);
+    area->setFixedHeight(kWarningLines * warnings->fontMetrics().lineSpacing() +
+                         warnings->contentsMargins().top() + warnings->contentsMargins().bottom());
+    return area;
 }
 
 QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {

@@ -60,6 +60,7 @@ private:
     QWidget* BuildMarkerValues(QWidget* parent);
     QWidget* BuildPlotControls(QWidget* parent);
     QWidget* BuildTablePane();
+    QWidget* BuildWarnings(QWidget* parent);
     QWidget* BuildSaveButtons(QWidget* parent);
 
     const ResourceDocument resources;

@@ -29,8 +29,11 @@ PlotData PlotDataOf(const PlotContent& plot) {
                   plot.x,
                   plot.y,
                   TicksOf(plot.xTicks),
-                  TicksOf(plot.yTicks)};
+                  TicksOf(plot.yTicks),
+                  {}};
     for (const PlotSeries& series : plot.series) data.curves.push_back(CurveOf(series));
+    for (const std::string& line : plot.caption)
+        data.caption.push_back(QString::fromStdString(line));
     return data;
 }
 

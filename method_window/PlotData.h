@@ -32,6 +32,7 @@ struct PlotData {
     AxisRange y;
     std::vector<PlotTick> xTicks;
     std::vector<PlotTick> yTicks;
+    std::vector<QString> caption;  // under the plot in its image file
 };
 
 PlotData PlotDataOf(const PlotContent& plot);

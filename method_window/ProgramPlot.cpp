@@ -232,11 +232,25 @@ void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {
     if (!plotData.curves.empty()) DrawLegend(painter, layout.legend, plotData.curves);
 }
 
+void ProgramPlot::RenderWithCaption(QPainter& painter, const QRectF& whole) const {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    const double captionHeight = PlotCaptionHeight(plotData.caption.size(), metrics.height());
+    painter.fillRect(whole, Qt::white);
+    Render(painter, whole.adjusted(0, 0, 0, -captionHeight));
+    painter.setPen(Qt::black);
+    QPointF baseline(whole.left() + kPlotEdgePx,
+                     whole.bottom() - captionHeight + kPlotCaptionGapPx + metrics.ascent());
+    for (const QString& line : plotData.caption) {
+        painter.drawText(baseline, line);
+        baseline.ry() += metrics.height();
+    }
+}
+
 bool ProgramPlot::SavePng(const QString& path) const {
     const QSize size(kPlotImageWidthPx, kPlotImageHeightPx);
     QImage image(size, QImage::Format_ARGB32);
     QPainter painter(&image);
-    Render(painter, QRectF(QPointF(0, 0), size));
+    RenderWithCaption(painter, QRectF(QPointF(0, 0), size));
     painter.end();
     return image.save(path, "PNG");
 }

@@ -28,7 +28,9 @@ public:
 
     // Draws the whole plot into area as vectors and text, for files.
     void Render(QPainter& painter, const QRectF& area) const;
-    // The plot as a PNG image of the saved plot's size.
+    // The plot over its caption's lines, as the image file has them.
+    void RenderWithCaption(QPainter& painter, const QRectF& whole) const;
+    // The plot as a PNG image of the saved plot's size, with its caption.
     bool SavePng(const QString& path) const;
     // Where the parts go on screen now.
     PlotLayout Layout() const;

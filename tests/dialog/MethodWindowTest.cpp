@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
@@ -283,9 +284,11 @@ TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
     QFile table(csv);
     ASSERT_TRUE(table.open(QIODevice::ReadOnly | QIODevice::Text));
     const QStringList lines = QString::fromUtf8(table.readAll()).split('\n', Qt::SkipEmptyParts);
-    EXPECT_EQ(lines.size(), window->Table()->model()->rowCount() + 1);
-    EXPECT_EQ(lines.at(1).split(',').size(), 8);
-    EXPECT_TRUE(lines.at(1).startsWith("0.00,50.0,"));
+    const int comments = static_cast<int>(lines.filter(QRegularExpression("^# ")).size());
+    EXPECT_EQ(comments, 7);
+    EXPECT_EQ(lines.size(), comments + window->Table()->model()->rowCount() + 1);
+    EXPECT_EQ(lines.at(comments + 1).split(',').size(), 8);
+    EXPECT_TRUE(lines.at(comments + 1).startsWith("0.00,50.0,"));
 
     const QImage image(png);
     EXPECT_EQ(image.size(), QSize(1200, 700));
@@ -296,6 +299,95 @@ TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
     EXPECT_TRUE(svgText.contains("path"));
     // Saving into a folder that does not exist fails visibly instead of claiming success.
     EXPECT_FALSE(window->SaveTableCsv(folder.filePath("missing/table.csv")));
+}
+
+// The files say what their figures were computed for, in the window's language: the CSV in
+// comment lines over its header, the plots in a caption under the plot.
+TEST_F(MethodWindowTest, TheFilesCarryTheConditionsInTheWindowsLanguage) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    QTemporaryDir folder;
+    const QString csv = folder.filePath("table.csv");
+    const QString png = folder.filePath("plot.png");
+    const QString svg = folder.filePath("plot.svg");
+    ASSERT_TRUE(window->SaveTableCsv(csv));
+    ASSERT_TRUE(window->SavePlotPng(png));
+    ASSERT_TRUE(window->SavePlotSvg(svg));
+
+    QFile table(csv);
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(table.readAll()).split('\n');
+    ASSERT_GT(lines.size(), 8);
+    EXPECT_EQ(lines[0], "# Колонка: 30 м × 0.25 мм × 0.25 мкм");
+    EXPECT_TRUE(lines[1].startsWith("# Газ-носитель: ")) << lines[1].toStdString();
+    EXPECT_EQ(lines[2], "# Выход колонки: 1 атм.");
+    EXPECT_EQ(lines[3], "# Постоянное давление: на входе 100.0 кПа, избыточное");
+    EXPECT_EQ(lines[5],
+              "# Программа: 50 °C, выдержка 2 мин; 10 °C/мин до 200 °C, выдержка 1 мин; "
+              "20 °C/мин до 300 °C, выдержка 5 мин");
+    EXPECT_EQ(lines[6], "# Потоки приведены к 25 °C и 1 атм");
+    EXPECT_TRUE(lines[7].startsWith("\"Время, мин\",")) << lines[7].toStdString();
+
+    const std::vector<QString>& caption = window->Plot()->Data().caption;
+    ASSERT_FALSE(caption.empty());
+    EXPECT_TRUE(caption.front().startsWith("Колонка: 30 м × 0.25 мм × 0.25 мкм; Газ-носитель: "));
+    QFile vector(svg);
+    ASSERT_TRUE(vector.open(QIODevice::ReadOnly));
+    const QString svgText = QString::fromUtf8(vector.readAll());
+    for (const QString& line : caption) {
+        EXPECT_TRUE(svgText.contains('>' + line.toHtmlEscaped() + "</text>")) << line.toStdString();
+    }
+    // The image keeps its size; the caption's text lies along its bottom left, where the plot
+    // alone leaves the image white.
+    const QImage image = QImage(png).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(image.size(), QSize(1200, 700));
+    int dark = 0;
+    for (int y = 700 - 24; y < 700; ++y) {
+        for (int x = 0; x < 300; ++x) dark += qGray(image.pixel(x, y)) < 128;
+    }
+    EXPECT_GT(dark, 50);
+}
+
+// The flow is the outlet flow referred to 25 C and one atmosphere, and the window says so
+// wherever it shows a flow.
+TEST_F(MethodWindowTest, TheFlowSaysWhatItIsReferredTo) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    const QString header =
+        window->Table()->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString();
+    EXPECT_EQ(header, "Постоянное давление\nПоток при 25 °C и 1 атм\nмл/мин");
+    auto* quantity = window->findChild<QComboBox*>(QString::number(method_ids::kQuantityCombo));
+    ASSERT_NE(quantity, nullptr);
+    EXPECT_EQ(quantity->itemText(0), "Поток при 25 °C и 1 атм, мл/мин");
+    EXPECT_EQ(window->Plot()->Data().yTitle, "Поток при 25 °C и 1 атм, мл/мин");
+}
+
+// Warnings appear beside the figures as the inputs ask too much, and go when they no longer do;
+// the figures stay current and can be saved meanwhile.
+TEST_F(MethodWindowTest, WarningsShowBesideTheFiguresWithoutBlocking) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    auto* warnings = window->findChild<QLabel*>(QString::number(method_ids::kWarningsText));
+    ASSERT_NE(warnings, nullptr);
+    auto* inlet =
+        window->findChild<QDoubleSpinBox*>(QString::number(method_ids::kInletPressureBox));
+    ASSERT_NE(inlet, nullptr);
+    const QString tooHigh =
+        "Постоянное давление: давление на входе до 700.0 кПа выше предела прибора, 689.5 кПа";
+    EXPECT_FALSE(warnings->text().contains(tooHigh));
+    inlet->setFocus();
+    QTest::keyClick(inlet, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(inlet, "700");
+    EXPECT_TRUE(warnings->text().split('\n').contains(tooHigh)) << warnings->text().toStdString();
+    EXPECT_TRUE(warnings->isVisible());
+    EXPECT_TRUE(window->Status()->text().isEmpty());
+    EXPECT_GT(window->Table()->model()->rowCount(), 0);
+    EXPECT_TRUE(window->findChild<QAbstractButton*>(QString::number(method_ids::kSaveCsvButton))
+                    ->isEnabled());
+
+    QTest::keyClick(inlet, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(inlet, "100");
+    EXPECT_FALSE(warnings->text().contains("предела прибора")) << warnings->text().toStdString();
 }
 
 TEST_F(MethodWindowTest, TranslatesToHydrogenWithRetentionTimesLocked) {

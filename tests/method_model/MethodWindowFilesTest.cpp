@@ -37,28 +37,82 @@ protected:
     std::filesystem::path folder;
 };
 
-// A header of one-line titles, quoted where they hold a comma, then a line per row.
+// The conditions as comment lines, a header of one-line titles, quoted where they hold a comma,
+// then a line per row.
 TEST_F(MethodWindowFilesTest, TheTableIsCsvWithItsTitles) {
     Open();
     const std::string csv = model->TableCsv();
     EXPECT_EQ(csv.find('\r'), std::string::npos);
     const std::vector<std::string> lines = LinesOf(csv);
-    ASSERT_EQ(lines.size(), 30u);
-    EXPECT_EQ(lines[0],
-              "\"Time, min\",\"Oven, °C\",\"Constant pressure Flow, mL/min\","
+    ASSERT_EQ(lines.size(), 37u);
+    const std::vector<std::string> comments(lines.begin(), lines.begin() + 7);
+    EXPECT_EQ(
+        comments,
+        (std::vector<std::string>{
+            "# Column: 30 m × 0.25 mm × 0.25 µm", "# Carrier gas: Helium", "# Column outlet: 1 atm",
+            "# Constant pressure: inlet 100.0 kPa, gauge",
+            "# Constant flow: " + Rows()[0][2] + " mL/min, the starting flow at constant pressure",
+            "# Program: 50 °C, hold 2 min; 10 °C/min to 200 °C, hold 1 min; 20 °C/min to "
+            "300 °C, hold 5 min",
+            "# Flows at 25 °C and 1 atm"}));
+    EXPECT_EQ(lines[7],
+              "\"Time, min\",\"Oven, °C\",\"Constant pressure Flow at 25 °C and 1 atm, mL/min\","
               "\"Constant pressure Average velocity, cm/s\",\"Constant pressure Holdup time, min\","
               "\"Constant flow Inlet pressure, kPa\",\"Constant flow Average velocity, cm/s\","
               "\"Constant flow Holdup time, min\"");
-    EXPECT_EQ(lines[1] + '\n', CsvLine(Rows()[0]));
-    EXPECT_EQ(lines[1].rfind("0.00,50.0,", 0), 0u);
-    EXPECT_EQ(lines[29].rfind("28.00,300.0,", 0), 0u);
+    EXPECT_EQ(lines[8] + '\n', CsvLine(Rows()[0]));
+    EXPECT_EQ(lines[8].rfind("0.00,50.0,", 0), 0u);
+    EXPECT_EQ(lines[36].rfind("28.00,300.0,", 0), 0u);
+}
+
+// The conditions follow the inputs: another outlet, unit, gas and program.
+TEST_F(MethodWindowFilesTest, TheConditionsAreThoseOfTheFiguresInTheFile) {
+    MethodWindowStart start = ExampleStart(PressureUnit::Psi);
+    start.setup.gas = CarrierGasTable::Entry(1);
+    start.setup.outletAbsDyn = 0;
+    start.inletGaugeDyn = 10 * PressureUnitFactor(PressureUnit::Psi);
+    Open(start);
+    EditRamp(1, 0, "7.5");
+    const std::vector<std::string> lines = LinesOf(model->TableCsv());
+    ASSERT_GT(lines.size(), 7u);
+    EXPECT_EQ(lines[1], "# Carrier gas: Hydrogen");
+    EXPECT_EQ(lines[2], "# Column outlet: Vacuum");
+    EXPECT_EQ(lines[3], "# Constant pressure: inlet 10.0 psi, gauge");
+    EXPECT_EQ(lines[5],
+              "# Program: 50 °C, hold 2 min; 10 °C/min to 200 °C, hold 1 min; 7.5 °C/min to "
+              "300 °C, hold 5 min");
+
+    Choose(kProgramColumn.outletCombo, 2);
+    Type(kProgramColumn.outletPressureBox, 20);
+    EXPECT_EQ(LinesOf(model->TableCsv()).at(2), "# Column outlet: 20.0 psi, absolute");
+}
+
+// The plot's file carries the same conditions under it, joined into lines that fit its width.
+TEST_F(MethodWindowFilesTest, ThePlotsCaptionCarriesTheConditions) {
+    Open();
+    const std::vector<std::string> caption = controls.ShownPlot().caption;
+    ASSERT_FALSE(caption.empty());
+    EXPECT_LE(caption.size(), 3u);
+    std::string joined;
+    for (const std::string& line : caption) joined += (joined.empty() ? "" : "; ") + line;
+    std::string comments;
+    for (const std::string& line : LinesOf(model->TableCsv())) {
+        if (line.rfind("# ", 0) == 0) comments += (comments.empty() ? "" : "; ") + line.substr(2);
+    }
+    EXPECT_EQ(joined, comments);
+    const std::string svg = model->PlotSvgText();
+    for (const std::string& line : caption) {
+        EXPECT_NE(svg.find(">" + line + "</text>"), std::string::npos) << line;
+    }
 }
 
 // A language module's title may hold quotes: they are doubled, not escaped by backslashes.
 TEST_F(MethodWindowFilesTest, AQuoteInATitleIsDoubled) {
     controls.SetString(kTime, "Time \"t\", min");
     Open();
-    EXPECT_EQ(model->TableCsv().rfind("\"Time \"\"t\"\", min\",\"Oven, °C\",", 0), 0u);
+    const std::string csv = model->TableCsv();
+    EXPECT_EQ(
+        csv.substr(csv.find("\n\"Time") + 1).rfind("\"Time \"\"t\"\", min\",\"Oven, °C\",", 0), 0u);
 }
 
 TEST_F(MethodWindowFilesTest, SavesWhereTheUserChoosesAndSaysWhenItCannot) {

@@ -54,7 +54,7 @@ TEST_F(MethodWindowModelTest, OpensOnTheStartWithBothModesSideBySide) {
     EXPECT_GT(plot.series[0].points.size(), 29u);
     EXPECT_EQ(plot.series[1].points.size(), plot.series[0].points.size());
     EXPECT_EQ(plot.xTitle, "Time, min");
-    EXPECT_EQ(plot.yTitle, "Flow, mL/min");
+    EXPECT_EQ(plot.yTitle, "Flow at 25 °C and 1 atm, mL/min");
     EXPECT_EQ(plot.x, (AxisRange{0, 30, 10}));
 }
 
@@ -65,12 +65,12 @@ TEST_F(MethodWindowModelTest, LabelsAndTitlesNameTheCalculatorsUnit) {
     EXPECT_EQ(controls.ControlText(kProgramColumn.outletPressureLabel),
               "Outlet pressure, absolute (bar)");
     EXPECT_EQ(controls.ComboItems(kQuantityCombo),
-              (std::vector<std::string>{"Flow, mL/min", "Average velocity, cm/s",
+              (std::vector<std::string>{"Flow at 25 °C and 1 atm, mL/min", "Average velocity, cm/s",
                                         "Inlet pressure, bar", "Holdup time, min"}));
     const std::vector<std::string> titles = controls.ColumnTitles(kFigureTable);
     ASSERT_EQ(titles.size(), 8u);
     EXPECT_EQ(titles[0], "Time\nmin");
-    EXPECT_EQ(titles[2], "Constant pressure\nFlow\nmL/min");
+    EXPECT_EQ(titles[2], "Constant pressure\nFlow at 25 °C and 1 atm\nmL/min");
     EXPECT_EQ(titles[5], "Constant flow\nInlet pressure\nbar");
     EXPECT_EQ(controls.ColumnTitles(kRampTable),
               (std::vector<std::string>{"Rate\n°C/min", "Final temperature\n°C", "Hold\nmin"}));

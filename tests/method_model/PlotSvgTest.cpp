@@ -95,6 +95,30 @@ TEST(PlotSvgTest, TheLegendLiesAboveThePlottingArea) {
     }
 }
 
+// The caption's lines lie under the plot's frame and its x title, inside the image; without a
+// caption the frame keeps the whole height.
+TEST(PlotSvgTest, TheCaptionLiesUnderThePlot) {
+    const std::string frameOpening = "<g stroke=\"#000000\" stroke-width=\"1\" fill=\"none\">\n";
+    PlotContent plot = TwoCurves(100, 197.9);
+    const double uncaptioned = RectAfter(PlotSvg(plot, ""), frameOpening).bottom;
+    plot.caption = {"Column: 30 m × 0.25 mm", "Program: 50 °C & more"};
+    const std::string svg = PlotSvg(plot, "");
+    const Box area = RectAfter(svg, frameOpening);
+    EXPECT_LT(area.bottom, uncaptioned);
+    const std::regex title("y=\"([0-9.]+)\" text-anchor=\"middle\">Time, min</text>");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(svg, match, title));
+    double above = std::stod(match[1]);
+    for (const std::string text : {"Column: 30 m × 0.25 mm", "Program: 50 °C &amp; more"}) {
+        const std::regex line("y=\"([0-9.]+)\" text-anchor=\"start\">" + text + "</text>");
+        ASSERT_TRUE(std::regex_search(svg, match, line)) << text;
+        const double baseline = std::stod(match[1]);
+        EXPECT_GT(baseline, above + 10) << text;
+        EXPECT_LE(baseline, 700) << text;
+        above = baseline;
+    }
+}
+
 // Texts from a language module are character data, whatever they hold.
 TEST(PlotSvgTest, TextsAreEscaped) {
     const PlotContent plot =

@@ -3,6 +3,7 @@
 #include <regex>
 
 #include "OpenMethodWindow.h"
+#include "method_model/MethodTexts.h"
 
 namespace ostrel::testing {
 namespace {
@@ -96,6 +97,43 @@ TEST_F(TranslationModelTest, TranslatesToHydrogenByLockOrBySpeedGain) {
 
     Type(kNewColumnEditor.filmBox, 0.5);  // another phase ratio
     EXPECT_EQ(Warning(), "The phase ratios differ by more than 1 %: elution order may change");
+}
+
+// The program's fastest ramp, 20 C/min, times the gain against the oven's rate: 120 C/min unless
+// set otherwise.
+TEST_F(TranslationModelTest, WarnsWhenTheGainAsksTheOvenForMoreThanItCanRamp) {
+    const std::string tooFast =
+        "Speed gain G = %1 needs a ramp of %2 °C/min; the oven heats at "
+        "most %3 °C/min";
+    const struct {
+        double gain;
+        double maxRate;
+        std::string expected;
+    } cases[] = {
+        {6, 120, ""},
+        {6.5, 120, FillPlaceholders(tooFast, {"6.5000", "130.00", "120"})},
+        {2, 35, FillPlaceholders(tooFast, {"2.0000", "40.00", "35"})},
+        {1.5, 35, ""},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.gain);
+        controls = InMemoryMethodControls();
+        Open();
+        WarningLimits limits;
+        limits.maxOvenRateCPerMin = test.maxRate;
+        model->SetWarningLimits(limits);
+        ShowPage(true);
+        Choose(kCriterionCombo, kSpeedGainCriterion);
+        Type(kCriterionValueBox, test.gain);
+        EXPECT_EQ(Warning(), test.expected);
+        EXPECT_EQ(Program().size(), 3u);  // the translation stands
+    }
+    // Beside the phase ratios' warning, on a line of its own.
+    Type(kNewColumnEditor.filmBox, 0.5);
+    EXPECT_EQ(Warning(), "The phase ratios differ by more than 1 %: elution order may change");
+    Type(kCriterionValueBox, 4);
+    EXPECT_EQ(Warning(), "The phase ratios differ by more than 1 %: elution order may change\n" +
+                             FillPlaceholders(tooFast, {"4.0000", "80.00", "35"}));
 }
 
 TEST_F(TranslationModelTest, FollowsEditsMadeWhileItWasHidden) {

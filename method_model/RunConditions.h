@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "flow/PressureUnit.h"
+#include "method/ColumnSetup.h"
+#include "method/TemperatureProgram.h"
+
+namespace ostrel {
+
+class MethodWindowControls;
+
+// What the window's figures were computed for: the column and carrier, the set points of both
+// control modes and the program.
+struct RunConditions {
+    ColumnSetup setup;
+    PressureUnit unit = PressureUnit::Kpa;
+    double inletGaugeDyn = 0;  // at constant pressure
+    double flowMlMin = 0;      // at constant flow
+    TemperatureProgram program;
+};
+
+// A line each, in the window's language: column, gas, outlet, constant pressure, constant flow,
+// program, and the conditions the flows are referred to. Files carry them beside the figures.
+std::vector<std::string> DescribeConditions(const MethodWindowControls& controls,
+                                            const RunConditions& conditions);
+
+// The lines joined with "; " into lines of at most maxCharacters characters where they fit; a
+// longer line stays whole.
+std::vector<std::string> JoinIntoLines(const std::vector<std::string>& lines,
+                                       std::size_t maxCharacters);
+
+// "Flow at 25 °C and 1 atm, mL/min": the flow as the window shows it, with what it refers to.
+std::string FlowTitle(const MethodWindowControls& controls);
+
+}  // namespace ostrel
