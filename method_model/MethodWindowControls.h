@@ -62,7 +62,8 @@ public:
     virtual std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                        const std::string& extension,
                                        const std::string& suggestedName) = 0;
-    // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file.
+    // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file,
+    // its caption's lines under it as the SVG file has them.
     virtual bool SavePlotImage(const std::string& path) = 0;
     virtual void ShowWarning(const std::string& text) = 0;
 

@@ -56,6 +56,14 @@ double ReadCellNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : NAN;
 }
 
+// A comment line of the CSV file: a line break from a language module's text would start a line
+// that reads as a row.
+std::string CsvComment(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return "# " + text + '\n';
+}
+
 }  // namespace
 
 MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
@@ -500,7 +508,7 @@ void MethodWindowModel::ShowMarkerValues() {
 
 std::string MethodWindowModel::TableCsv() const {
     std::string text;
-    for (const std::string& line : conditions) text += "# " + line + '\n';
+    for (const std::string& line : conditions) text += CsvComment(line);
     text += CsvLine(csvTitles);
     for (int row = 0; row < figures.RowCount(); ++row) {
         text += CsvLine(figures.RowCells(row));

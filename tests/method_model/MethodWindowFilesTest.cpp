@@ -87,6 +87,17 @@ TEST_F(MethodWindowFilesTest, TheConditionsAreThoseOfTheFiguresInTheFile) {
     EXPECT_EQ(LinesOf(model->TableCsv()).at(2), "# Column outlet: 20.0 psi, absolute");
 }
 
+// A line break in a language module's text stays inside its comment line.
+TEST_F(MethodWindowFilesTest, EveryConditionStaysOnItsCommentLine) {
+    controls.SetString(kGasCondition, "Carrier\ngas:\r\n%1");
+    Open();
+    const std::vector<std::string> lines = LinesOf(model->TableCsv());
+    ASSERT_GT(lines.size(), 8u);
+    EXPECT_EQ(lines[1], "# Carrier gas:  Helium");
+    for (std::size_t i = 0; i < 7; ++i) EXPECT_EQ(lines[i].rfind("# ", 0), 0u) << lines[i];
+    EXPECT_EQ(lines[7].rfind("\"Time, min\",", 0), 0u);
+}
+
 // The plot's file carries the same conditions under it, joined into lines that fit its width.
 TEST_F(MethodWindowFilesTest, ThePlotsCaptionCarriesTheConditions) {
     Open();
