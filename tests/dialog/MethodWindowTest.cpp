@@ -355,11 +355,11 @@ TEST_F(MethodWindowTest, TheFlowSaysWhatItIsReferredTo) {
     ASSERT_NE(window, nullptr);
     const QString header =
         window->Table()->model()->headerData(2, Qt::Horizontal, Qt::DisplayRole).toString();
-    EXPECT_EQ(header, "Постоянное давление\nПоток при 25 °C и 1 атм\nмл/мин");
+    EXPECT_EQ(header, "Постоянное давление\nВыходной поток при 25 °C и 1 атм\nмл/мин");
     auto* quantity = window->findChild<QComboBox*>(QString::number(method_ids::kQuantityCombo));
     ASSERT_NE(quantity, nullptr);
-    EXPECT_EQ(quantity->itemText(0), "Поток при 25 °C и 1 атм, мл/мин");
-    EXPECT_EQ(window->Plot()->Data().yTitle, "Поток при 25 °C и 1 атм, мл/мин");
+    EXPECT_EQ(quantity->itemText(0), "Выходной поток при 25 °C и 1 атм, мл/мин");
+    EXPECT_EQ(window->Plot()->Data().yTitle, "Выходной поток при 25 °C и 1 атм, мл/мин");
 }
 
 // Warnings appear beside the figures as the inputs ask too much, and go when they no longer do;
