@@ -93,7 +93,7 @@ void CalculatorController::StartUp() {
     // One atmosphere in the start unit, kPa.
     state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
     MoveSlider(ids::kOutletPressureSlider);
-    fields.Show();
+    ShowFields();
     FillGasList();
     controls.SetComboSelection(ids::kCarrierGasCombo, 0);
     SelectCarrierGas();
@@ -143,7 +143,7 @@ void CalculatorController::OnInletTemperatureChanged() {
     const EditSelection selection = controls.GetEditSelection(ids::kInletTemperatureEdit);
     state.inletFlowMlMin = ComputeInletFlow(state.Conditions(), state.inletPressureDyn);
     state.ConvertPressuresFromDyn(factor);
-    fields.Show();
+    ShowFields();
     RestoreSelection(ids::kInletTemperatureEdit, selection);
 }
 
@@ -180,7 +180,7 @@ void CalculatorController::OnSliderScroll(int sliderId) {
         state.*quantity->value = position * quantity->sliderStep;
         ApplyChange(*quantity);
     }
-    fields.Show();
+    ShowFields();
 }
 
 void CalculatorController::SelectPressureUnit(PressureUnit unit) {
@@ -197,7 +197,7 @@ void CalculatorController::SelectPressureUnit(PressureUnit unit) {
     SetPressureSliderRanges(KpaInUnit(kLowestInletPressureKpa, unit),
                             KpaInUnit(kHighestPressureKpa, unit));
     SetPressureLabels(PressureUnitNameId(unit));
-    fields.Show();
+    ShowFields();
 }
 
 void CalculatorController::SelectOutletMode(OutletMode mode) {
@@ -223,7 +223,7 @@ void CalculatorController::SelectOutletMode(OutletMode mode) {
     state.Recalculate();
     MoveSlider(ids::kAverageVelocitySlider);
     MoveSlider(ids::kOutletFlowSlider);
-    fields.Show();
+    ShowFields();
 }
 
 void CalculatorController::SelectCarrierGas() {
@@ -253,13 +253,14 @@ void CalculatorController::ApplyChange(const Quantity& quantity) {
         MoveSlider(quantity.sliderId);
     }
     const EditSelection selection = controls.GetEditSelection(quantity.editId);
-    Compute(quantity);
+    const bool met = Compute(quantity);
     for (const int sliderId : quantity.slidersSetAfterwards) {
         MoveSlider(sliderId);
     }
     state.sliderDriven = false;
-    fields.Show();
+    ShowFields();
     RestoreSelection(quantity.editId, selection);
+    ReportRequest(quantity.editId, met);
 }
 
 void CalculatorController::StepEditBySpin(int editId, int delta) {
@@ -270,24 +271,53 @@ void CalculatorController::StepEditBySpin(int editId, int delta) {
 
 void CalculatorController::StepBySpin(const Quantity& quantity, int delta) {
     state.*quantity.value -= delta * quantity.spinStep;
-    fields.Show();
+    ShowFields();
     // The stepped value enters at the precision its text shows, as if typed.
     fields.TakeAsTyped(quantity.editId);
     ApplyChange(quantity);
 }
 
-void CalculatorController::Compute(const Quantity& quantity) {
+bool CalculatorController::Compute(const Quantity& quantity) {
     switch (quantity.computation) {
         case Computation::Recalculate:
             state.Recalculate();
-            break;
+            return true;
         case Computation::FlowSolve:
-            SolveForFlow();
-            break;
+            return SolveForFlow();
         case Computation::VelocitySolve:
-            SolveForVelocity();
-            break;
+            return SolveForVelocity();
     }
+    return true;
+}
+
+// A balloon tip lasts as long as the text it reports on.
+void CalculatorController::ShowFields() {
+    fields.Show();
+    if (balloonEditId != 0 && fields.ShownText(balloonEditId) != balloonEditText) {
+        HideBalloonTip();
+    }
+}
+
+void CalculatorController::ReportRequest(int editId, bool met) {
+    if (met) {
+        if (editId == balloonEditId) HideBalloonTip();
+        return;
+    }
+    const int messageId =
+        editId == ids::kOutletFlowEdit ? ids::kUnmetFlowString : ids::kUnmetVelocityString;
+    const std::string message = controls.LoadString(messageId);
+    HideBalloonTip();
+    if (message.empty()) return;
+    controls.ShowBalloonTip(editId, controls.LoadString(ids::kUnmetRequestTitle), message);
+    balloonEditId = editId;
+    balloonEditText = fields.ShownText(editId);
+}
+
+void CalculatorController::HideBalloonTip() {
+    if (balloonEditId == 0) return;
+    controls.HideBalloonTip(balloonEditId);
+    balloonEditId = 0;
+    balloonEditText.clear();
 }
 
 void CalculatorController::MoveSlider(int sliderId) {
@@ -300,22 +330,27 @@ void CalculatorController::MoveSlider(int sliderId) {
 // The requested flow stays as typed; the inlet pressure is solved for it. A request that no
 // finite inlet pressure meets leaves the pressure the user had, so that correcting the request
 // or the column brings every result back.
-void CalculatorController::SolveForFlow() {
+bool CalculatorController::SolveForFlow() {
     const double factor = state.ConvertPressuresToDyn();
-    state.StoreFigures(
-        SolveFiguresForFlow(state.Conditions(), state.outletFlowMlMin, state.inletPressureDyn));
+    const ColumnFigures figures =
+        SolveFiguresForFlow(state.Conditions(), state.outletFlowMlMin, state.inletPressureDyn);
+    state.StoreFigures(figures);
     state.ConvertPressuresFromDyn(factor);
     state.ApplySplitRule();
+    return figures.requestMet;
 }
 
 // The requested velocity stays as typed; the solver starts from the outlet pressure. An unmet
 // request keeps the inlet pressure, as for a flow.
-void CalculatorController::SolveForVelocity() {
+bool CalculatorController::SolveForVelocity() {
     const double factor = state.ConvertPressuresToDyn();
-    state.StoreFigures(SolveFiguresForVelocity(state.Conditions(), state.averageVelocityCmS,
-                                               state.outletPressureDyn, state.inletPressureDyn));
+    const ColumnFigures figures =
+        SolveFiguresForVelocity(state.Conditions(), state.averageVelocityCmS,
+                                state.outletPressureDyn, state.inletPressureDyn);
+    state.StoreFigures(figures);
     state.ConvertPressuresFromDyn(factor);
     state.ApplySplitRule();
+    return figures.requestMet;
 }
 
 // Whichever split field the user edited last stays the input.
@@ -324,7 +359,7 @@ void CalculatorController::ApplySplitInput(bool splitRatioHeld, int editId) {
     const EditSelection selection = controls.GetEditSelection(editId);
     state.splitRatioHeld = splitRatioHeld;
     state.ApplySplitRule();
-    fields.Show();
+    ShowFields();
     RestoreSelection(editId, selection);
 }
 

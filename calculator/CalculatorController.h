@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "DialogControls.h"
 #include "FieldExchange.h"
 #include "OutletMode.h"
@@ -62,10 +64,14 @@ private:
     void ApplyChange(const Quantity& quantity);
     void StepEditBySpin(int editId, int delta);
     void StepBySpin(const Quantity& quantity, int delta);
-    void Compute(const Quantity& quantity);
+    // False when the requested flow or velocity could not be met.
+    bool Compute(const Quantity& quantity);
+    void ShowFields();
+    void ReportRequest(int editId, bool met);
+    void HideBalloonTip();
     void MoveSlider(int sliderId);
-    void SolveForFlow();
-    void SolveForVelocity();
+    bool SolveForFlow();
+    bool SolveForVelocity();
     void ApplySplitInput(bool splitRatioHeld, int editId);
     void RestoreSelection(int editId, EditSelection selection);
     void SetPressureSliderRanges(double lowestInletPressure, double highestPressure);
@@ -75,6 +81,9 @@ private:
     ColumnState& state;
     DialogControls& controls;
     FieldExchange fields;
+    // The edit whose unmet request a balloon tip reports (0: none), and the text it reports.
+    int balloonEditId = 0;
+    std::string balloonEditText;
 };
 
 }  // namespace ostrel

@@ -26,6 +26,10 @@ public:
     // Positions beyond the end of the text are limited to it.
     virtual void SetEditSelection(int editId, EditSelection selection) = 0;
     virtual void ScrollCaretIntoView(int editId) = 0;
+    // A balloon tip pointing at the edit, shown until hidden; hiding an edit without one does
+    // nothing.
+    virtual void ShowBalloonTip(int editId, const std::string& title, const std::string& text) = 0;
+    virtual void HideBalloonTip(int editId) = 0;
 
     // Sliders. A position outside the range is pinned to the nearer end.
     virtual void SetSliderRange(int sliderId, int minimum, int maximum) = 0;

@@ -134,7 +134,7 @@ void COstrelDlg::FocusFirstTabStop() {
 void COstrelDlg::OnSysCommand(int commandId) {
     const int command = commandId & kCommandMask;
     if (command == kAboutCommand) {
-        CAboutDlg about(resources, this);
+        CAboutDlg about(resources, ProductVersionText(), this);
         about.DoModal();
     } else if (command == kCloseCommand) {
         reject();

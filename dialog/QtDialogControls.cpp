@@ -10,6 +10,7 @@
 
 #include "ControlLabels.h"
 #include "resources/ResourceDocument.h"
+#include "widgets/BalloonTip.h"
 #include "widgets/BandSlider.h"
 #include "widgets/DropDownComboBox.h"
 
@@ -74,6 +75,18 @@ void QtDialogControls::SetEditSelection(int editId, EditSelection selection) {
 // A line edit scrolls its cursor into view whenever it repaints.
 void QtDialogControls::ScrollCaretIntoView(int editId) {
     if (auto* edit = Find<QLineEdit>(editId)) edit->update();
+}
+
+void QtDialogControls::ShowBalloonTip(int editId, const std::string& title,
+                                      const std::string& text) {
+    auto* edit = Find<QLineEdit>(editId);
+    if (!edit) return;
+    if (!balloonTip) balloonTip = new BalloonTip(edit->window());
+    balloonTip->ShowAt(edit, ToQString(title), ToQString(text));
+}
+
+void QtDialogControls::HideBalloonTip(int editId) {
+    if (balloonTip && balloonTip->Anchor() == Find<QLineEdit>(editId)) balloonTip->hide();
 }
 
 void QtDialogControls::SetSliderRange(int sliderId, int minimum, int maximum) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <map>
 
 #include "calculator/DialogControls.h"
+#include "widgets/BalloonTip.h"
 
 class QWidget;
 
@@ -22,6 +24,8 @@ public:
     EditSelection GetEditSelection(int editId) const override;
     void SetEditSelection(int editId, EditSelection selection) override;
     void ScrollCaretIntoView(int editId) override;
+    void ShowBalloonTip(int editId, const std::string& title, const std::string& text) override;
+    void HideBalloonTip(int editId) override;
 
     void SetSliderRange(int sliderId, int minimum, int maximum) override;
     int GetSliderPosition(int sliderId) const override;
@@ -48,6 +52,8 @@ private:
 
     const std::map<int, QWidget*>& controls;
     const ResourceDocument& resources;
+    // Made at the first tip; the window owns it.
+    QPointer<BalloonTip> balloonTip;
 };
 
 }  // namespace ostrel

@@ -30,20 +30,21 @@ ColumnFigures ComputeColumnFigures(const ColumnConditions& column, double inletG
 // request in the last bits.
 ColumnFigures SolveFiguresForFlow(const ColumnConditions& column, double outletFlowMlMin,
                                   double keptGaugeDyn) {
-    const double inletGaugeDyn =
-        FiniteOr(SolveInletPressureForFlow(column, outletFlowMlMin), keptGaugeDyn);
-    ColumnFigures figures = ComputeColumnFigures(column, inletGaugeDyn);
+    const double solvedGaugeDyn = SolveInletPressureForFlow(column, outletFlowMlMin);
+    ColumnFigures figures = ComputeColumnFigures(column, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
     figures.outletFlowMlMin = outletFlowMlMin;
+    figures.requestMet = std::isfinite(solvedGaugeDyn);
     return figures;
 }
 
 // The holdup time is the requested velocity's, the flows are the solved pressure's.
 ColumnFigures SolveFiguresForVelocity(const ColumnConditions& column, double averageVelocityCmS,
                                       double startGaugeDyn, double keptGaugeDyn) {
-    const double inletGaugeDyn = FiniteOr(
-        SolveInletPressureForVelocity(column, averageVelocityCmS, startGaugeDyn), keptGaugeDyn);
-    ColumnFigures figures = ComputeColumnFigures(column, inletGaugeDyn);
+    const double solvedGaugeDyn =
+        SolveInletPressureForVelocity(column, averageVelocityCmS, startGaugeDyn);
+    ColumnFigures figures = ComputeColumnFigures(column, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
     figures.averageVelocityCmS = averageVelocityCmS;
+    figures.requestMet = std::isfinite(solvedGaugeDyn);
     figures.holdupTimeMin = ComputeHoldupTime(column, averageVelocityCmS);
     return figures;
 }

@@ -13,6 +13,8 @@ struct ColumnFigures {
     double averageVelocityCmS = 0;
     double holdupTimeMin = 0;
     double inletFlowMlMin = 0;
+    // False when no finite inlet pressure gives the requested flow or velocity.
+    bool requestMet = true;
 };
 
 ColumnFigures ComputeColumnFigures(const ColumnConditions& column, double inletGaugeDyn);

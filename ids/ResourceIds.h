@@ -73,6 +73,8 @@ inline constexpr int kAboutDialog = 100;
 inline constexpr int kAboutMenuString = 101;
 inline constexpr int kMainDialog = 102;
 inline constexpr int kAppIcon = 128;
+// The About box's line with the program's name and version.
+inline constexpr int kAboutVersionText = 1064;
 
 // Strings of the language rules and the language button.
 inline constexpr int kRestartMessageString = 118;
@@ -85,5 +87,12 @@ inline constexpr int kBarNameString = 123;
 inline constexpr int kInletPressureLabelFormat = 124;
 inline constexpr int kOutletPressureLabelFormat = 125;
 inline constexpr int kKgfPerCm2NameString = 126;
+
+// The balloon tip of a flow or velocity that no inlet pressure gives.
+inline constexpr int kUnmetRequestTitle = 140;
+inline constexpr int kUnmetFlowString = 141;
+inline constexpr int kUnmetVelocityString = 142;
+// The About box's version line; "%s" takes the product version.
+inline constexpr int kAboutVersionFormat = 143;
 
 }  // namespace ostrel::ids

@@ -16,8 +16,12 @@ constexpr std::uint16_t kEnglish = 1033;
 constexpr std::uint16_t kRussian = 1049;
 constexpr WPARAM kCommandMask = 0xFFF0;
 
-INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM) {
+// lParam of WM_INITDIALOG: the version line, empty to keep the template's.
+INT_PTR CALLBACK AboutProc(HWND about, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        const auto& versionLine = *reinterpret_cast<const std::wstring*>(lParam);
+        if (!versionLine.empty())
+            SetDlgItemTextW(about, ids::kAboutVersionText, versionLine.c_str());
         // The template has no position of its own: Windows would put it at the owner's corner.
         CentreOverOwner(about);
         return TRUE;
@@ -133,6 +137,16 @@ void COstrelDlg::SetCaptionVersion() {
     SetWindowTextW(window, (caption + L"  " + ToWide(version)).c_str());
 }
 
+// The format comes from the resources, possibly a language module: only its first "%s" is
+// replaced, nothing in it is a printf format.
+std::string COstrelDlg::AboutVersionLine() const {
+    const std::string version = ProductVersionText();
+    std::string line = controls->LoadString(ids::kAboutVersionFormat);
+    const std::size_t at = line.find("%s");
+    if (version.empty() || at == std::string::npos) return {};
+    return line.replace(at, 2, version);
+}
+
 void COstrelDlg::LabelLanguageButton() {
     const std::uint16_t language = languages.CurrentLanguage();
     if (language == kEnglish) {
@@ -216,7 +230,9 @@ void COstrelDlg::OnHScroll(HWND sender) {
 
 bool COstrelDlg::OnSysCommand(WPARAM commandId) {
     if ((commandId & kCommandMask) != kAboutCommand) return false;  // the default processing
-    DialogBoxParamW(resources, MAKEINTRESOURCEW(ids::kAboutDialog), window, AboutProc, 0);
+    const std::wstring versionLine = ToWide(AboutVersionLine());
+    DialogBoxParamW(resources, MAKEINTRESOURCEW(ids::kAboutDialog), window, AboutProc,
+                    reinterpret_cast<LPARAM>(&versionLine));
     return true;
 }
 

@@ -55,6 +55,8 @@ private:
     BOOL OnInitDialog();
     void AddAboutItem();
     void SetCaptionVersion();
+    // "Ostrel, version a.b.c.d" in the current language; empty when the version cannot be read.
+    std::string AboutVersionLine() const;
     void LabelLanguageButton();
     void CenterOnScreen();
     void OnCommand(WPARAM wParam);

@@ -5,7 +5,7 @@
 namespace ostrel::win32 {
 
 Win32Controls::Win32Controls(HWND dialog, HINSTANCE resources)
-    : dialog(dialog), resources(resources) {}
+    : dialog(dialog), resources(resources), balloonTip(dialog) {}
 
 LRESULT Win32Controls::Send(int controlId, UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendDlgItemMessageW(dialog, controlId, message, wParam, lParam);
@@ -38,6 +38,14 @@ void Win32Controls::SetEditSelection(int editId, EditSelection selection) {
 
 void Win32Controls::ScrollCaretIntoView(int editId) {
     Send(editId, EM_SCROLLCARET);
+}
+
+void Win32Controls::ShowBalloonTip(int editId, const std::string& title, const std::string& text) {
+    balloonTip.Show(GetDlgItem(dialog, editId), ToWide(title), ToWide(text));
+}
+
+void Win32Controls::HideBalloonTip(int editId) {
+    balloonTip.Hide(GetDlgItem(dialog, editId));
 }
 
 void Win32Controls::SetSliderRange(int sliderId, int minimum, int maximum) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditBalloonTip.h"
 #include "Win32Api.h"
 #include "calculator/DialogControls.h"
 
@@ -20,6 +21,8 @@ public:
     EditSelection GetEditSelection(int editId) const override;
     void SetEditSelection(int editId, EditSelection selection) override;
     void ScrollCaretIntoView(int editId) override;
+    void ShowBalloonTip(int editId, const std::string& title, const std::string& text) override;
+    void HideBalloonTip(int editId) override;
 
     void SetSliderRange(int sliderId, int minimum, int maximum) override;
     int GetSliderPosition(int sliderId) const override;
@@ -59,6 +62,7 @@ private:
     HWND dialog;
     HINSTANCE resources;
     int writing = 0;
+    EditBalloonTip balloonTip;
 };
 
 }  // namespace ostrel::win32

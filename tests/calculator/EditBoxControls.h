@@ -23,6 +23,8 @@ public:
     EditSelection GetEditSelection(int) const override { return {}; }
     void SetEditSelection(int, EditSelection) override {}
     void ScrollCaretIntoView(int) override {}
+    void ShowBalloonTip(int, const std::string&, const std::string&) override {}
+    void HideBalloonTip(int) override {}
     void SetSliderRange(int, int, int) override {}
     int GetSliderPosition(int) const override { return 0; }
     void SetSliderPosition(int, int) override {}

@@ -18,6 +18,8 @@
 namespace ostrel {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 ResourceDocument EnglishDocument() {
     QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
@@ -241,8 +243,58 @@ TEST_F(WindowBehaviourTest, TheWindowKeepsTheResourcesItWasOpenedOn) {
     EXPECT_EQ(Control<QLabel>(1037)->text(), inletLabel);
 }
 
+// The About box the window opens: the text of its version line.
+QString AboutVersionLineOf(COstrelDlg& window) {
+    QString line;
+    QTimer::singleShot(0, [&line] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) return;
+        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("1064"))) line = label->text();
+        modal->close();
+    });
+    window.OnSysCommand(16);
+    return line;
+}
+
+TEST_F(WindowBehaviourTest, AboutBoxNamesTheVersionTheCaptionNames) {
+    const ResourceDocument english = EnglishDocument();
+    const struct {
+        const ResourceDocument* resources;
+        std::array<int, 4> numbers;
+        bool hasProductVersion;
+        QString line;
+        QString caption;
+    } cases[] = {
+        {&english,
+         {1, 1, 0, 1},
+         true,
+         u"Ostrel, version\u00a01.1.0.1"_s,
+         u"Pressure and Flow Calculator  1.1.0.1"_s},
+        {&english,
+         {2, 0, 3, 4},
+         true,
+         u"Ostrel, version\u00a02.0.3.4"_s,
+         u"Pressure and Flow Calculator  2.0.3.4"_s},
+        {nullptr,
+         {1, 1, 0, 1},
+         true,
+         u"Ostrel, версия\u00a01.1.0.1"_s,
+         u"Калькулятор давления и потока  1.1.0.1"_s},
+        {nullptr, {0, 0, 0, 0}, false, u"Ostrel"_s, u"Калькулятор давления и потока"_s},
+    };
+    for (const auto& c : cases) {
+        VersionRecord version;
+        version.productVersion = c.numbers;
+        version.hasProductVersion = c.hasProductVersion;
+        const ResourceDocument& resources = c.resources ? *c.resources : BuiltInDocument();
+        COstrelDlg window(resources, version, chooser);
+        EXPECT_EQ(window.windowTitle(), c.caption);
+        EXPECT_EQ(AboutVersionLineOf(window), c.line);
+    }
+}
+
 TEST_F(WindowBehaviourTest, AboutBoxClosesWithOkAndEscape) {
-    CAboutDlg about(BuiltInDocument(), dialog.get());
+    CAboutDlg about(BuiltInDocument(), dialog->ProductVersionText(), dialog.get());
     for (const auto& close : std::vector<std::function<void()>>{
              [&] { QTest::mouseClick(about.findChild<QPushButton*>("1"), Qt::LeftButton); },
              [&] { QTest::keyClick(&about, Qt::Key_Escape); }}) {
@@ -259,7 +311,7 @@ TEST_F(WindowBehaviourTest, ResourcesWithoutTheTemplateOpenNoWindow) {
     COstrelDlg window(*empty, BuiltInDocument().Version(), chooser);
     EXPECT_EQ(window.DoModal(), -1);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(CAboutDlg(*empty).DoModal(), -1);
+    EXPECT_EQ(CAboutDlg(*empty, QStringLiteral("1.2.3.4")).DoModal(), -1);
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ TEST_P(ColumnFiguresTest, AtAPressureAreTheFlowModelsFigures) {
 TEST_P(ColumnFiguresTest, ForAFlowKeepTheRequestAndGiveItsPressure) {
     const ColumnCase& c = GetParam();
     const ColumnFigures figures = SolveFiguresForFlow(c.column, c.flowMlMin, kNaN);
+    EXPECT_TRUE(figures.requestMet);
     EXPECT_EQ(figures.inletGaugeDyn, SolveInletPressureForFlow(c.column, c.flowMlMin));
     EXPECT_NEAR(ComputeOutletFlow(c.column, figures.inletGaugeDyn), c.flowMlMin,
                 c.flowMlMin * 1e-12);
@@ -91,6 +92,7 @@ TEST_P(ColumnFiguresTest, ForAVelocityKeepTheRequestAndItsHoldupTime) {
     const ColumnCase& c = GetParam();
     const double start = c.column.outletAbsDyn;
     const ColumnFigures figures = SolveFiguresForVelocity(c.column, c.velocityCmS, start, kNaN);
+    EXPECT_TRUE(figures.requestMet);
     EXPECT_EQ(figures.inletGaugeDyn, SolveInletPressureForVelocity(c.column, c.velocityCmS, start));
     EXPECT_NEAR(ComputeAverageVelocity(c.column, figures.inletGaugeDyn), c.velocityCmS,
                 c.velocityCmS * 1e-9);
@@ -142,6 +144,7 @@ TEST_P(UnmetRequestTest, KeepsTheGivenPressure) {
         expected.holdupTimeMin = ComputeHoldupTime(column, c.request);
     }
     EXPECT_EQ(figures.inletGaugeDyn, kKept);
+    EXPECT_FALSE(figures.requestMet);
     ExpectSameFigures(figures, expected);
 }
 
@@ -152,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, UnmetRequestTest, ::testing::ValuesIn(kUnmetR
 TEST(UnmetRequestWithoutAKeptPressure, LeavesThePressureNotANumber) {
     const ColumnConditions column = Column(0, 3000, 0.25, 0.25, 100, 0, kStandardAtmosphereDyn);
     const ColumnFigures figures = SolveFiguresForFlow(column, -5, kNaN);
+    EXPECT_FALSE(figures.requestMet);
     EXPECT_TRUE(std::isnan(figures.inletGaugeDyn));
     EXPECT_TRUE(std::isnan(figures.averageVelocityCmS));
     EXPECT_TRUE(std::isnan(figures.inletFlowMlMin));

@@ -176,7 +176,11 @@ TEST(BuiltInDocument, AboutBox) {
     EXPECT_EQ(icon.kind, "icon");
     EXPECT_EQ(icon.text, "128");
     EXPECT_EQ((std::array{icon.x, icon.y, icon.w, icon.h}), (std::array{14, 14, 21, 20}));
-    EXPECT_EQ(about->controls[1].text, QStringLiteral("Ostrel, версия") + QChar(0x00A0) + "1.0");
+    // The window writes the version line from the version resource; the template names no version.
+    EXPECT_EQ(about->controls[1].id, 1064);
+    EXPECT_EQ(about->controls[1].text, QStringLiteral("Ostrel"));
+    EXPECT_EQ(BuiltInDocument().String(143),
+              QStringLiteral("Ostrel, версия") + QChar(0x00A0) + "%s");
     EXPECT_TRUE(about->controls[1].HasStyle("SS_NOPREFIX"));
     EXPECT_EQ(about->controls[2].y, 26);
     const ControlTemplate& ok = about->controls[3];

@@ -26,6 +26,13 @@ const std::map<int, std::string>& RussianStrings() {
         {124, "Давление на входе в колонку, избыточное (%s)"},
         {125, "Давление на выходе из колонки, абсолютное (%s)"},
         {126, "кгс/см²"},
+        {140, "Недостижимо"},
+        {141,
+         "Ни при каком давлении на входе нет такого выходного потока; остальные величины — "
+         "для показанного давления на входе."},
+        {142,
+         "Ни при каком давлении на входе нет такой средней скорости; остальные величины — "
+         "для показанного давления на входе."},
     };
     return strings;
 }
@@ -127,6 +134,15 @@ void InMemoryControls::ScrollCaretIntoView(int editId) {
     Edit& edit = edits[editId];
     ++edit.caretScrolls;
     edit.selectionAtScroll = GetEditSelection(editId);
+}
+
+void InMemoryControls::ShowBalloonTip(int editId, const std::string& title,
+                                      const std::string& text) {
+    balloonTips[editId] = {title, text};
+}
+
+void InMemoryControls::HideBalloonTip(int editId) {
+    balloonTips.erase(editId);
 }
 
 void InMemoryControls::SetSliderRange(int sliderId, int minimum, int maximum) {
@@ -252,6 +268,12 @@ int InMemoryControls::CaretScrollCount(int editId) const {
 EditSelection InMemoryControls::SelectionAtLastCaretScroll(int editId) const {
     const auto found = edits.find(editId);
     return found == edits.end() ? EditSelection() : found->second.selectionAtScroll;
+}
+
+std::optional<BalloonTip> InMemoryControls::ShownBalloonTip(int editId) const {
+    const auto found = balloonTips.find(editId);
+    if (found == balloonTips.end()) return std::nullopt;
+    return found->second;
 }
 
 void InMemoryControls::TypeText(int editId, std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -9,6 +10,12 @@
 #include "calculator/DialogControls.h"
 
 namespace ostrel {
+
+struct BalloonTip {
+    std::string title;
+    std::string text;
+    bool operator==(const BalloonTip&) const = default;
+};
 
 struct SliderRange {
     int minimum = 0;
@@ -35,6 +42,8 @@ public:
     EditSelection GetEditSelection(int editId) const override;
     void SetEditSelection(int editId, EditSelection selection) override;
     void ScrollCaretIntoView(int editId) override;
+    void ShowBalloonTip(int editId, const std::string& title, const std::string& text) override;
+    void HideBalloonTip(int editId) override;
 
     void SetSliderRange(int sliderId, int minimum, int maximum) override;
     int GetSliderPosition(int sliderId) const override;
@@ -70,6 +79,8 @@ public:
     // How often the edit's caret was scrolled into view, and its selection at the last time.
     int CaretScrollCount(int editId) const;
     EditSelection SelectionAtLastCaretScroll(int editId) const;
+    // The balloon tip shown at the edit; none when hidden.
+    std::optional<BalloonTip> ShownBalloonTip(int editId) const;
 
     // What the user does; the test then runs the handler the window would run.
     // Replaces the selection (or inserts at the caret) and puts the caret after the new text.
@@ -103,6 +114,7 @@ private:
     std::map<int, Edit> edits;
     std::map<int, Slider> sliders;
     std::map<int, Combo> combos;
+    std::map<int, BalloonTip> balloonTips;
     std::set<int> disabledControls;
     std::set<int> checkedRadios;
     std::map<int, std::string> controlTexts;

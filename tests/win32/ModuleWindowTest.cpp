@@ -93,14 +93,16 @@ TEST_F(ModuleWindowTest, SystemMenuOffersTheAboutBoxUnderTheModulesString101) {
               static_cast<UINT>(MF_SEPARATOR));
 }
 
-TEST_F(ModuleWindowTest, AboutItemShowsTheModulesAboutBox) {
+TEST_F(ModuleWindowTest, AboutItemShowsTheModulesAboutBoxWithTheProductVersion) {
     seen = AboutBox{};
     seen.owner = dialog->Window();
     ASSERT_NE(SetTimer(nullptr, 0, kPollMilliseconds, ReadAndCloseAboutBox), 0u);
     SendMessageW(dialog->Window(), WM_SYSCOMMAND, COstrelDlg::kAboutCommand, 0);
     EXPECT_EQ(seen.caption, "About Ostrel");
-    EXPECT_EQ(seen.texts,
-              (std::vector<std::string>{"Ostrel, version\u00A01.0", "Copyright (C) 2026", "OK"}));
+    // The version the executable's version resource and the caption carry.
+    EXPECT_EQ(seen.texts, (std::vector<std::string>{"Ostrel, version\u00A0" OSTREL_PROJECT_VERSION,
+                                                    "Copyright (C) 2026", "OK"}));
+    EXPECT_TRUE(WindowText(dialog->Window()).ends_with("  " OSTREL_PROJECT_VERSION));
     EXPECT_FALSE(dialog->HasEnded());
 }
 
