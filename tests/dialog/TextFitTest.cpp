@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -80,23 +81,64 @@ void CheckButton(const QPushButton& button, QStringList& misfits) {
     }
 }
 
-void CheckCombo(const QComboBox& combo, QStringList& misfits) {
+// The pixels where two renderings of a widget differ.
+QRect DifferingPixels(const QImage& one, const QImage& other) {
+    QRect found;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// The ink of item index as the closed list renders it: the pixels its text changes.
+QRect ItemInk(QComboBox& combo, int index) {
+    const QString text = combo.itemText(index);
+    combo.setCurrentIndex(index);
+    const QImage shown = combo.grab().toImage();
+    combo.setItemText(index, QString());
+    const QImage blank = combo.grab().toImage();
+    combo.setItemText(index, text);
+    return DifferingPixels(shown, blank);
+}
+
+// What the closed list shows of each item, as rendered: the ink must lie left of the arrow inside
+// the edit field, and be as wide as in a list wide enough for it, else part of it is clipped.
+void CheckCombo(QComboBox& combo, QStringList& misfits) {
     QStyleOptionComboBox option;
     option.initFrom(&combo);
     option.rect = combo.rect();
     option.frame = true;
-    const int room =
-        combo.style()
-            ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo)
-            .width();
+    const QStyle& style = *combo.style();
+    QRect room =
+        style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
+    const QRect arrow =
+        style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &combo);
+    room.setRight(std::min(room.right(), arrow.left() - 1));
+    // The rendering counts device pixels.
+    const qreal ratio = combo.devicePixelRatioF();
+    room = QRectF(room.topLeft() * ratio, room.size() * ratio).toAlignedRect();
+    const QSignalBlocker blocker(combo);
+    const int current = combo.currentIndex();
+    const QSize size = combo.size();
     for (int i = 0; i < combo.count(); ++i) {
-        if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > room) {
+        const QRect ink = ItemInk(combo, i);
+        combo.resize(size.width() * 3, size.height());
+        const QRect wholeInk = ItemInk(combo, i);
+        combo.resize(size);
+        if (!room.contains(ink) || ink.width() < wholeInk.width()) {
             misfits << Describe(combo, combo.itemText(i),
-                                QStringLiteral("%1 px of text in %2")
-                                    .arg(combo.fontMetrics().horizontalAdvance(combo.itemText(i)))
-                                    .arg(room));
+                                QStringLiteral("ink x %1-%2 (%3 of %4 px) in x %5-%6")
+                                    .arg(ink.left())
+                                    .arg(ink.right())
+                                    .arg(ink.width())
+                                    .arg(wholeInk.width())
+                                    .arg(room.left())
+                                    .arg(room.right()));
         }
     }
+    combo.setCurrentIndex(current);
 }
 
 int EditRoom(const QLineEdit& edit) {
