@@ -53,6 +53,60 @@ void CheckStatic(const StaticText& label, QStringList& misfits) {
     }
 }
 
+// The pixels where two renderings of a widget differ.
+QRect DifferingPixels(const QImage& one, const QImage& other) {
+    QRect found;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y)) found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}
+
+// The ink of a label as rendered at size: the pixels its text changes.
+QRect LabelInk(StaticText& label, const QSize& size) {
+    const QSize shownSize = label.size();
+    const QString text = label.text();
+    label.resize(size);
+    const QImage shown = label.grab().toImage();
+    label.setText(QString());
+    const QImage blank = label.grab().toImage();
+    label.setText(text);
+    label.resize(shownSize);
+    return DifferingPixels(shown, blank);
+}
+
+// What a user sees of a label: all its ink (a label taller than needed draws no more), and none
+// of it under another control.
+void CheckLabelInk(StaticText& label, QStringList& misfits) {
+    if (label.text().isEmpty() || !label.isVisible()) return;
+    const QRect ink = LabelInk(label, label.size());
+    const QRect wholeInk =
+        LabelInk(label, label.size() + QSize(0, 4 * label.fontMetrics().lineSpacing()));
+    if (ink.size() != wholeInk.size()) {
+        misfits << Describe(label, label.text(),
+                            QStringLiteral("ink %1x%2 px of %3x%4")
+                                .arg(ink.width())
+                                .arg(ink.height())
+                                .arg(wholeInk.width())
+                                .arg(wholeInk.height()));
+    }
+    const qreal ratio = label.devicePixelRatioF();
+    const QRect inkInParent =
+        QRectF(QPointF(ink.topLeft()) / ratio + label.pos(), QSizeF(ink.size()) / ratio)
+            .toAlignedRect();
+    for (QWidget* sibling :
+         label.parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (sibling == &label || !sibling->isVisible() || qobject_cast<QGroupBox*>(sibling)) {
+            continue;
+        }
+        if (sibling->geometry().intersects(inkInParent)) {
+            misfits << Describe(label, label.text(), "ink under " + sibling->objectName());
+        }
+    }
+}
+
 void CheckRadio(const QRadioButton& radio, QStringList& misfits) {
     QStyleOptionButton option;
     option.initFrom(&radio);
@@ -79,17 +133,6 @@ void CheckButton(const QPushButton& button, QStringList& misfits) {
     if (button.fontMetrics().horizontalAdvance(button.text()) + margin > button.width()) {
         misfits << Describe(button, button.text(), "wider than the button");
     }
-}
-
-// The pixels where two renderings of a widget differ.
-QRect DifferingPixels(const QImage& one, const QImage& other) {
-    QRect found;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            if (one.pixel(x, y) != other.pixel(x, y)) found |= QRect(x, y, 1, 1);
-        }
-    }
-    return found;
 }
 
 // The ink of item index as the closed list renders it: the pixels its text changes.
@@ -197,7 +240,10 @@ protected:
     QStringList ControlMisfits() {
         QStringList misfits;
         for (QWidget* widget : dialog->findChildren<QWidget*>()) {
-            if (auto* label = qobject_cast<StaticText*>(widget)) CheckStatic(*label, misfits);
+            if (auto* label = qobject_cast<StaticText*>(widget)) {
+                CheckStatic(*label, misfits);
+                CheckLabelInk(*label, misfits);
+            }
             if (auto* radio = qobject_cast<QRadioButton*>(widget)) CheckRadio(*radio, misfits);
             if (auto* box = qobject_cast<QGroupBox*>(widget)) CheckGroupTitle(*box, misfits);
             if (auto* button = qobject_cast<QPushButton*>(widget)) CheckButton(*button, misfits);
