@@ -15,12 +15,16 @@ struct IntegrationControl {
     double relativeTolerance = 1e-8;
     State2 absoluteTolerance{};
     int maxSteps = 100000;
+    // First step to try; 0 for a millionth of the span.
+    double initialStep = 0;
 };
 
 struct IntegrationResult {
     double x = 0;
     State2 y{};
     bool reachedEnd = false;
+    // The step the error control would take next: a good first step for a continuation.
+    double nextStep = 0;
 };
 
 namespace detail {
@@ -48,7 +52,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
                                     const IntegrationControl& control, Stop&& stop) {
     using detail::Combine;
     const double span = x1 - x0;
-    double h = span * 1e-6;
+    double h = control.initialStep > 0 ? std::min(control.initialStep, span) : span * 1e-6;
     double x = x0;
     State2 y = y0;
     State2 k1 = f(x, y);
@@ -87,7 +91,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
         if (!std::isfinite(norm)) {
             h /= 10;
             if (h < span * 1e-15) {
-                return {x, y, false};
+                return {x, y, false, h};
             }
             continue;
         }
@@ -97,18 +101,18 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             y = next;
             k1 = k7;
             if (last) {
-                return {x1, y, true};
+                return {x1, y, true, h * factor};
             }
             if (stop(x, y)) {
-                return {x, y, false};
+                return {x, y, false, h * factor};
             }
         }
         h *= factor;
         if (h < span * 1e-15) {
-            return {x, y, false};
+            return {x, y, false, h};
         }
     }
-    return {x, y, false};
+    return {x, y, false, h};
 }
 
 }  // namespace ostrel

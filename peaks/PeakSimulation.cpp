@@ -7,20 +7,33 @@
 #include "CarrierSchedule.h"
 #include "GasDiffusion.h"
 #include "PlateHeight.h"
+#include "RetentionFactor.h"
 #include "flow/FlowEquations.h"
+#include "method/TemperatureProgram.h"
 
-// The compound's position z (cm) is the variable of integration: the state is the time t (s)
-// at which it reaches z and its band's time variance w (s^2) at its local speed. With
-// r = 1/u_s the inverse solute velocity, dt/dz = r and dw/dz = H r^2 + 2 w dr/dt: the band
-// grows with the plate height and narrows as the compound speeds up in time (the temperature
-// rises, k falls); its speeding up along the column (decompression) leaves w unchanged.
+// Time t (s) is the variable of integration, one stretch of the oven program at a time, so
+// that no step crosses a change of course. The state is the compound's holdup fraction xi (the
+// share of the column's holdup time that lies behind it: 0 at the inlet, 1 at the outlet) and
+// its band's time variance w (s^2) at its local speed, scaled. With r = 1/u_s the inverse
+// solute velocity at position z: dxi/dt = 1 / (tM (1 + k)) plus the drift of the pressure
+// profile, and dw/dt = H r + 2 w (dr/dt)/r at fixed z: the band grows with the plate height and
+// narrows as the compound speeds up in time (the temperature rises, k falls); its speeding up
+// along the column (decompression) leaves w unchanged. Unlike z, xi moves at a finite rate up
+// to a vacuum outlet, and at a constant inlet pressure its rate does not depend on position.
+// r = g(t) p(z, t) with g = (1 + k) eta / (pi^2 - po^2) times constants; w falls with g^2 by
+// many decades during a ramp, so the state holds q = w (g0 / g)^2 instead, which only grows
+// smoothly: dq/dt = H r (g0 / g)^2 + 2 q (dp/dt)/p at fixed z.
 namespace ostrel {
 
 namespace {
 
-// Step of the forward difference of r in time, s: far below any change of the program and far
-// above rounding of the time.
+// Step of the differences in time, s: far below any change of the program and far above
+// rounding of the time.
 constexpr double kTimeStepS = 1e-3;
+
+// The lowest pressure, as a share of the inlet's, at which the band is evaluated. At a vacuum
+// outlet the band's growth in time tends to a finite limit that this pressure reaches to 1e-6.
+constexpr double kLowestPressureShare = 1e-6;
 
 struct Column {
     double lengthCm = 0;
@@ -38,13 +51,19 @@ Column ColumnOf(const ColumnSetup& setup) {
     return column;
 }
 
-// The local carrier at z and the compound's motion there.
-struct LocalMotion {
-    double inverseSoluteVelocity = 0;  // s/cm
-    double carrierVelocityCmS = 0;
-    double pressureDyn = 0;
+// The carrier at one moment and the compound's retention factor then.
+struct Moment {
+    FlowState flow;
     double retentionFactor = 0;
-    double tempC = 0;
+    double squareDifference = 0;  // pi^2 - po^2
+    double cubeDifference = 0;    // pi^3 - po^3
+};
+
+// The compound at one place and moment.
+struct LocalMotion {
+    double pressureDyn = 0;
+    double carrierVelocityCmS = 0;
+    double inverseSoluteVelocity = 0;  // s/cm
 };
 
 class Migration {
@@ -55,54 +74,97 @@ public:
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
         }
+        initialBandScale = BandScaleAt(MomentAt(0));
     }
 
     bool HasWidth() const { return fullerCoefficient.has_value(); }
 
-    LocalMotion MotionAt(double zCm, double timeS) const {
-        const FlowState state = FlowStateAt(run, timeS / kSecondsPerMinute);
-        const double inletSquared = state.inletAbsDyn * state.inletAbsDyn;
-        const double squareDifference = inletSquared - state.outletAbsDyn * state.outletAbsDyn;
-        LocalMotion motion;
-        motion.tempC = state.tempC;
-        motion.pressureDyn =
-            std::sqrt(std::max(inletSquared - zCm / column.lengthCm * squareDifference, 0.0));
-        motion.carrierVelocityCmS =
-            column.radiusCm * column.radiusCm * squareDifference /
-            (16 * state.viscosityPoise * column.lengthCm * motion.pressureDyn);
-        motion.retentionFactor = RetentionFactor(retention, column.filmRatio, state.tempC);
-        motion.inverseSoluteVelocity = (1 + motion.retentionFactor) / motion.carrierVelocityCmS;
-        return motion;
+    // The rates of xi and w at timeS within a stretch of the program that ends at endS.
+    State2 RatesInTime(double timeS, const State2& state, double endS) const {
+        const double stepS = timeS + kTimeStepS <= endS ? kTimeStepS : -kTimeStepS;
+        const Moment now = MomentAt(timeS);
+        const Moment next = MomentAt(timeS + stepS);
+        const double pressure = PressureAtFraction(now, state[0]);
+        const double lengthShare =
+            (Square(now.flow.inletAbsDyn) - Square(pressure)) / now.squareDifference;
+        const double nextPressure = PressureAtLengthShare(next, lengthShare);
+        const double drift =
+            (FractionAtPressure(next, nextPressure) - FractionAtPressure(now, pressure)) / stepS;
+        const double transport = 3 * Square(column.radiusCm * now.squareDifference) /
+                                 (32 * now.flow.viscosityPoise * Square(column.lengthCm) *
+                                  now.cubeDifference * (1 + now.retentionFactor));
+        if (!HasWidth()) {
+            return {transport + drift, 0};
+        }
+        const LocalMotion here = MotionAt(now, pressure);
+        const double scale = BandScaleAt(now) / initialBandScale;
+        const double rateOfLogP = (nextPressure / pressure - 1) / stepS;
+        return {transport + drift,
+                BandGrowthAt(now, here) / (scale * scale) + 2 * state[1] * rateOfLogP};
     }
 
-    State2 Slope(double zCm, const State2& state) const {
-        const double timeS = state[0];
-        const LocalMotion motion = MotionAt(zCm, timeS);
-        const double r = motion.inverseSoluteVelocity;
-        if (!HasWidth()) {
-            return {r, 0};
-        }
-        const double later = MotionAt(zCm, timeS + kTimeStepS).inverseSoluteVelocity;
-        const double rateOfR = (later - r) / kTimeStepS;
-        return {r, BandGrowthAt(motion) + 2 * state[1] * rateOfR};
+    // w at timeS from the scaled q.
+    double VarianceAt(double timeS, double scaledVariance) const {
+        const double scale = BandScaleAt(MomentAt(timeS)) / initialBandScale;
+        return scaledVariance * scale * scale;
     }
 
 private:
-    // H r^2, the growth of w per cm. It tends to 0 at a vacuum outlet, where H itself grows
-    // without bound.
-    double BandGrowthAt(const LocalMotion& motion) const {
-        if (motion.pressureDyn == 0) {
-            return 0;
-        }
-        const double kelvin = motion.tempC + kKelvinOffset;
+    static double Square(double x) { return x * x; }
+
+    static double BandScaleAt(const Moment& moment) {
+        return (1 + moment.retentionFactor) * moment.flow.viscosityPoise / moment.squareDifference;
+    }
+
+    Moment MomentAt(double timeS) const {
+        Moment moment;
+        moment.flow = FlowStateAt(run, timeS / kSecondsPerMinute);
+        moment.retentionFactor = RetentionFactor(retention, column.filmRatio, moment.flow.tempC);
+        const double pi = moment.flow.inletAbsDyn;
+        const double po = moment.flow.outletAbsDyn;
+        moment.squareDifference = pi * pi - po * po;
+        moment.cubeDifference = pi * pi * pi - po * po * po;
+        return moment;
+    }
+
+    // p^3 = pi^3 - xi (pi^3 - po^3), kept above a small share of the inlet pressure. Trial
+    // states past the outlet see the outlet, so that a step overshooting it stays smooth.
+    double PressureAtFraction(const Moment& moment, double fraction) const {
+        const double pi = moment.flow.inletAbsDyn;
+        return std::max(std::cbrt(pi * pi * pi - std::min(fraction, 1.0) * moment.cubeDifference),
+                        kLowestPressureShare * pi);
+    }
+
+    static double PressureAtLengthShare(const Moment& moment, double lengthShare) {
+        return std::sqrt(
+            std::max(Square(moment.flow.inletAbsDyn) - lengthShare * moment.squareDifference, 0.0));
+    }
+
+    static double FractionAtPressure(const Moment& moment, double pressureDyn) {
+        const double pi = moment.flow.inletAbsDyn;
+        return (pi * pi * pi - pressureDyn * pressureDyn * pressureDyn) / moment.cubeDifference;
+    }
+
+    LocalMotion MotionAt(const Moment& moment, double pressureDyn) const {
+        LocalMotion motion;
+        motion.pressureDyn = pressureDyn;
+        motion.carrierVelocityCmS =
+            column.radiusCm * column.radiusCm * moment.squareDifference /
+            (16 * moment.flow.viscosityPoise * column.lengthCm * pressureDyn);
+        motion.inverseSoluteVelocity = (1 + moment.retentionFactor) / motion.carrierVelocityCmS;
+        return motion;
+    }
+
+    // H r, the growth of w per second.
+    double BandGrowthAt(const Moment& moment, const LocalMotion& motion) const {
+        const double kelvin = moment.flow.tempC + kKelvinOffset;
         const double atmosphericDiffusion =
             GasDiffusionCm2S(*fullerCoefficient, kelvin, kStandardAtmosphereDyn);
         const double gasDiffusion =
             atmosphericDiffusion * kStandardAtmosphereDyn / motion.pressureDyn;
-        const double r = motion.inverseSoluteVelocity;
-        return r * r *
+        return motion.inverseSoluteVelocity *
                GolayPlateHeight({.velocityCmS = motion.carrierVelocityCmS,
-                                 .retentionFactor = motion.retentionFactor,
+                                 .retentionFactor = moment.retentionFactor,
                                  .gasDiffusionCm2S = gasDiffusion,
                                  .stationaryDiffusionCm2S =
                                      atmosphericDiffusion * kStationaryToGasDiffusionRatio,
@@ -114,7 +176,42 @@ private:
     Column column;
     RetentionParameters retention;
     std::optional<double> fullerCoefficient;
+    double initialBandScale = 1;
 };
+
+// Where and with what band a compound leaves the column: time s and variance s^2.
+struct Elution {
+    bool eluted = false;
+    double timeS = 0;
+    double varianceS2 = 0;
+};
+
+// The program's changes of course and the limit, seconds, increasing.
+std::vector<double> StretchEndsS(const TemperatureProgram& program, double limitS) {
+    std::vector<double> ends;
+    for (const double timeMin : ProgramBreakpoints(program)) {
+        const double timeS = timeMin * kSecondsPerMinute;
+        if (timeS > 0 && timeS < limitS) {
+            ends.push_back(timeS);
+        }
+    }
+    ends.push_back(limitS);
+    return ends;
+}
+
+// The last step, from a state short of the outlet to xi = 1, with xi as the variable: the
+// outlet is then hit exactly.
+Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& state, double endS,
+                       IntegrationControl control) {
+    control.initialStep = 1 - state[0];
+    const IntegrationResult result = IntegrateAdaptive(
+        [&](double fraction, const State2& y) {
+            const State2 rates = migration.RatesInTime(y[0], {fraction, y[1]}, endS);
+            return State2{1 / rates[0], rates[1] / rates[0]};
+        },
+        state[0], 1, State2{timeS, state[1]}, control, [](double, const State2&) { return false; });
+    return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1])};
+}
 
 void SetResolutions(std::vector<Peak>& peaks) {
     for (std::size_t i = 0; i + 1 < peaks.size(); ++i) {
@@ -127,31 +224,58 @@ void SetResolutions(std::vector<Peak>& peaks) {
     }
 }
 
+// Integrates stretch by stretch until xi passes 1, then finishes the crossing step in xi.
+Elution Elute(const Migration& migration, const PeakRun& run, double limitS) {
+    IntegrationControl control{.relativeTolerance = run.relativeTolerance,
+                               .absoluteTolerance = {run.relativeTolerance, run.relativeTolerance}};
+    double startS = 0;
+    State2 state{0, 0};
+    for (const double endS : StretchEndsS(run.program, limitS)) {
+        double lastTimeS = startS;
+        State2 last = state;
+        const IntegrationResult result = IntegrateAdaptive(
+            [&](double t, const State2& y) { return migration.RatesInTime(t, y, endS); }, startS,
+            endS, state, control,
+            [&](double t, const State2& y) {
+                if (y[0] >= 1) {
+                    return true;
+                }
+                lastTimeS = t;
+                last = y;
+                return false;
+            });
+        if (result.y[0] >= 1) {
+            return FinishAtOutlet(migration, lastTimeS, last, endS, control);
+        }
+        if (!result.reachedEnd) {
+            return {};
+        }
+        control.initialStep = result.nextStep;
+        startS = endS;
+        state = result.y;
+    }
+    return {};
+}
+
 }  // namespace
 
 Peak SimulatePeak(const PeakRun& run, const Compound& compound) {
     const Migration migration(run, compound);
     const double limitS = (ProgramDuration(run.program) + kElutionLimitMin) * kSecondsPerMinute;
-    const IntegrationControl control{
-        .relativeTolerance = run.relativeTolerance,
-        .absoluteTolerance = {run.relativeTolerance * 1e-3, run.relativeTolerance * 1e-6}};
-    const IntegrationResult result =
-        IntegrateAdaptive([&](double z, const State2& y) { return migration.Slope(z, y); }, 0,
-                          run.column.lengthM * kCentimetresPerMetre, State2{0, 0}, control,
-                          [&](double, const State2& y) { return !(y[0] <= limitS); });
+    const Elution elution = Elute(migration, run, limitS);
     Peak peak;
     peak.name = compound.name;
-    if (!result.reachedEnd || !(result.y[0] <= limitS)) {
+    if (!elution.eluted || !(elution.timeS <= limitS)) {
         return peak;
     }
-    const double timeMin = result.y[0] / kSecondsPerMinute;
+    const double timeMin = elution.timeS / kSecondsPerMinute;
     peak.eluted = true;
     peak.retentionMin = timeMin;
     peak.elutionTempC = OvenTemperatureAt(run.program, timeMin);
     peak.retentionFactorAtElution =
         RetentionFactor(compound.retention, ColumnOf(run.column).filmRatio, peak.elutionTempC);
     if (migration.HasWidth()) {
-        peak.sigmaS = std::sqrt(result.y[1]);
+        peak.sigmaS = std::sqrt(elution.varianceS2);
     }
     return peak;
 }
