@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "AdaptiveIntegrator.h"
 #include "CarrierSchedule.h"
@@ -59,6 +60,12 @@ struct Moment {
     double cubeDifference = 0;    // pi^3 - po^3
 };
 
+// The rates at which the pressure profile changes xi and ln p under a fixed place.
+struct ProfileDrift {
+    double fractionPerS = 0;
+    double logPressurePerS = 0;
+};
+
 // The compound at one place and moment.
 struct LocalMotion {
     double pressureDyn = 0;
@@ -75,32 +82,29 @@ public:
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
         }
         initialBandScale = BandScaleAt(MomentAt(0));
+        const std::vector<double>& levels = run.carrier.setPoints;
+        inletVaries =
+            run.carrier.mode != ControlMode::ConstantPressure ||
+            std::adjacent_find(levels.begin(), levels.end(), std::not_equal_to<>()) != levels.end();
     }
 
     bool HasWidth() const { return fullerCoefficient.has_value(); }
 
     // The rates of xi and w at timeS within a stretch of the program that ends at endS.
     State2 RatesInTime(double timeS, const State2& state, double endS) const {
-        const double stepS = timeS + kTimeStepS <= endS ? kTimeStepS : -kTimeStepS;
         const Moment now = MomentAt(timeS);
-        const Moment next = MomentAt(timeS + stepS);
         const double pressure = PressureAtFraction(now, state[0]);
-        const double lengthShare =
-            (Square(now.flow.inletAbsDyn) - Square(pressure)) / now.squareDifference;
-        const double nextPressure = PressureAtLengthShare(next, lengthShare);
-        const double drift =
-            (FractionAtPressure(next, nextPressure) - FractionAtPressure(now, pressure)) / stepS;
+        const ProfileDrift drift = DriftAt(timeS, now, pressure, endS);
         const double transport = 3 * Square(column.radiusCm * now.squareDifference) /
                                  (32 * now.flow.viscosityPoise * Square(column.lengthCm) *
                                   now.cubeDifference * (1 + now.retentionFactor));
         if (!HasWidth()) {
-            return {transport + drift, 0};
+            return {transport + drift.fractionPerS, 0};
         }
         const LocalMotion here = MotionAt(now, pressure);
         const double scale = BandScaleAt(now) / initialBandScale;
-        const double rateOfLogP = (nextPressure / pressure - 1) / stepS;
-        return {transport + drift,
-                BandGrowthAt(now, here) / (scale * scale) + 2 * state[1] * rateOfLogP};
+        return {transport + drift.fractionPerS,
+                BandGrowthAt(now, here) / (scale * scale) + 2 * state[1] * drift.logPressurePerS};
     }
 
     // w at timeS from the scaled q.
@@ -116,15 +120,36 @@ private:
         return (1 + moment.retentionFactor) * moment.flow.viscosityPoise / moment.squareDifference;
     }
 
-    Moment MomentAt(double timeS) const {
+    Moment CarrierAt(double timeS) const {
         Moment moment;
         moment.flow = FlowStateAt(run, timeS / kSecondsPerMinute);
-        moment.retentionFactor = RetentionFactor(retention, column.filmRatio, moment.flow.tempC);
         const double pi = moment.flow.inletAbsDyn;
         const double po = moment.flow.outletAbsDyn;
         moment.squareDifference = pi * pi - po * po;
         moment.cubeDifference = pi * pi * pi - po * po * po;
         return moment;
+    }
+
+    Moment MomentAt(double timeS) const {
+        Moment moment = CarrierAt(timeS);
+        moment.retentionFactor = RetentionFactor(retention, column.filmRatio, moment.flow.tempC);
+        return moment;
+    }
+
+    // How the pressure profile moves under a fixed place, by a difference in time taken
+    // inside the stretch. A fixed inlet pressure leaves it still.
+    ProfileDrift DriftAt(double timeS, const Moment& now, double pressureDyn, double endS) const {
+        if (!inletVaries) {
+            return {};
+        }
+        const double stepS = timeS + kTimeStepS <= endS ? kTimeStepS : -kTimeStepS;
+        const Moment next = CarrierAt(timeS + stepS);
+        const double lengthShare =
+            (Square(now.flow.inletAbsDyn) - Square(pressureDyn)) / now.squareDifference;
+        const double nextPressure = PressureAtLengthShare(next, lengthShare);
+        return {
+            (FractionAtPressure(next, nextPressure) - FractionAtPressure(now, pressureDyn)) / stepS,
+            (nextPressure / pressureDyn - 1) / stepS};
     }
 
     // p^3 = pi^3 - xi (pi^3 - po^3), kept above a small share of the inlet pressure. Trial
@@ -177,6 +202,7 @@ private:
     RetentionParameters retention;
     std::optional<double> fullerCoefficient;
     double initialBandScale = 1;
+    bool inletVaries = true;
 };
 
 // Where and with what band a compound leaves the column: time s and variance s^2.
@@ -228,9 +254,12 @@ void SetResolutions(std::vector<Peak>& peaks) {
 Elution Elute(const Migration& migration, const PeakRun& run, double limitS) {
     IntegrationControl control{.relativeTolerance = run.relativeTolerance,
                                .absoluteTolerance = {run.relativeTolerance, run.relativeTolerance}};
+    const std::vector<double> endsS = StretchEndsS(run.program, limitS);
+    // A hundredth of the column at the starting pace: the error control takes it from there.
+    control.initialStep = 1e-2 / migration.RatesInTime(0, {0, 0}, endsS.front())[0];
     double startS = 0;
     State2 state{0, 0};
-    for (const double endS : StretchEndsS(run.program, limitS)) {
+    for (const double endS : endsS) {
         double lastTimeS = startS;
         State2 last = state;
         const IntegrationResult result = IntegrateAdaptive(
