@@ -88,6 +88,35 @@ TEST(PeakIdentityTest, IsothermalRunsGiveTheClosedForm) {
     }
 }
 
+// A hold that ends just after, or just before, the compound leaves: integration that stops at
+// the end of the hold and at the outlet must meet the closed form, whichever comes first, and
+// the width must not depend on how long the hold would have gone on.
+TEST(PeakIdentityTest, APeakLeavingAtTheEndOfAHoldKeepsTheClosedForm) {
+    const Compound decane = Decane();
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.label);
+        const double tempC = 120;
+        const double filmRatio = c.column.filmUm / (c.column.innerDiameterMm * 1000);
+        const double closedMin = ComputeControlledPoint(c.column, c.control, tempC).holdupTimeMin *
+                                 (1 + RetentionFactor(decane.retention, filmRatio, tempC));
+        PeakRun run = Isothermal(c.column, c.control, tempC);
+        const Peak isothermal = SimulatePeak(run, decane);
+        struct Case {
+            double holdShare;
+            double allowed;
+        };
+        // Ending the hold a millionth early lets the ramp speed up only the last millionth.
+        for (const Case hold : {Case{1.01, 1e-9}, Case{1 + 1e-6, 1e-9}, Case{1 - 1e-6, 1e-6}}) {
+            SCOPED_TRACE(hold.holdShare);
+            run.program = {tempC, closedMin * hold.holdShare, {{20, 300, 1}}};
+            const Peak peak = SimulatePeak(run, decane);
+            ASSERT_TRUE(peak.eluted && isothermal.sigmaS && peak.sigmaS);
+            EXPECT_NEAR(peak.retentionMin / closedMin, 1, hold.allowed);
+            EXPECT_NEAR(*peak.sigmaS / *isothermal.sigmaS, 1, 1e-6);
+        }
+    }
+}
+
 // Under a program the holdup time moves with the temperature; the unretained compound still
 // leaves at the holdup time of the temperature it met, which a hold at the start fixes.
 TEST(PeakIdentityTest, UnretainedCompoundElutesAtTheHoldupTimeUnderAProgram) {
