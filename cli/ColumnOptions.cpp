@@ -3,6 +3,7 @@
 #include "GasName.h"
 #include "ProgramText.h"
 #include "QuantityText.h"
+#include "display/UnitNames.h"
 #include "flow/CarrierGasTable.h"
 
 namespace ostrel::cli {
@@ -20,33 +21,31 @@ double Read(Parser parse, const std::string& text, const std::string& option,
     return *value;
 }
 
-double ReadPressure(const std::string& text, const std::string& option) {
-    const std::optional<double> value = ParsePressure(text, PressureUnit::Kpa);
-    if (!value) {
-        throw BadInput(option + ": cannot read '" + text +
-                       "' as a pressure (write it as 100kPa, 14.5psi, 1bar or 1kgf/cm2)");
-    }
-    return *value;
+std::string BareUnitNote(PressureUnit bareUnit) {
+    return "; a bare number is in " + std::string(PressureUnitSymbol(bareUnit)) +
+           ", as --unit says";
 }
 
-double ReadOutlet(const std::string& text, const std::string& option) {
+double ReadOutlet(const std::string& text, const std::string& option, PressureUnit bareUnit) {
     if (text == "atm") {
         return kStandardAtmosphereDyn;
     }
     if (text == "vacuum") {
         return 0;
     }
-    const std::optional<double> value = ParsePressure(text, PressureUnit::Kpa);
+    const std::optional<double> value = ParsePressure(text, bareUnit);
     if (!value) {
         throw BadInput(option + ": cannot read '" + text +
-                       "' (write atm, vacuum or an absolute pressure such as 150kPa)");
+                       "' (write atm, vacuum or an absolute pressure such as 150kPa" +
+                       BareUnitNote(bareUnit) + ")");
     }
     return *value;
 }
 
 }  // namespace
 
-ColumnSetup ReadColumn(const ColumnOptions& options, const std::string& prefix) {
+ColumnSetup ReadColumn(const ColumnOptions& options, const std::string& prefix,
+                       PressureUnit bareUnit) {
     const std::optional<int> gas = ParseGasName(options.gas);
     if (!gas) {
         throw BadInput(prefix + "gas: unknown gas '" + options.gas +
@@ -59,15 +58,16 @@ ColumnSetup ReadColumn(const ColumnOptions& options, const std::string& prefix) 
     setup.innerDiameterMm =
         Read(ParseDiameter, options.diameter, prefix + "diameter", "0.25mm or 250um");
     setup.filmUm = Read(ParseFilm, options.film, prefix + "film", "0.25um or 250nm");
-    setup.outletAbsDyn = ReadOutlet(options.outlet, prefix + "outlet");
+    setup.outletAbsDyn = ReadOutlet(options.outlet, prefix + "outlet", bareUnit);
     setup.inletTempC = ReadTemperature(options.inletTemp, prefix + "inlet-temp");
     return setup;
 }
 
-CarrierControl ReadSetPoint(const SetPointOptions& options, const std::string& prefix) {
+CarrierControl ReadSetPoint(const SetPointOptions& options, const std::string& prefix,
+                            PressureUnit bareUnit) {
     const int given = !options.inlet.empty() + !options.flow.empty() + !options.velocity.empty();
     if (given != 1) {
-        throw BadInput("give exactly one of " + prefix + "inlet, " + prefix + "flow and " + prefix +
+        throw BadUsage("give exactly one of " + prefix + "inlet, " + prefix + "flow and " + prefix +
                        "velocity");
     }
     if (!options.flow.empty()) {
@@ -78,7 +78,7 @@ CarrierControl ReadSetPoint(const SetPointOptions& options, const std::string& p
         return {ControlMode::ConstantVelocity,
                 Read(ParseVelocity, options.velocity, prefix + "velocity", "35 or 35cm/s")};
     }
-    return {ControlMode::ConstantPressure, ReadPressure(options.inlet, prefix + "inlet")};
+    return {ControlMode::ConstantPressure, ReadPressure(options.inlet, prefix + "inlet", bareUnit)};
 }
 
 TemperatureProgram ReadProgram(const std::string& text) {
@@ -109,6 +109,20 @@ double ReadTemperature(const std::string& text, const std::string& option) {
     return Read(ParseTemperature, text, option, "100C or 373.15K");
 }
 
+double ReadPressure(const std::string& text, const std::string& option, PressureUnit bareUnit) {
+    const std::optional<double> value = ParsePressure(text, bareUnit);
+    if (!value) {
+        throw BadInput(option + ": cannot read '" + text +
+                       "' as a pressure (write it as 100kPa, 14.5psi, 1bar or 1kgf/cm2" +
+                       BareUnitNote(bareUnit) + ")");
+    }
+    return *value;
+}
+
+double ReadRate(const std::string& text, const std::string& option) {
+    return Read(ParseRate, text, option, "10C/min");
+}
+
 double ReadPlainNumber(const std::string& text, const std::string& option) {
     return Read(ParsePlainNumber, text, option, "a number such as 1.5");
 }
@@ -117,9 +131,16 @@ PressureUnit ReadDisplayUnit(const std::string& unitOption, const std::string& i
     if (unitOption.empty()) {
         return PressureUnitOf(inletText).value_or(PressureUnit::Kpa);
     }
+    return ReadBareUnit(unitOption);
+}
+
+PressureUnit ReadBareUnit(const std::string& unitOption) {
+    if (unitOption.empty()) {
+        return PressureUnit::Kpa;
+    }
     const std::optional<PressureUnit> unit = ParsePressureUnitName(unitOption);
     if (!unit) {
-        throw BadInput("--unit: unknown unit '" + unitOption + "' (kPa, psi, bar or kgf/cm2)");
+        throw BadUsage("--unit: unknown unit '" + unitOption + "' (kPa, psi, bar or kgf/cm2)");
     }
     return *unit;
 }

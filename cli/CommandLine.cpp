@@ -1,14 +1,23 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <ostream>
 
 #include "ColumnOptions.h"
+#include "GasName.h"
 #include "InputErrorText.h"
+#include "InputJson.h"
+#include "JsonText.h"
 #include "Reports.h"
 #include "SimulateCommand.h"
+#include "WarningText.h"
+#include "flow/Units.h"
 #include "method/InputCheck.h"
+#include "method/MethodLimits.h"
 
 namespace ostrel::cli {
 
@@ -21,7 +30,27 @@ constexpr const char* kExamples = R"(Examples:
       --program 50C:2min,10C/min:200C:1min,20C/min:300C:5min --step 1min --format csv
   ostrel-cli translate --length 50m --diameter 0.25mm --film 0.25um --inlet 32.3psi \
       --program 100C:10min --to-gas H2 --lock
-Pressures: kPa, psi, bar, kgf/cm2 (inlet gauge; outlet absolute, or atm, or vacuum).)";
+Pressures: kPa, psi, bar, kgf/cm2 (inlet gauge; outlet absolute, or atm, or vacuum); a bare
+number is in the unit --unit names, else in kPa.
+Exit status: 0 done (warnings, if any, on standard error); 64 wrong command line (unknown
+subcommand or option, options missing or contradicting); 65 a value that cannot be read or has no
+physical answer; 73 an output file that cannot be created; 74 an output that cannot be written.)";
+
+const char* const kSubcommands[] = {"calc", "program", "translate", "simulate"};
+
+// CLI11 would call a mistyped subcommand a missing one.
+void CheckSubcommandName(int argc, const char* const* argv) {
+    if (argc < 2 || argv[1][0] == '-') {
+        return;
+    }
+    const std::string name = argv[1];
+    for (const char* known : kSubcommands) {
+        if (name == known) {
+            return;
+        }
+    }
+    throw BadUsage("'" + name + "' is not a subcommand: use calc, program, translate or simulate");
+}
 
 struct Options {
     ColumnOptions column;
@@ -31,11 +60,33 @@ struct Options {
     std::string step;
     std::string unit;
     std::string format = "table";
+    std::string part;
+    std::string outputProgram;
+    std::string maxInlet;
+    std::string maxRate;
+    std::string maxOven;
     ColumnOptions newColumn;
     SetPointOptions newSetPoint;
     std::string gain;
     bool lock = false;
     CompoundOptions compounds;
+};
+
+// An output file that cannot be made.
+class CannotCreate : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// An output that could not be written to the end.
+class CannotWrite : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Warning {
+    std::string code;
+    std::string message;
 };
 
 void AddColumnOptions(CLI::App& command, ColumnOptions& column, const std::string& prefix) {
@@ -48,27 +99,62 @@ void AddColumnOptions(CLI::App& command, ColumnOptions& column, const std::strin
     command.add_option(prefix + "film", column.film, "film thickness, e.g. 0.25um")
         ->required(required);
     command.add_option(prefix + "outlet", column.outlet, "atm, vacuum or an absolute pressure");
-    command.add_option(prefix + "inlet-temp", column.inletTemp, "inlet temperature, e.g. 250C");
+    command.add_option(prefix + "inlet-temp", column.inletTemp,
+                       "inlet temperature of the inlet flow (default 250C)");
 }
 
 void AddSetPointOptions(CLI::App& command, SetPointOptions& setPoint, const std::string& prefix,
                         const std::string& what) {
     command.add_option(prefix + "inlet", setPoint.inlet, "inlet pressure (gauge)" + what);
-    command.add_option(prefix + "flow", setPoint.flow, "outlet flow, mL/min" + what);
+    command.add_option(prefix + "flow", setPoint.flow,
+                       "outlet flow, mL/min at 25 C and 1 atm" + what);
     command.add_option(prefix + "velocity", setPoint.velocity, "average velocity, cm/s" + what);
 }
 
 void AddOutputOptions(CLI::App& command, Options& options) {
     command.add_option("--unit", options.unit,
-                       "pressure unit of the output (default: the inlet's)");
+                       "pressure unit of bare numbers (default kPa) and of the output (default: "
+                       "the inlet's); JSON is always in kPa");
     command.add_option("--format", options.format, "table (default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
+    command.add_option("--max-inlet", options.maxInlet,
+                       "inlet pressure limit for warnings (default 100psi)");
+    command.add_option("--max-rate", options.maxRate,
+                       "oven rate limit for warnings (default 120C/min)");
+    command.add_option("--max-oven", options.maxOven,
+                       "oven temperature limit for warnings (default 450C)");
 }
 
 OutputFormat FormatOf(const std::string& name) {
     static const std::map<std::string, OutputFormat> formats{
         {"table", OutputFormat::Table}, {"csv", OutputFormat::Csv}, {"json", OutputFormat::Json}};
     return formats.at(name);
+}
+
+// JSON keeps one set of keys whatever the display unit.
+PressureUnit OutputUnit(const Options& options) {
+    if (FormatOf(options.format) == OutputFormat::Json) {
+        return PressureUnit::Kpa;
+    }
+    return ReadDisplayUnit(options.unit, options.setPoint.inlet);
+}
+
+MethodLimits ReadLimits(const Options& options, PressureUnit bareUnit) {
+    MethodLimits limits;
+    if (!options.maxInlet.empty()) {
+        limits.maxInletGaugeDyn = ReadPressure(options.maxInlet, "--max-inlet", bareUnit);
+    }
+    if (!options.maxRate.empty()) {
+        limits.maxOvenRateCPerMin = ReadRate(options.maxRate, "--max-rate");
+    }
+    if (!options.maxOven.empty()) {
+        limits.maxOvenTempC = ReadTemperature(options.maxOven, "--max-oven");
+    }
+    return limits;
+}
+
+std::string FormulaOf(const ColumnOptions& column) {
+    return GasFormula(ParseGasName(column.gas).value_or(0));
 }
 
 // Columns left empty in the new setup keep the original's.
@@ -90,44 +176,150 @@ ColumnOptions NewColumnOptions(const ColumnOptions& original, ColumnOptions give
 
 // A copy: the outcome is usually a temporary.
 template <typename T>
-T Checked(const Outcome<T>& outcome) {
+T Checked(const Outcome<T>& outcome,
+          std::string (*describe)(const InputError&) = DescribeInputError) {
     if (!outcome.IsOk()) {
-        throw BadInput(DescribeInputError(outcome.Error()));
+        throw BadInput(describe(outcome.Error()));
     }
     return outcome.Value();
 }
 
-void RunCalc(const Options& options, std::ostream& out) {
-    const ColumnSetup setup = ReadColumn(options.column, "--");
-    const CarrierControl control = ReadSetPoint(options.setPoint, "--");
+void AddWarnings(std::vector<Warning>& to, const std::vector<MethodWarning>& found,
+                 PressureUnit unit) {
+    for (const MethodWarning& warning : found) {
+        to.push_back({WarningCode(warning.kind), DescribeWarning(warning, unit)});
+    }
+}
+
+// Across a table the first row that breaks a limit speaks for the others.
+std::vector<MethodWarning> FirstOfEachKind(const std::vector<ProgramRow>& rows,
+                                           const CarrierGas& gas, const MethodLimits& limits) {
+    std::vector<MethodWarning> first;
+    for (const ProgramRow& row : rows) {
+        for (const MethodWarning& warning : CheckPointLimits(row.point, gas, limits)) {
+            const bool seen = std::any_of(first.begin(), first.end(), [&](const auto& earlier) {
+                return earlier.kind == warning.kind;
+            });
+            if (!seen) {
+                first.push_back(warning);
+            }
+        }
+    }
+    return first;
+}
+
+void WriteWarnings(std::ostream& err, const std::vector<Warning>& warnings) {
+    for (const Warning& warning : warnings) {
+        err << "ostrel-cli: warning: " << warning.message << '\n';
+    }
+}
+
+std::string WarningsJson(const std::vector<Warning>& warnings) {
+    std::vector<std::string> items;
+    for (const Warning& warning : warnings) {
+        items.push_back(JsonObject(
+            {{"code", JsonString(warning.code)}, {"message", JsonString(warning.message)}}));
+    }
+    return JsonArray(items);
+}
+
+// One object, a member a line.
+void WriteJsonDocument(std::ostream& out,
+                       const std::vector<std::pair<std::string, std::string>>& members) {
+    out << '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        out << (i == 0 ? "\n  " : ",\n  ") << JsonString(members[i].first) << ": "
+            << members[i].second;
+    }
+    out << "\n}\n";
+}
+
+std::string FlowReferenceJson() {
+    return JsonObject({{"temperature_C", JsonNumber(25)},
+                       {"pressure_kPa", JsonNumber(kStandardAtmosphereDyn / 10000)}});
+}
+
+void WriteTextOrCsv(std::ostream& out, const OutputTable& table, OutputFormat format) {
+    if (format == OutputFormat::Csv) {
+        WriteCsv(out, table);
+    } else {
+        WriteAligned(out, table);
+    }
+}
+
+void RunCalc(const Options& options, std::ostream& out, std::ostream& err) {
+    const PressureUnit bareUnit = ReadBareUnit(options.unit);
+    const PressureUnit unit = OutputUnit(options);
+    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const ColumnSetup setup = ReadColumn(options.column, "--", bareUnit);
+    const CarrierControl control = ReadSetPoint(options.setPoint, "--", bareUnit);
     const TemperatureProgram oneMoment{ReadTemperature(options.temperature, "--temp"), 1, {}};
-    const ProgramRow row = Checked(ComputeProgramRow(setup, oneMoment, control, 0));
-    WriteTable(out,
-               PointReport(row.point, setup.outletAbsDyn,
-                           ReadDisplayUnit(options.unit, options.setPoint.inlet)),
-               FormatOf(options.format));
+    const ProgramRow row =
+        Checked(ComputeProgramRow(setup, oneMoment, control, 0), DescribeCalcInputError);
+
+    std::vector<Warning> warnings;
+    AddWarnings(warnings, CheckPointLimits(row.point, setup.gas, limits), unit);
+    AddWarnings(warnings, CheckProgramLimits(oneMoment, limits), unit);
+    WriteWarnings(err, warnings);
+    const OutputTable table = PointReport(row.point, setup, unit);
+    if (FormatOf(options.format) != OutputFormat::Json) {
+        WriteTextOrCsv(out, table, FormatOf(options.format));
+        return;
+    }
+    WriteJsonDocument(
+        out, {{"command", JsonString("calc")},
+              {"inputs", JsonObject({{"column", ColumnJson(setup, FormulaOf(options.column))},
+                                     {"set_point", ControlJson(control)},
+                                     {"oven_temp_C", JsonNumber(oneMoment.initialTempC)},
+                                     {"limits", LimitsJson(limits)}})},
+              {"flow_reference", FlowReferenceJson()},
+              {"result", JsonRecord(table)},
+              {"warnings", WarningsJson(warnings)}});
 }
 
-void RunProgram(const Options& options, std::ostream& out) {
-    const ColumnSetup setup = ReadColumn(options.column, "--");
-    const CarrierControl control = ReadSetPoint(options.setPoint, "--");
-    const auto rows = Checked(
-        ComputeProgramTable(setup, ReadProgram(options.program), control, ReadStep(options.step)));
-    WriteTable(out, ProgramReport(rows, ReadDisplayUnit(options.unit, options.setPoint.inlet)),
-               FormatOf(options.format));
+void RunProgram(const Options& options, std::ostream& out, std::ostream& err) {
+    const PressureUnit bareUnit = ReadBareUnit(options.unit);
+    const PressureUnit unit = OutputUnit(options);
+    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const ColumnSetup setup = ReadColumn(options.column, "--", bareUnit);
+    const CarrierControl control = ReadSetPoint(options.setPoint, "--", bareUnit);
+    const TemperatureProgram program = ReadProgram(options.program);
+    const TableStep step = ReadStep(options.step);
+    const auto rows = Checked(ComputeProgramTable(setup, program, control, step));
+
+    std::vector<Warning> warnings;
+    AddWarnings(warnings, FirstOfEachKind(rows, setup.gas, limits), unit);
+    AddWarnings(warnings, CheckProgramLimits(program, limits), unit);
+    WriteWarnings(err, warnings);
+    const OutputTable table = ProgramReport(rows, setup, unit);
+    if (FormatOf(options.format) != OutputFormat::Json) {
+        WriteTextOrCsv(out, table, FormatOf(options.format));
+        return;
+    }
+    WriteJsonDocument(
+        out, {{"command", JsonString("program")},
+              {"inputs", JsonObject({{"column", ColumnJson(setup, FormulaOf(options.column))},
+                                     {"set_point", ControlJson(control)},
+                                     {"program", ProgramJson(program)},
+                                     {"step", StepJson(step)},
+                                     {"limits", LimitsJson(limits)}})},
+              {"flow_reference", FlowReferenceJson()},
+              {"rows", JsonRows(table)},
+              {"warnings", WarningsJson(warnings)}});
 }
 
-TranslationRequest ReadTranslation(const Options& options, const CLI::App& command) {
+TranslationRequest ReadTranslation(const Options& options, const CLI::App& command,
+                                   PressureUnit bareUnit) {
     TranslationRequest request;
-    request.original = ReadColumn(options.column, "--");
-    request.originalControl = ReadSetPoint(options.setPoint, "--");
+    request.original = ReadColumn(options.column, "--", bareUnit);
+    request.originalControl = ReadSetPoint(options.setPoint, "--", bareUnit);
     request.program = ReadProgram(options.program);
     request.translated =
-        ReadColumn(NewColumnOptions(options.column, options.newColumn, command), "--to-");
+        ReadColumn(NewColumnOptions(options.column, options.newColumn, command), "--to-", bareUnit);
     const int criteria = options.lock + !options.gain.empty() + !options.newSetPoint.inlet.empty() +
                          !options.newSetPoint.flow.empty() + !options.newSetPoint.velocity.empty();
     if (criteria != 1) {
-        throw BadInput(
+        throw BadUsage(
             "give exactly one of --lock, --gain, --to-inlet, --to-flow and --to-velocity");
     }
     if (options.lock) {
@@ -136,7 +328,7 @@ TranslationRequest ReadTranslation(const Options& options, const CLI::App& comma
         request.criterion = TranslationCriterion::SpeedGain;
         request.value = ReadPlainNumber(options.gain, "--gain");
     } else {
-        const CarrierControl control = ReadSetPoint(options.newSetPoint, "--to-");
+        const CarrierControl control = ReadSetPoint(options.newSetPoint, "--to-", bareUnit);
         static const std::map<ControlMode, TranslationCriterion> criterionOf{
             {ControlMode::ConstantPressure, TranslationCriterion::InletPressure},
             {ControlMode::ConstantFlow, TranslationCriterion::Flow},
@@ -147,55 +339,107 @@ TranslationRequest ReadTranslation(const Options& options, const CLI::App& comma
     return request;
 }
 
-void RunTranslate(const Options& options, const CLI::App& command, std::ostream& out,
-                  std::ostream& err) {
-    const TranslationRequest request = ReadTranslation(options, command);
-    const MethodTranslation translation = Checked(TranslateMethod(request));
-    const std::vector<Compound> compounds = ReadCompounds(options.compounds);
-    const PressureUnit unit = ReadDisplayUnit(options.unit, options.setPoint.inlet);
-    const OutputTable summary = TranslationSummary(translation, unit);
-    const OutputTable segments = ProgramSegments(translation.program);
+std::vector<Warning> TranslationWarnings(const MethodTranslation& translation,
+                                         const ColumnSetup& newSetup, const MethodLimits& limits,
+                                         PressureUnit unit) {
+    std::vector<Warning> warnings;
+    AddWarnings(warnings, CheckPointLimits(translation.newPoint, newSetup.gas, limits), unit);
+    AddWarnings(warnings, CheckProgramLimits(translation.program, limits), unit);
     if (translation.phaseRatiosDiffer) {
-        err << "warning: the phase ratios differ by more than 1 %: elution order may change\n";
+        warnings.push_back({"phase_ratios_differ",
+                            "the phase ratios differ by more than 1 %: elution order may change"});
     }
-    if (FormatOf(options.format) == OutputFormat::Json) {
-        out << "{\n\"summary\": ";
-        WriteJsonRows(out, summary);
-        out << ",\n\"program\": ";
-        WriteJsonRows(out, segments);
-        if (!compounds.empty()) {
-            out << ",\n\"compounds\": ";
-            WriteJsonRows(
-                out, RetentionChangeTable(request, translation, compounds, OutputFormat::Json));
-        }
-        out << "\n}\n";
-        return;
+    return warnings;
+}
+
+// The program as CSV in a file of its own, so that standard output keeps one table.
+void WriteProgramFile(const std::string& name, const OutputTable& segments) {
+    const std::filesystem::path path(std::u8string(name.begin(), name.end()));
+    std::ofstream file(path, std::ios::binary);
+    if (!file) {
+        throw CannotCreate("--output-program: cannot create '" + name + "'");
     }
-    WriteTable(out, summary, FormatOf(options.format));
-    out << '\n';
-    WriteTable(out, segments, FormatOf(options.format));
-    if (!compounds.empty()) {
-        out << '\n';
-        WriteTable(out,
-                   RetentionChangeTable(request, translation, compounds, FormatOf(options.format)),
-                   FormatOf(options.format));
+    WriteCsv(file, segments);
+    file.close();
+    if (!file) {
+        throw CannotWrite("--output-program: cannot write '" + name + "'");
     }
 }
 
-}  // namespace
+void WriteTranslationText(std::ostream& out, const Options& options, const OutputTable& summary,
+                          const OutputTable& segments) {
+    const OutputFormat format = FormatOf(options.format);
+    const bool both = options.part.empty() && format == OutputFormat::Table;
+    if (options.part != "program") {
+        if (format == OutputFormat::Csv) {
+            WriteCsv(out, summary);
+        } else {
+            WriteRecord(out, summary);
+        }
+    }
+    if (both) {
+        out << '\n';
+    }
+    if (both || options.part == "program") {
+        WriteTextOrCsv(out, segments, format);
+    }
+}
 
-int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app{"Ostrel's column pressure and flow figures on the command line.", "ostrel-cli"};
-    app.footer(kExamples);
-    app.require_subcommand(1);
-    Options options;
+void RunTranslate(const Options& options, const CLI::App& command, std::ostream& out,
+                  std::ostream& err) {
+    const PressureUnit bareUnit = ReadBareUnit(options.unit);
+    const PressureUnit unit = OutputUnit(options);
+    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const TranslationRequest request = ReadTranslation(options, command, bareUnit);
+    const MethodTranslation translation = Checked(TranslateMethod(request));
+    const std::vector<Compound> compounds = ReadCompounds(options.compounds);
+    const std::vector<Warning> warnings =
+        TranslationWarnings(translation, request.translated, limits, unit);
+    WriteWarnings(err, warnings);
+    const OutputTable summary = TranslationSummary(translation, unit);
+    const OutputTable segments = ProgramSegments(translation.program);
+    if (!options.outputProgram.empty()) {
+        WriteProgramFile(options.outputProgram, segments);
+    }
+    if (FormatOf(options.format) != OutputFormat::Json) {
+        WriteTranslationText(out, options, summary, segments);
+        if (!compounds.empty()) {
+            out << '\n';
+            WriteTextOrCsv(out, RetentionChangeTable(request, translation, compounds),
+                           FormatOf(options.format));
+        }
+        return;
+    }
+    const ColumnOptions newColumn = NewColumnOptions(options.column, options.newColumn, command);
+    std::vector<std::pair<std::string, std::string>> members{
+        {"command", JsonString("translate")},
+        {"inputs", JsonObject({{"column", ColumnJson(request.original, FormulaOf(options.column))},
+                               {"set_point", ControlJson(request.originalControl)},
+                               {"program", ProgramJson(request.program)},
+                               {"new_column", ColumnJson(request.translated, FormulaOf(newColumn))},
+                               {"new_carrier", CriterionJson(request)},
+                               {"limits", LimitsJson(limits)}})},
+        {"flow_reference", FlowReferenceJson()},
+        {"summary", JsonRecord(summary)},
+        {"program", JsonRows(segments)}};
+    if (!compounds.empty()) {
+        members.emplace_back("compounds",
+                             JsonRows(RetentionChangeTable(request, translation, compounds)));
+    }
+    members.emplace_back("warnings", WarningsJson(warnings));
+    WriteJsonDocument(out, members);
+}
 
+CLI::App* AddCalc(CLI::App& app, Options& options) {
     CLI::App* calc = app.add_subcommand("calc", "one calculation, as the calculator does it");
     AddColumnOptions(*calc, options.column, "--");
     calc->add_option("--temp", options.temperature, "column temperature, e.g. 100C")->required();
     AddSetPointOptions(*calc, options.setPoint, "--", "");
     AddOutputOptions(*calc, options);
+    return calc;
+}
 
+CLI::App* AddProgram(CLI::App& app, Options& options) {
     CLI::App* program = app.add_subcommand("program", "a table across an oven program");
     AddColumnOptions(*program, options.column, "--");
     AddSetPointOptions(*program, options.setPoint, "--", ", held across the program");
@@ -203,7 +447,10 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         ->required();
     program->add_option("--step", options.step, "rows every so many minutes or degrees: 1min, 10C");
     AddOutputOptions(*program, options);
+    return program;
+}
 
+CLI::App* AddTranslate(CLI::App& app, Options& options) {
     CLI::App* translate = app.add_subcommand("translate", "move a method to another column");
     AddColumnOptions(*translate, options.column, "--");
     AddSetPointOptions(*translate, options.setPoint, "--", " at the initial temperature");
@@ -212,28 +459,67 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     AddSetPointOptions(*translate, options.newSetPoint, "--to-", " of the new column");
     translate->add_option("--gain", options.gain, "speed gain G");
     translate->add_flag("--lock", options.lock, "keep retention times (G = 1)");
+    translate
+        ->add_option("--part", options.part,
+                     "summary or program: the one table to print (CSV prints the summary "
+                     "unless told)")
+        ->check(CLI::IsMember({"summary", "program"}));
+    translate->add_option("--output-program", options.outputProgram,
+                          "also write the new program as CSV to this file");
     AddCompoundOptions(*translate, options.compounds, false);
     AddOutputOptions(*translate, options);
+    return translate;
+}
+
+int Refuse(std::ostream& err, const std::string& message, int status) {
+    err << "ostrel-cli: error: " << message << '\n';
+    return status;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app{"Ostrel's column pressure and flow figures on the command line.", "ostrel-cli"};
+    app.footer(kExamples);
+    app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("ostrel-cli ") + OSTREL_VERSION);
+    Options options;
+    CLI::App* calc = AddCalc(app, options);
+    CLI::App* program = AddProgram(app, options);
+    CLI::App* translate = AddTranslate(app, options);
 
     SimulateOptions simulateOptions;
     CLI::App* simulate = AddSimulateCommand(app, simulateOptions);
 
     try {
+        CheckSubcommandName(argc, argv);
         app.parse(argc, argv);
         if (calc->parsed()) {
-            RunCalc(options, out);
+            RunCalc(options, out, err);
         } else if (program->parsed()) {
-            RunProgram(options, out);
+            RunProgram(options, out, err);
         } else if (simulate->parsed()) {
             RunSimulate(simulateOptions, out, err);
         } else {
             RunTranslate(options, *translate, out, err);
         }
     } catch (const CLI::ParseError& error) {
-        return app.exit(error, out, err);
+        if (error.get_exit_code() == 0) {
+            app.exit(error, out, err);  // --help, --version
+            return out.flush() ? 0 : Refuse(err, "cannot write the output", kOutputErrorStatus);
+        }
+        return Refuse(err, std::string(error.what()) + " (see ostrel-cli --help)", kUsageStatus);
+    } catch (const BadUsage& error) {
+        return Refuse(err, std::string(error.what()) + " (see ostrel-cli --help)", kUsageStatus);
     } catch (const BadInput& error) {
-        err << "ostrel-cli: error: " << error.what() << '\n';
-        return kBadInputStatus;
+        return Refuse(err, error.what(), kDataStatus);
+    } catch (const CannotCreate& error) {
+        return Refuse(err, error.what(), kCannotCreateStatus);
+    } catch (const CannotWrite& error) {
+        return Refuse(err, error.what(), kOutputErrorStatus);
+    }
+    if (!out.flush()) {
+        return Refuse(err, "cannot write the output", kOutputErrorStatus);
     }
     return 0;
 }

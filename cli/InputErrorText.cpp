@@ -1,49 +1,77 @@
 #include "InputErrorText.h"
 
+#include "method/ProgramTable.h"
+
 namespace ostrel::cli {
 
 namespace {
 
-std::string InputName(MethodInput input) {
+struct InputWords {
+    std::string name;
+    std::string option;  // without its "--" or "--to-"; empty for the set point's three
+};
+
+InputWords WordsFor(MethodInput input) {
     switch (input) {
         case MethodInput::ColumnLength:
-            return "column length";
+            return {"column length", "length"};
         case MethodInput::InnerDiameter:
-            return "inner diameter";
+            return {"inner diameter", "diameter"};
         case MethodInput::FilmThickness:
-            return "film thickness";
+            return {"film thickness", "film"};
         case MethodInput::OutletPressure:
-            return "outlet pressure";
+            return {"outlet pressure", "outlet"};
         case MethodInput::InletTemperature:
-            return "inlet temperature";
+            return {"inlet temperature", "inlet-temp"};
         case MethodInput::InitialTemperature:
-            return "initial oven temperature";
+            return {"initial oven temperature", "program"};
         case MethodInput::InitialHold:
-            return "initial hold";
+            return {"initial hold", "program"};
         case MethodInput::RampRate:
-            return "rate";
+            return {"rate", "program"};
         case MethodInput::RampFinalTemperature:
-            return "final temperature";
+            return {"final temperature", "program"};
         case MethodInput::RampHold:
-            return "hold";
+            return {"hold", "program"};
         case MethodInput::Program:
-            return "oven program";
+            return {"oven program", "program"};
         case MethodInput::SetPoint:
-            return "set point (inlet pressure, flow or velocity)";
-        case MethodInput::TableStep:
-            return "table step";
-        case MethodInput::Time:
-            return "time";
-        case MethodInput::SpeedGain:
-            return "speed gain";
         case MethodInput::NewSetPoint:
-            return "new set point (inlet pressure, flow or velocity)";
+            return {"set point", ""};
+        case MethodInput::TableStep:
+            return {"table step", "step"};
+        case MethodInput::Time:
+            return {"time", "program"};
+        case MethodInput::SpeedGain:
+            return {"speed gain", "gain"};
     }
-    return "input";
+    return {"input", ""};
 }
 
-std::string FaultText(InputFault fault) {
-    switch (fault) {
+bool IsNewColumns(const InputError& error) {
+    return error.input != MethodInput::SpeedGain &&
+           (error.side == SetupSide::New || error.input == MethodInput::NewSetPoint);
+}
+
+// "the rate of ramp 2 (--program)", "the new column's inner diameter (--to-diameter)".
+std::string Subject(const InputError& error) {
+    const InputWords words = WordsFor(error.input);
+    // The program and the gain belong to neither column.
+    const bool ofColumn = words.option != "program" && words.option != "gain";
+    const bool isNew = IsNewColumns(error) && ofColumn;
+    const std::string prefix = isNew ? "--to-" : "--";
+    const std::string option = words.option.empty()
+                                   ? prefix + "inlet, " + prefix + "flow or " + prefix + "velocity"
+                                   : prefix + words.option;
+    std::string name = words.name;
+    if (error.ramp > 0) {
+        name += " of ramp " + std::to_string(error.ramp);
+    }
+    return std::string("the ") + (isNew ? "new column's " : "") + name + " (" + option + ")";
+}
+
+std::string FaultText(const InputError& error) {
+    switch (error.fault) {
         case InputFault::NotFinite:
             return "is not a finite number";
         case InputFault::NotPositive:
@@ -51,22 +79,23 @@ std::string FaultText(InputFault fault) {
         case InputFault::Negative:
             return "must not be negative";
         case InputFault::FilmFillsBore:
-            return "is as thick as the column's radius: no bore is left";
+            return "leaves no bore: it must be less than half the inner diameter";
         case InputFault::AtOrBelowAbsoluteZero:
-            return "is at or below absolute zero";
+            return "must be above absolute zero (-273.15 C)";
         case InputFault::InletNotAboveOutlet:
             return "gives an inlet pressure at or below the outlet pressure";
         case InputFault::EmptyProgram:
-            return "lasts no time at all";
+            return "lasts no time: give it a hold or a ramp";
         case InputFault::NeverReachesFinal:
-            return "never reaches its final temperature (rates must be above zero and final "
-                   "temperatures must not fall)";
+            return error.input == MethodInput::RampRate
+                       ? "must be above zero"
+                       : "must be above the temperature the ramp starts from";
         case InputFault::TooManyRows:
-            return "gives more rows than a table holds";
+            return "gives more than " + std::to_string(kMaxTableRows) + " rows: take a larger step";
         case InputFault::OutsideProgram:
             return "lies outside the program";
         case InputFault::NoSolution:
-            return "has no finite physical answer";
+            return "has no finite physical answer for this column";
     }
     return "is wrong";
 }
@@ -74,14 +103,14 @@ std::string FaultText(InputFault fault) {
 }  // namespace
 
 std::string DescribeInputError(const InputError& error) {
-    std::string subject = InputName(error.input);
-    if (error.ramp > 0) {
-        subject = "ramp " + std::to_string(error.ramp) + " " + subject;
+    return Subject(error) + " " + FaultText(error);
+}
+
+std::string DescribeCalcInputError(const InputError& error) {
+    if (error.input == MethodInput::InitialTemperature) {
+        return "the column temperature (--temp) " + FaultText(error);
     }
-    if (error.side == SetupSide::New) {
-        subject = "new column's " + subject;
-    }
-    return "the " + subject + " " + FaultText(error.fault);
+    return DescribeInputError(error);
 }
 
 }  // namespace ostrel::cli

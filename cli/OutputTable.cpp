@@ -1,47 +1,35 @@
 #include "OutputTable.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ostream>
 
+#include "JsonText.h"
 #include "display/CsvText.h"
 
 namespace ostrel::cli {
 
 namespace {
 
-bool IsNumber(const std::string& cell) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(cell.data(), cell.data() + cell.size(), value);
-    return error == std::errc() && end == cell.data() + cell.size();
-}
-
-std::string JsonValue(const std::string& cell) {
-    if (cell.empty()) {
-        return "null";
-    }
-    if (IsNumber(cell) || cell == "true" || cell == "false") {
-        return cell;
-    }
-    std::string quoted = "\"";
-    for (const char c : cell) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
+// The aligned table's columns: those with a header.
+std::vector<std::size_t> ShownColumns(const OutputTable& table) {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < table.headers.size(); ++i) {
+        if (!table.headers[i].empty()) {
+            shown.push_back(i);
         }
-        quoted += c;
     }
-    return quoted + "\"";
+    return shown;
 }
 
-std::vector<std::size_t> ColumnWidths(const OutputTable& table) {
+std::vector<std::size_t> ColumnWidths(const OutputTable& table,
+                                      const std::vector<std::size_t>& columns) {
     std::vector<std::size_t> widths;
-    for (const std::string& header : table.headers) {
-        widths.push_back(header.size());
-    }
-    for (const auto& row : table.rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            widths[i] = std::max(widths[i], row[i].size());
+    for (const std::size_t column : columns) {
+        std::size_t width = table.headers[column].size();
+        for (const auto& row : table.rows) {
+            width = std::max(width, row[column].shown.size());
         }
+        widths.push_back(width);
     }
     return widths;
 }
@@ -55,42 +43,67 @@ void WriteAlignedLine(std::ostream& out, const std::vector<std::string>& cells,
     out << '\n';
 }
 
-}  // namespace
-
-void WriteJsonRows(std::ostream& out, const OutputTable& table) {
-    out << '[';
-    for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        out << (r == 0 ? "\n  {" : ",\n  {");
-        for (std::size_t i = 0; i < table.keys.size(); ++i) {
-            out << (i == 0 ? "" : ", ") << '"' << table.keys[i]
-                << "\": " << JsonValue(table.rows[r][i]);
-        }
-        out << '}';
+std::string RowObject(const OutputTable& table, const std::vector<Cell>& row) {
+    std::vector<std::pair<std::string, std::string>> members;
+    for (std::size_t i = 0; i < table.keys.size(); ++i) {
+        members.emplace_back(table.keys[i], row[i].json);
     }
-    out << "\n]";
+    return JsonObject(members);
 }
 
-void WriteTable(std::ostream& out, const OutputTable& table, OutputFormat format) {
-    switch (format) {
-        case OutputFormat::Table: {
-            const std::vector<std::size_t> widths = ColumnWidths(table);
-            WriteAlignedLine(out, table.headers, widths);
-            for (const auto& row : table.rows) {
-                WriteAlignedLine(out, row, widths);
-            }
-            break;
-        }
-        case OutputFormat::Csv:
-            out << CsvLine(table.keys);
-            for (const auto& row : table.rows) {
-                out << CsvLine(row);
-            }
-            break;
-        case OutputFormat::Json:
-            WriteJsonRows(out, table);
-            out << '\n';
-            break;
+}  // namespace
+
+void WriteAligned(std::ostream& out, const OutputTable& table) {
+    const std::vector<std::size_t> columns = ShownColumns(table);
+    const std::vector<std::size_t> widths = ColumnWidths(table, columns);
+    std::vector<std::string> cells;
+    for (const std::size_t column : columns) {
+        cells.push_back(table.headers[column]);
     }
+    WriteAlignedLine(out, cells, widths);
+    for (const auto& row : table.rows) {
+        cells.clear();
+        for (const std::size_t column : columns) {
+            cells.push_back(row[column].shown);
+        }
+        WriteAlignedLine(out, cells, widths);
+    }
+}
+
+void WriteRecord(std::ostream& out, const OutputTable& table) {
+    std::size_t width = 0;
+    for (const std::string& header : table.headers) {
+        width = std::max(width, header.size());
+    }
+    for (const std::size_t column : ShownColumns(table)) {
+        const std::string& header = table.headers[column];
+        out << header << std::string(width - header.size() + 2, ' ')
+            << table.rows.front()[column].shown << '\n';
+    }
+}
+
+void WriteCsv(std::ostream& out, const OutputTable& table) {
+    out << CsvLine(table.keys);
+    for (const auto& row : table.rows) {
+        std::vector<std::string> cells;
+        for (const Cell& cell : row) {
+            cells.push_back(cell.shown);
+        }
+        out << CsvLine(cells);
+    }
+}
+
+// One row a line: a long table stays readable and greppable.
+std::string JsonRows(const OutputTable& table) {
+    std::string text = "[";
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        text += (r == 0 ? "\n  " : ",\n  ") + RowObject(table, table.rows[r]);
+    }
+    return text + (table.rows.empty() ? "]" : "\n]");
+}
+
+std::string JsonRecord(const OutputTable& table) {
+    return RowObject(table, table.rows.front());
 }
 
 }  // namespace ostrel::cli

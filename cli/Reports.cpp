@@ -1,5 +1,8 @@
 #include "Reports.h"
 
+#include <algorithm>
+
+#include "JsonText.h"
 #include "display/FigurePrecision.h"
 #include "display/UnitNames.h"
 
@@ -7,110 +10,156 @@ namespace ostrel::cli {
 
 namespace {
 
-std::string Pressure(double dyn, PressureUnit unit) {
-    return FormatFigure(dyn / PressureUnitFactor(unit), Figure::Pressure, unit);
+Cell FigureCell(double value, Figure figure, PressureUnit unit = PressureUnit::Kpa) {
+    return {FormatFigure(value, figure, unit), JsonNumber(value)};
+}
+
+Cell PressureCell(double dyn, PressureUnit unit) {
+    return FigureCell(dyn / PressureUnitFactor(unit), Figure::Pressure, unit);
+}
+
+Cell TextCell(const std::string& text) {
+    return {text, JsonString(text)};
 }
 
 std::string UnitSymbol(PressureUnit unit) {
     return std::string(PressureUnitSymbol(unit));
 }
 
-std::vector<std::string> FigureCells(const ColumnPoint& point, PressureUnit unit) {
-    return {Pressure(point.inletGaugeDyn, unit), FormatFigure(point.outletFlowMlMin, Figure::Flow),
-            FormatFigure(point.averageVelocityCmS, Figure::Velocity),
-            FormatFigure(point.holdupTimeMin, Figure::HoldupTime),
-            FormatFigure(point.inletFlowMlMin, Figure::Flow)};
+struct Column {
+    std::string key;
+    std::string header;
+    Cell cell;
+};
+
+void Append(OutputTable& table, const std::vector<Column>& columns) {
+    std::vector<Cell> row;
+    for (const Column& column : columns) {
+        row.push_back(column.cell);
+    }
+    if (table.rows.empty()) {
+        for (const Column& column : columns) {
+            table.keys.push_back(column.key);
+            table.headers.push_back(column.header);
+        }
+    }
+    table.rows.push_back(row);
 }
 
-OutputTable FigureColumns(PressureUnit unit) {
-    const std::string name = UnitSymbol(unit);
+// The figures of a point; the inlet temperature in the inlet flow's header, and in a column of
+// its own for CSV and JSON.
+std::vector<Column> FigureColumns(const ColumnPoint& point, const ColumnSetup& setup,
+                                  PressureUnit unit) {
+    const std::string inletTemp = FormatFigure(setup.inletTempC, Figure::ColumnTemperature);
     return {
-        {"inlet_pressure_" + name, "outlet_flow_mL_min", "velocity_cm_s", "holdup_min",
-         "inlet_flow_mL_min"},
-        {"inlet, " + name, "flow, mL/min", "velocity, cm/s", "holdup, min", "inlet flow, mL/min"},
-        {}};
+        {"inlet_pressure_" + UnitKey(unit), "inlet, " + UnitSymbol(unit),
+         PressureCell(point.inletGaugeDyn, unit)},
+        {"outlet_flow_mL_min_25C_1atm", "flow (25 C, 1 atm), mL/min",
+         FigureCell(point.outletFlowMlMin, Figure::Flow)},
+        {"velocity_cm_s", "velocity, cm/s", FigureCell(point.averageVelocityCmS, Figure::Velocity)},
+        {"holdup_min", "holdup, min", FigureCell(point.holdupTimeMin, Figure::HoldupTime)},
+        {"inlet_flow_mL_min", "inlet flow (" + inletTemp + " C), mL/min",
+         FigureCell(point.inletFlowMlMin, Figure::Flow)},
+        {"inlet_temp_C", "", FigureCell(setup.inletTempC, Figure::ColumnTemperature)},
+    };
 }
 
-template <typename T>
-void Prepend(std::vector<T>& to, std::initializer_list<T> items) {
-    to.insert(to.begin(), items);
+std::vector<Column> Joined(std::vector<Column> first, const std::vector<Column>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
 }
 
-std::string PhaseRatioText(const std::optional<double>& ratio) {
-    return ratio ? FormatFigure(*ratio, Figure::PhaseRatio) : "none";
+Cell PhaseRatioCell(const std::optional<double>& ratio) {
+    return ratio ? FigureCell(*ratio, Figure::PhaseRatio) : Cell{"none", "null"};
 }
 
-std::string SetPointText(const CarrierControl& control, PressureUnit unit) {
-    switch (control.mode) {
+Cell ModeCell(ControlMode mode) {
+    switch (mode) {
         case ControlMode::ConstantFlow:
-            return FormatFigure(control.setPoint, Figure::Flow) + " mL/min";
+            return {"constant flow", JsonString("flow")};
         case ControlMode::ConstantVelocity:
-            return FormatFigure(control.setPoint, Figure::Velocity) + " cm/s";
+            return {"constant velocity", JsonString("velocity")};
         case ControlMode::ConstantPressure:
             break;
     }
-    return Pressure(control.setPoint, unit) + " " + UnitSymbol(unit);
+    return {"constant pressure", JsonString("pressure")};
 }
 
 }  // namespace
 
-OutputTable PointReport(const ColumnPoint& point, double outletAbs, PressureUnit unit) {
-    OutputTable table = FigureColumns(unit);
-    const std::string name = UnitSymbol(unit);
-    Prepend(table.keys, {std::string("oven_temp_C"), "outlet_pressure_" + name});
-    Prepend(table.headers, {std::string("oven, C"), "outlet, " + name});
-    std::vector<std::string> cells = FigureCells(point, unit);
-    Prepend(cells,
-            {FormatFigure(point.ovenTempC, Figure::ColumnTemperature), Pressure(outletAbs, unit)});
-    table.rows.push_back(cells);
+std::string UnitKey(PressureUnit unit) {
+    std::string key = UnitSymbol(unit);
+    std::replace(key.begin(), key.end(), '/', '_');
+    return key;
+}
+
+OutputTable PointReport(const ColumnPoint& point, const ColumnSetup& setup, PressureUnit unit) {
+    OutputTable table;
+    Append(
+        table,
+        Joined({{"oven_temp_C", "oven, C", FigureCell(point.ovenTempC, Figure::ColumnTemperature)},
+                {"outlet_pressure_" + UnitKey(unit), "outlet, " + UnitSymbol(unit),
+                 PressureCell(setup.outletAbsDyn, unit)}},
+               FigureColumns(point, setup, unit)));
     return table;
 }
 
-OutputTable ProgramReport(const std::vector<ProgramRow>& rows, PressureUnit unit) {
-    OutputTable table = FigureColumns(unit);
-    Prepend(table.keys, {std::string("time_min"), std::string("oven_temp_C")});
-    Prepend(table.headers, {std::string("time, min"), std::string("oven, C")});
+OutputTable ProgramReport(const std::vector<ProgramRow>& rows, const ColumnSetup& setup,
+                          PressureUnit unit) {
+    OutputTable table;
     for (const ProgramRow& row : rows) {
-        std::vector<std::string> cells = FigureCells(row.point, unit);
-        Prepend(cells, {FormatFigure(row.timeMin, Figure::Minutes),
-                        FormatFigure(row.point.ovenTempC, Figure::ProgramTemperature)});
-        table.rows.push_back(cells);
+        Append(table, Joined({{"time_min", "time, min", FigureCell(row.timeMin, Figure::Minutes)},
+                              {"oven_temp_C", "oven, C",
+                               FigureCell(row.point.ovenTempC, Figure::ProgramTemperature)}},
+                             FigureColumns(row.point, setup, unit)));
     }
     return table;
 }
 
 OutputTable TranslationSummary(const MethodTranslation& translation, PressureUnit unit) {
     const ColumnPoint& point = translation.newPoint;
-    const std::string name = UnitSymbol(unit);
-    return {{"quantity", "value"},
-            {"quantity", "value"},
-            {{"speed_gain", FormatFigure(translation.speedGain, Figure::SpeedGain)},
-             {"new_set_point", SetPointText(translation.newControl, unit)},
-             {"new_inlet_pressure_" + name, Pressure(point.inletGaugeDyn, unit)},
-             {"new_outlet_flow_mL_min", FormatFigure(point.outletFlowMlMin, Figure::Flow)},
-             {"new_velocity_cm_s", FormatFigure(point.averageVelocityCmS, Figure::Velocity)},
-             {"new_holdup_min", FormatFigure(point.holdupTimeMin, Figure::HoldupTime)},
-             {"original_holdup_min",
-              FormatFigure(translation.originalPoint.holdupTimeMin, Figure::HoldupTime)},
-             {"original_run_min", FormatFigure(translation.originalRunMin, Figure::Minutes)},
-             {"new_run_min", FormatFigure(translation.newRunMin, Figure::Minutes)},
-             {"original_phase_ratio", PhaseRatioText(translation.originalPhaseRatio)},
-             {"new_phase_ratio", PhaseRatioText(translation.newPhaseRatio)},
-             {"phase_ratios_differ", translation.phaseRatiosDiffer ? "true" : "false"}}};
+    const bool differ = translation.phaseRatiosDiffer;
+    OutputTable table;
+    Append(
+        table,
+        {{"speed_gain", "Speed gain", FigureCell(translation.speedGain, Figure::SpeedGain)},
+         {"control", "Carrier control", ModeCell(translation.newControl.mode)},
+         {"new_inlet_pressure_" + UnitKey(unit), "New inlet pressure, " + UnitSymbol(unit),
+          PressureCell(point.inletGaugeDyn, unit)},
+         {"new_outlet_flow_mL_min_25C_1atm", "New flow (25 C, 1 atm), mL/min",
+          FigureCell(point.outletFlowMlMin, Figure::Flow)},
+         {"new_velocity_cm_s", "New velocity, cm/s",
+          FigureCell(point.averageVelocityCmS, Figure::Velocity)},
+         {"new_holdup_min", "New holdup time, min",
+          FigureCell(point.holdupTimeMin, Figure::HoldupTime)},
+         {"original_holdup_min", "Original holdup time, min",
+          FigureCell(translation.originalPoint.holdupTimeMin, Figure::HoldupTime)},
+         {"original_run_min", "Original run time, min",
+          FigureCell(translation.originalRunMin, Figure::Minutes)},
+         {"new_run_min", "New run time, min", FigureCell(translation.newRunMin, Figure::Minutes)},
+         {"original_phase_ratio", "Original phase ratio",
+          PhaseRatioCell(translation.originalPhaseRatio)},
+         {"new_phase_ratio", "New phase ratio", PhaseRatioCell(translation.newPhaseRatio)},
+         {"phase_ratios_differ",
+          "Phase ratios differ",
+          {differ ? "yes" : "no", JsonBool(differ)}}});
+    return table;
 }
 
 OutputTable ProgramSegments(const TemperatureProgram& program) {
-    OutputTable table{
-        {"segment", "rate_C_min", "final_temp_C", "hold_min"},
-        {"segment", "rate, C/min", "final, C", "hold, min"},
-        {{"initial", "", FormatFigure(program.initialTempC, Figure::ProgramTemperature),
-          FormatFigure(program.initialHoldMin, Figure::Minutes)}}};
+    OutputTable table;
+    Append(table, {{"segment", "segment", TextCell("initial")},
+                   {"rate_C_min", "rate, C/min", {"", "null"}},
+                   {"final_temp_C", "final, C",
+                    FigureCell(program.initialTempC, Figure::ProgramTemperature)},
+                   {"hold_min", "hold, min", FigureCell(program.initialHoldMin, Figure::Minutes)}});
     int number = 0;
     for (const OvenRamp& ramp : program.ramps) {
-        table.rows.push_back({"ramp " + std::to_string(++number),
-                              FormatFigure(ramp.rateCPerMin, Figure::Rate),
-                              FormatFigure(ramp.finalTempC, Figure::ProgramTemperature),
-                              FormatFigure(ramp.holdMin, Figure::Minutes)});
+        Append(table, {{"segment", "segment", TextCell("ramp " + std::to_string(++number))},
+                       {"rate_C_min", "rate, C/min", FigureCell(ramp.rateCPerMin, Figure::Rate)},
+                       {"final_temp_C", "final, C",
+                        FigureCell(ramp.finalTempC, Figure::ProgramTemperature)},
+                       {"hold_min", "hold, min", FigureCell(ramp.holdMin, Figure::Minutes)}});
     }
     return table;
 }

@@ -7,12 +7,19 @@
 #include "method/MethodTranslation.h"
 #include "method/ProgramTable.h"
 
-// The method tools' results as tables of texts, each figure at its display precision.
+// The method tools' results as tables: each figure at its display precision for the text
+// table and CSV, at full precision for JSON. Flows are stated at their reference conditions,
+// the inlet flow at the setup's inlet temperature.
 namespace ostrel::cli {
 
-OutputTable PointReport(const ColumnPoint& point, double outletAbs, PressureUnit unit);
-OutputTable ProgramReport(const std::vector<ProgramRow>& rows, PressureUnit unit);
+OutputTable PointReport(const ColumnPoint& point, const ColumnSetup& setup, PressureUnit unit);
+OutputTable ProgramReport(const std::vector<ProgramRow>& rows, const ColumnSetup& setup,
+                          PressureUnit unit);
+// One row, printed as a record.
 OutputTable TranslationSummary(const MethodTranslation& translation, PressureUnit unit);
 OutputTable ProgramSegments(const TemperatureProgram& program);
+
+// The unit's symbol as a key may hold it: "kgf_cm2".
+std::string UnitKey(PressureUnit unit);
 
 }  // namespace ostrel::cli

@@ -1,13 +1,12 @@
 #include "SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
-#include <array>
-#include <charconv>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
 #include "InputErrorText.h"
+#include "JsonText.h"
 #include "QuantityText.h"
 #include "display/NumberText.h"
 #include "peaks/CompoundCsv.h"
@@ -65,18 +64,15 @@ std::vector<Compound> LoadCompounds(const std::string& source) {
     return csv.compounds;
 }
 
-// Shortest text that reads back as the same double.
-std::string FullPrecision(double value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return std::string(buffer.data(), error == std::errc{} ? end : buffer.data());
+Cell NumberCell(std::optional<double> value, int decimals) {
+    if (!value) {
+        return {"", "null"};
+    }
+    return {FormatFixed(*value, decimals), JsonNumber(*value)};
 }
 
-std::string Cell(std::optional<double> value, int decimals, OutputFormat format) {
-    if (!value) {
-        return {};
-    }
-    return format == OutputFormat::Table ? FormatFixed(*value, decimals) : FullPrecision(*value);
+Cell TextCell(const std::string& text) {
+    return {text, JsonString(text)};
 }
 
 std::string NoteOf(const Peak& peak) {
@@ -89,7 +85,7 @@ std::string NoteOf(const Peak& peak) {
     return {};
 }
 
-OutputTable PeakTable(const std::vector<Peak>& peaks, OutputFormat format) {
+OutputTable PeakTable(const std::vector<Peak>& peaks) {
     OutputTable table;
     table.keys = {"name",         "retention_min",      "sigma_s", "elution_temp_c",
                   "k_at_elution", "resolution_to_next", "note"};
@@ -99,11 +95,11 @@ OutputTable PeakTable(const std::vector<Peak>& peaks, OutputFormat format) {
         const auto ifEluted = [&](double value) {
             return peak.eluted ? std::optional<double>(value) : std::nullopt;
         };
-        table.rows.push_back({peak.name, Cell(ifEluted(peak.retentionMin), 3, format),
-                              Cell(peak.sigmaS, 3, format),
-                              Cell(ifEluted(peak.elutionTempC), 1, format),
-                              Cell(ifEluted(peak.retentionFactorAtElution), 3, format),
-                              Cell(peak.resolutionToNext, 2, format), NoteOf(peak)});
+        table.rows.push_back({TextCell(peak.name), NumberCell(ifEluted(peak.retentionMin), 3),
+                              NumberCell(peak.sigmaS, 3),
+                              NumberCell(ifEluted(peak.elutionTempC), 1),
+                              NumberCell(ifEluted(peak.retentionFactorAtElution), 3),
+                              NumberCell(peak.resolutionToNext, 2), TextCell(NoteOf(peak))});
     }
     return table;
 }
@@ -138,7 +134,7 @@ CarrierDrive ReadDrive(const SimulateOptions& options) {
         return drive;
     }
     const CarrierControl control =
-        ReadSetPoint({options.inlet, options.flow, options.velocity}, "--");
+        ReadSetPoint({options.inlet, options.flow, options.velocity}, "--", PressureUnit::Kpa);
     return {control.mode, {control.setPoint}};
 }
 
@@ -168,7 +164,7 @@ PeakRun ReadRun(const SimulateOptions& options) {
     if (outletAtAmbient) {
         column.outlet = "atm";
     }
-    run.column = ReadColumn(column, "--");
+    run.column = ReadColumn(column, "--", PressureUnit::Kpa);
     if (outletAtAmbient) {
         run.column.outletAbsDyn = run.ambientDyn;
     }
@@ -272,21 +268,23 @@ void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream
     const std::string law = options.viscosity == "reference" ? "reference" : "calculator";
     if (format == OutputFormat::Json) {
         out << "{\n\"viscosity_law\": \"" << law
-            << "\",\n\"ambient_kpa\": " << FullPrecision(run.ambientDyn / 10000)
-            << ",\n\"compounds\": ";
-        WriteJsonRows(out, PeakTable(peaks, format));
-        out << "\n}\n";
+            << "\",\n\"ambient_kpa\": " << JsonNumber(run.ambientDyn / 10000)
+            << ",\n\"compounds\": " << JsonRows(PeakTable(peaks)) << "\n}\n";
         return;
     }
     if (format == OutputFormat::Table) {
         out << "Viscosity: the " << law << " law\n";
     }
-    WriteTable(out, PeakTable(peaks, format), format);
+    if (format == OutputFormat::Csv) {
+        WriteCsv(out, PeakTable(peaks));
+    } else {
+        WriteAligned(out, PeakTable(peaks));
+    }
 }
 
 OutputTable RetentionChangeTable(const TranslationRequest& request,
                                  const MethodTranslation& translation,
-                                 const std::vector<Compound>& compounds, OutputFormat format) {
+                                 const std::vector<Compound>& compounds) {
     PeakRun before;
     before.column = request.original;
     before.program = request.program;
@@ -307,7 +305,7 @@ OutputTable RetentionChangeTable(const TranslationRequest& request,
             return p.eluted ? std::optional<double>(p.retentionMin) : std::nullopt;
         };
         table.rows.push_back(
-            {peak.name, Cell(time(peak), 3, format), Cell(time(moved), 3, format)});
+            {TextCell(peak.name), NumberCell(time(peak), 3), NumberCell(time(moved), 3)});
     }
     return table;
 }

@@ -44,9 +44,9 @@ void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream
 std::vector<Compound> ReadCompounds(const CompoundOptions& options);
 
 // Each compound's retention time before and after a translation, in the original elution order,
-// at full precision (rounded for the aligned table).
+// rounded for the table and CSV, at full precision for JSON.
 OutputTable RetentionChangeTable(const TranslationRequest& request,
                                  const MethodTranslation& translation,
-                                 const std::vector<Compound>& compounds, OutputFormat format);
+                                 const std::vector<Compound>& compounds);
 
 }  // namespace ostrel::cli

@@ -14,7 +14,8 @@
 // "calc" shows, to the digit, what the calculator shows for the same conditions. The
 // calculator reads every text back when the user types, so a typed value enters with the
 // digits its field shows (one atmosphere is then 101.3 kPa); a click on an outlet button last
-// recomputes with the exact outlet.
+// recomputes with the exact outlet. The calculator's inlet starts at 0 C, the tool's at 250 C:
+// each case gives the tool the calculator's.
 namespace ostrel {
 namespace {
 
@@ -62,7 +63,7 @@ std::vector<Case> Cases() {
              c.user.Replace(ids::kInletPressureEdit, "100");
              c.user.ClickRadio(ids::kOneAtmosphereRadio);
          },
-         with({"--inlet", "100kPa", "--outlet", "atm"})},
+         with({"--inlet", "100kPa", "--outlet", "atm", "--inlet-temp", "0C"})},
         {"hydrogen in psi, inlet typed, outlet at one atmosphere",
          [](Calculator& c) {
              c.user.ChooseGas(1);
@@ -81,13 +82,13 @@ std::vector<Case> Cases() {
              c.user.Replace(ids::kInletPressureEdit, "0.5");
          },
          {"--gas", "nitrogen", "--length", "15m", "--diameter", "0.32mm", "--film", "1um", "--temp",
-          "60C", "--inlet", "0.5bar", "--outlet", "vacuum"}},
+          "60C", "--inlet", "0.5bar", "--outlet", "vacuum", "--inlet-temp", "0C"}},
         {"flow typed, solved for the inlet pressure",
          [](Calculator& c) {
              c.EnterColumn("30", "0.25", "0.25", "100");
              c.user.Replace(ids::kOutletFlowEdit, "1.2");
          },
-         with({"--flow", "1.2mL/min", "--outlet", "atm"})},
+         with({"--flow", "1.2mL/min", "--outlet", "atm", "--inlet-temp", "273.15K"})},
         {"velocity typed in kgf/cm2 with another outlet",
          [](Calculator& c) {
              c.user.ClickRadio(ids::kKgfPerCm2Radio);
@@ -96,7 +97,8 @@ std::vector<Case> Cases() {
              c.EnterColumn("30", "0.25", "0.25", "100");
              c.user.Replace(ids::kAverageVelocityEdit, "35");
          },
-         with({"--velocity", "35", "--outlet", "1.5kgf/cm2", "--unit", "kgf/cm2"})},
+         with({"--velocity", "35", "--outlet", "1.5kgf/cm2", "--unit", "kgf/cm2", "--inlet-temp",
+               "0"})},
         {"argon at a cold oven into vacuum, velocity typed",
          [](Calculator& c) {
              c.user.ChooseGas(3);
@@ -105,7 +107,7 @@ std::vector<Case> Cases() {
              c.user.Replace(ids::kAverageVelocityEdit, "12.5");
          },
          {"--gas", "Ar", "--length", "60m", "--diameter", "0.53mm", "--film", "5um", "--temp",
-          "-20C", "--velocity", "12.5cm/s", "--outlet", "vacuum"}},
+          "-20C", "--velocity", "12.5cm/s", "--outlet", "vacuum", "--inlet-temp", "0C"}},
     };
 }
 
@@ -125,7 +127,7 @@ TEST(CalcAgainstCalculatorTest, CalcShowsTheCalculatorsFiguresToTheDigit) {
         const std::vector<std::string> expected = {
             shown.columnTemperatureText, shown.outletPressureText,  shown.inletPressureText,
             shown.outletFlowText,        shown.averageVelocityText, shown.holdupTimeText,
-            shown.inletFlowText};
+            shown.inletFlowText,         shown.inletTemperatureText};
         EXPECT_EQ(cells, expected) << c.name;
     }
 }

@@ -1,23 +1,55 @@
-// The tool's tables as CSV: quoted as RFC 4180 quotes them, one LF-ended line per row.
+// The tool's tables as text, CSV and JSON.
+#include "cli/OutputTable.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
-
-#include "cli/OutputTable.h"
 
 namespace ostrel::cli {
 namespace {
 
 TEST(OutputTableTest, CsvQuotesAsRfc4180Does) {
-    const OutputTable table{{"segment", "note"},
-                            {"Segment", "Note"},
-                            {{"Ramp 1", "10 C/min, then \"hold\""}, {"Initial", ""}}};
+    const OutputTable table{
+        {"segment", "note"},
+        {"Segment", "Note"},
+        {{{"Ramp 1", ""}, {"10 C/min, then \"hold\"", ""}}, {{"Initial", ""}, {"", ""}}}};
     std::ostringstream out;
-    WriteTable(out, table, OutputFormat::Csv);
+    WriteCsv(out, table);
     EXPECT_EQ(out.str(),
               "segment,note\n"
               "Ramp 1,\"10 C/min, then \"\"hold\"\"\"\n"
               "Initial,\n");
+}
+
+// inlet_temp_C has no header: the flow's header states it.
+const OutputTable kFlows{{"flow_mL_min", "inlet_temp_C", "velocity_cm_s"},
+                         {"inlet flow (250 C), mL/min", "", "velocity, cm/s"},
+                         {{{"1.000", "1"}, {"250", "250"}, {"27.6", "27.61"}},
+                          {{"12.345", "12.345"}, {"250", "250"}, {"9.0", "9"}}}};
+
+TEST(OutputTableTest, TheAlignedTableLeavesOutColumnsWithoutAHeader) {
+    std::ostringstream out;
+    WriteAligned(out, kFlows);
+    EXPECT_EQ(out.str(),
+              "inlet flow (250 C), mL/min  velocity, cm/s\n"
+              "                     1.000            27.6\n"
+              "                    12.345             9.0\n");
+}
+
+TEST(OutputTableTest, ARecordPrintsHeadersDownTheLeft) {
+    std::ostringstream out;
+    WriteRecord(out, kFlows);
+    EXPECT_EQ(out.str(),
+              "inlet flow (250 C), mL/min  1.000\n"
+              "velocity, cm/s              27.6\n");
+}
+
+TEST(OutputTableTest, JsonCarriesEveryColumnAtFullPrecision) {
+    EXPECT_EQ(JsonRecord(kFlows),
+              "{\"flow_mL_min\": 1, \"inlet_temp_C\": 250, \"velocity_cm_s\": 27.61}");
+    EXPECT_EQ(JsonRows(kFlows),
+              "[\n  {\"flow_mL_min\": 1, \"inlet_temp_C\": 250, \"velocity_cm_s\": 27.61},\n"
+              "  {\"flow_mL_min\": 12.345, \"inlet_temp_C\": 250, \"velocity_cm_s\": 9}\n]");
 }
 
 }  // namespace

@@ -124,6 +124,7 @@ TEST_F(CompoundFile, RefusalsNameTheOptionAndTheLine) {
     struct Case {
         std::initializer_list<std::string> changes;
         const char* says;
+        int status = 65;
     };
     const Case cases[] = {
         {{"--compounds", path}, "line 2: phi0 \"zero\" is not a number"},
@@ -134,13 +135,13 @@ TEST_F(CompoundFile, RefusalsNameTheOptionAndTheLine) {
         {{"--inlet", "100kPa,x"}, "--inlet: cannot read 'x'"},
         {{"--ambient", "0"}, "ambient pressure must be above 0"},
         {{"--gas", "Ar"}, "reference law has no coefficients"},
-        {{"--flow", "1"}, "exactly one of"},
+        {{"--flow", "1"}, "exactly one of", 64},
         {{"--outlet", "500kPa"}, "inlet pressure"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         const auto refused = RunCli(ProgramA(c.changes));
-        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.status, c.status);
         EXPECT_NE(refused.err.find(c.says), std::string::npos) << refused.err;
         EXPECT_TRUE(refused.out.empty());
     }
