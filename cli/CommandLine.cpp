@@ -106,8 +106,7 @@ void AddColumnOptions(CLI::App& command, ColumnOptions& column, const std::strin
 void AddSetPointOptions(CLI::App& command, SetPointOptions& setPoint, const std::string& prefix,
                         const std::string& what) {
     command.add_option(prefix + "inlet", setPoint.inlet, "inlet pressure (gauge)" + what);
-    command.add_option(prefix + "flow", setPoint.flow,
-                       "outlet flow, mL/min at 25 C and 1 atm" + what);
+    command.add_option(prefix + "flow", setPoint.flow, "outlet flow, mL/min (25 C, 1 atm)" + what);
     command.add_option(prefix + "velocity", setPoint.velocity, "average velocity, cm/s" + what);
 }
 
