@@ -51,6 +51,10 @@ bool ShowsNonFinite(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> arguments =
         Arguments(std::string_view(reinterpret_cast<const char*>(data), size));
+    // A run that writes a file would write wherever the input names.
+    for (const std::string& argument : arguments) {
+        if (argument.rfind("--output-program", 0) == 0) return 0;
+    }
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
     std::ostringstream out;
