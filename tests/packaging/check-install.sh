@@ -28,6 +28,7 @@ expected=(
     share/applications/$id.desktop
     share/doc/ostrel/changelog.gz
     share/doc/ostrel/copyright
+    share/doc/ostrel/ostrel-cli.schema.json
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/ostrel.1.gz
     share/man/man1/ostrel-cli.1.gz
