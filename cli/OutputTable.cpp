@@ -34,13 +34,16 @@ std::vector<std::size_t> ColumnWidths(const OutputTable& table,
     return widths;
 }
 
-// Numbers right-aligned under right-aligned headers, two spaces apart.
+// Numbers right-aligned under right-aligned headers, two spaces apart; a row that ends in empty
+// cells ends without trailing blanks.
 void WriteAlignedLine(std::ostream& out, const std::vector<std::string>& cells,
                       const std::vector<std::size_t>& widths) {
+    std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        out << (i == 0 ? "" : "  ") << std::string(widths[i] - cells[i].size(), ' ') << cells[i];
+        line += (i == 0 ? "" : "  ") + std::string(widths[i] - cells[i].size(), ' ') + cells[i];
     }
-    out << '\n';
+    line.erase(line.find_last_not_of(' ') + 1);
+    out << line << '\n';
 }
 
 std::string RowObject(const OutputTable& table, const std::vector<Cell>& row) {

@@ -36,6 +36,19 @@ TEST(OutputTableTest, TheAlignedTableLeavesOutColumnsWithoutAHeader) {
               "                    12.345             9.0\n");
 }
 
+TEST(OutputTableTest, ARowEndingInEmptyCellsHasNoTrailingBlanks) {
+    const OutputTable notes{{"name", "note"},
+                            {"Compound", "Note"},
+                            {{{"C9", "\"C9\""}, {"", "null"}},
+                             {{"C30", "\"C30\""}, {"does not elute", "\"does not elute\""}}}};
+    std::ostringstream out;
+    WriteAligned(out, notes);
+    EXPECT_EQ(out.str(),
+              "Compound            Note\n"
+              "      C9\n"
+              "     C30  does not elute\n");
+}
+
 TEST(OutputTableTest, ARecordPrintsHeadersDownTheLeft) {
     std::ostringstream out;
     WriteRecord(out, kFlows);
