@@ -17,6 +17,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// An input file named on the command line that cannot be opened or read.
+class CannotReadInput : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Options missing, contradicting each other or outside their fixed choices.
 class BadUsage : public std::runtime_error {
 public:

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <ostream>
 
 #include "ColumnOptions.h"
@@ -30,11 +31,14 @@ constexpr const char* kExamples = R"(Examples:
       --program 50C:2min,10C/min:200C:1min,20C/min:300C:5min --step 1min --format csv
   ostrel-cli translate --length 50m --diameter 0.25mm --film 0.25um --inlet 32.3psi \
       --program 100C:10min --to-gas H2 --lock
+  ostrel-cli simulate --gas H2 --length 11.18m --diameter 0.104mm --film 0.104um \
+      --inlet 310.3kPa --program 40C:1min,10C/min:300C:3min --compounds Leppert2020b
 Pressures: kPa, psi, bar, kgf/cm2 (inlet gauge; outlet absolute, or atm, or vacuum); a bare
 number is in the unit --unit names, else in kPa.
 Exit status: 0 done (warnings, if any, on standard error); 64 wrong command line (unknown
 subcommand or option, options missing or contradicting); 65 a value that cannot be read or has no
-physical answer; 73 an output file that cannot be created; 74 an output that cannot be written.)";
+physical answer, or a damaged compound file; 66 a compound file that cannot be read;
+73 an output file that cannot be created; 74 an output that cannot be written.)";
 
 const char* const kSubcommands[] = {"calc", "program", "translate", "simulate"};
 
@@ -82,11 +86,6 @@ public:
 class CannotWrite : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
-};
-
-struct Warning {
-    std::string code;
-    std::string message;
 };
 
 void AddColumnOptions(CLI::App& command, ColumnOptions& column, const std::string& prefix) {
@@ -205,32 +204,6 @@ std::vector<MethodWarning> FirstOfEachKind(const std::vector<ProgramRow>& rows,
         }
     }
     return first;
-}
-
-void WriteWarnings(std::ostream& err, const std::vector<Warning>& warnings) {
-    for (const Warning& warning : warnings) {
-        err << "ostrel-cli: warning: " << warning.message << '\n';
-    }
-}
-
-std::string WarningsJson(const std::vector<Warning>& warnings) {
-    std::vector<std::string> items;
-    for (const Warning& warning : warnings) {
-        items.push_back(JsonObject(
-            {{"code", JsonString(warning.code)}, {"message", JsonString(warning.message)}}));
-    }
-    return JsonArray(items);
-}
-
-// One object, a member a line.
-void WriteJsonDocument(std::ostream& out,
-                       const std::vector<std::pair<std::string, std::string>>& members) {
-    out << '{';
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        out << (i == 0 ? "\n  " : ",\n  ") << JsonString(members[i].first) << ": "
-            << members[i].second;
-    }
-    out << "\n}\n";
 }
 
 std::string FlowReferenceJson() {
@@ -365,65 +338,77 @@ void WriteProgramFile(const std::string& name, const OutputTable& segments) {
     }
 }
 
+// The one table --part names; the aligned text without --part shows them all, CSV the summary.
 void WriteTranslationText(std::ostream& out, const Options& options, const OutputTable& summary,
-                          const OutputTable& segments) {
+                          const OutputTable& segments,
+                          const std::optional<OutputTable>& compounds) {
     const OutputFormat format = FormatOf(options.format);
-    const bool both = options.part.empty() && format == OutputFormat::Table;
-    if (options.part != "program") {
-        if (format == OutputFormat::Csv) {
-            WriteCsv(out, summary);
-        } else {
-            WriteRecord(out, summary);
-        }
-    }
-    if (both) {
-        out << '\n';
-    }
-    if (both || options.part == "program") {
+    if (options.part == "program") {
         WriteTextOrCsv(out, segments, format);
+    } else if (options.part == "compounds") {
+        WriteTextOrCsv(out, *compounds, format);
+    } else if (format == OutputFormat::Csv) {
+        WriteCsv(out, summary);
+    } else {
+        WriteRecord(out, summary);
+    }
+    if (!options.part.empty() || format == OutputFormat::Csv) {
+        return;
+    }
+    out << '\n';
+    WriteAligned(out, segments);
+    if (compounds) {
+        out << '\n';
+        WriteAligned(out, *compounds);
     }
 }
 
 void RunTranslate(const Options& options, const CLI::App& command, std::ostream& out,
                   std::ostream& err) {
+    if (options.part == "compounds" && options.compounds.source.empty()) {
+        throw BadUsage("--part compounds needs --compounds");
+    }
     const PressureUnit bareUnit = ReadBareUnit(options.unit);
     const PressureUnit unit = OutputUnit(options);
     const MethodLimits limits = ReadLimits(options, bareUnit);
     const TranslationRequest request = ReadTranslation(options, command, bareUnit);
     const MethodTranslation translation = Checked(TranslateMethod(request));
-    const std::vector<Compound> compounds = ReadCompounds(options.compounds);
+    const CompoundSelection selection = ReadCompounds(options.compounds);
     const std::vector<Warning> warnings =
         TranslationWarnings(translation, request.translated, limits, unit);
     WriteWarnings(err, warnings);
     const OutputTable summary = TranslationSummary(translation, unit);
     const OutputTable segments = ProgramSegments(translation.program);
+    std::optional<OutputTable> compounds;
+    if (!selection.compounds.empty()) {
+        compounds = RetentionChangeTable(request, translation, selection.compounds);
+    }
     if (!options.outputProgram.empty()) {
         WriteProgramFile(options.outputProgram, segments);
     }
     if (FormatOf(options.format) != OutputFormat::Json) {
-        WriteTranslationText(out, options, summary, segments);
-        if (!compounds.empty()) {
-            out << '\n';
-            WriteTextOrCsv(out, RetentionChangeTable(request, translation, compounds),
-                           FormatOf(options.format));
-        }
+        WriteTranslationText(out, options, summary, segments, compounds);
         return;
     }
     const ColumnOptions newColumn = NewColumnOptions(options.column, options.newColumn, command);
+    std::vector<std::pair<std::string, std::string>> inputs{
+        {"column", ColumnJson(request.original, FormulaOf(options.column))},
+        {"set_point", ControlJson(request.originalControl)},
+        {"program", ProgramJson(request.program)},
+        {"new_column", ColumnJson(request.translated, FormulaOf(newColumn))},
+        {"new_carrier", CriterionJson(request)},
+        {"limits", LimitsJson(limits)}};
+    if (compounds) {
+        inputs.emplace_back("compounds", CompoundsInputJson(selection, ViscosityLaw::Calculator));
+    }
     std::vector<std::pair<std::string, std::string>> members{
         {"command", JsonString("translate")},
-        {"inputs", JsonObject({{"column", ColumnJson(request.original, FormulaOf(options.column))},
-                               {"set_point", ControlJson(request.originalControl)},
-                               {"program", ProgramJson(request.program)},
-                               {"new_column", ColumnJson(request.translated, FormulaOf(newColumn))},
-                               {"new_carrier", CriterionJson(request)},
-                               {"limits", LimitsJson(limits)}})},
+        {"inputs", JsonObject(inputs)},
         {"flow_reference", FlowReferenceJson()},
         {"summary", JsonRecord(summary)},
         {"program", JsonRows(segments)}};
-    if (!compounds.empty()) {
-        members.emplace_back("compounds",
-                             JsonRows(RetentionChangeTable(request, translation, compounds)));
+    if (compounds) {
+        members.emplace_back("compounds", JsonRows(*compounds));
     }
     members.emplace_back("warnings", WarningsJson(warnings));
     WriteJsonDocument(out, members);
@@ -460,9 +445,9 @@ CLI::App* AddTranslate(CLI::App& app, Options& options) {
     translate->add_flag("--lock", options.lock, "keep retention times (G = 1)");
     translate
         ->add_option("--part", options.part,
-                     "summary or program: the one table to print (CSV prints the summary "
-                     "unless told)")
-        ->check(CLI::IsMember({"summary", "program"}));
+                     "summary, program or compounds: the one table to print (CSV prints the "
+                     "summary unless told)")
+        ->check(CLI::IsMember({"summary", "program", "compounds"}));
     translate->add_option("--output-program", options.outputProgram,
                           "also write the new program as CSV to this file");
     AddCompoundOptions(*translate, options.compounds, false);
@@ -512,6 +497,8 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
         return Refuse(err, std::string(error.what()) + " (see ostrel-cli --help)", kUsageStatus);
     } catch (const BadInput& error) {
         return Refuse(err, error.what(), kDataStatus);
+    } catch (const CannotReadInput& error) {
+        return Refuse(err, error.what(), kNoInputStatus);
     } catch (const CannotCreate& error) {
         return Refuse(err, error.what(), kCannotCreateStatus);
     } catch (const CannotWrite& error) {

@@ -8,6 +8,7 @@ namespace ostrel::cli {
 // command from wrong values and from an output that could not be written.
 inline constexpr int kUsageStatus = 64;         // unknown subcommand or option, options missing
 inline constexpr int kDataStatus = 65;          // a value unreadable or physically meaningless
+inline constexpr int kNoInputStatus = 66;       // an input file that cannot be read
 inline constexpr int kCannotCreateStatus = 73;  // an output file that cannot be made
 inline constexpr int kOutputErrorStatus = 74;   // an output that could not be written
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <ostream>
 
 namespace ostrel::cli {
 
@@ -51,6 +52,16 @@ std::string JsonArray(const std::vector<std::string>& items) {
         text += (i == 0 ? "" : ", ") + items[i];
     }
     return text + "]";
+}
+
+void WriteJsonDocument(std::ostream& out,
+                       const std::vector<std::pair<std::string, std::string>>& members) {
+    out << '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        out << (i == 0 ? "\n  " : ",\n  ") << JsonString(members[i].first) << ": "
+            << members[i].second;
+    }
+    out << "\n}\n";
 }
 
 }  // namespace ostrel::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -16,5 +17,9 @@ std::string JsonBool(bool value);
 // Members in their order, each value already JSON text.
 std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members);
 std::string JsonArray(const std::vector<std::string>& items);
+
+// The whole output of a run: one object, a member a line.
+void WriteJsonDocument(std::ostream& out,
+                       const std::vector<std::pair<std::string, std::string>>& members);
 
 }  // namespace ostrel::cli

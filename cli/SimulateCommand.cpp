@@ -1,13 +1,17 @@
 #include "SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "GasName.h"
 #include "InputErrorText.h"
+#include "InputJson.h"
 #include "JsonText.h"
 #include "QuantityText.h"
+#include "WarningText.h"
 #include "display/NumberText.h"
 #include "peaks/CompoundCsv.h"
 #include "peaks/CompoundLibrary.h"
@@ -38,13 +42,21 @@ std::string LibraryList() {
 }
 
 std::string ReadCompoundFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw BadInput("--compounds: '" + path + "' is neither a shipped library (" +
-                       LibraryList() + ") nor a readable file");
+    const std::filesystem::path filePath(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    std::ifstream file;
+    if (!std::filesystem::is_directory(filePath, error)) {
+        file.open(filePath, std::ios::binary);
+    }
+    if (!file.is_open()) {
+        throw CannotReadInput("--compounds: '" + path + "' is neither a shipped library (" +
+                              LibraryList() + ") nor a readable file");
     }
     std::string text(static_cast<std::size_t>(kMaxCompoundFileBytes) + 1, '\0');
     file.read(text.data(), kMaxCompoundFileBytes + 1);
+    if (file.bad()) {
+        throw CannotReadInput("--compounds: cannot read '" + path + "'");
+    }
     if (file.gcount() > kMaxCompoundFileBytes) {
         throw BadInput("--compounds: '" + path + "' is larger than 4 MiB");
     }
@@ -75,6 +87,11 @@ Cell TextCell(const std::string& text) {
     return {text, JsonString(text)};
 }
 
+// An empty note is null in JSON.
+Cell NoteCell(const std::string& text) {
+    return {text, text.empty() ? "null" : JsonString(text)};
+}
+
 std::string NoteOf(const Peak& peak) {
     if (!peak.eluted) {
         return "does not elute";
@@ -87,7 +104,7 @@ std::string NoteOf(const Peak& peak) {
 
 OutputTable PeakTable(const std::vector<Peak>& peaks) {
     OutputTable table;
-    table.keys = {"name",         "retention_min",      "sigma_s", "elution_temp_c",
+    table.keys = {"name",         "retention_min",      "sigma_s", "elution_temp_C",
                   "k_at_elution", "resolution_to_next", "note"};
     table.headers = {"Compound",     "Retention, min",     "Sigma, s", "Elution, C",
                      "k at elution", "Resolution to next", "Note"};
@@ -99,7 +116,7 @@ OutputTable PeakTable(const std::vector<Peak>& peaks) {
                               NumberCell(peak.sigmaS, 3),
                               NumberCell(ifEluted(peak.elutionTempC), 1),
                               NumberCell(ifEluted(peak.retentionFactorAtElution), 3),
-                              NumberCell(peak.resolutionToNext, 2), TextCell(NoteOf(peak))});
+                              NumberCell(peak.resolutionToNext, 2), NoteCell(NoteOf(peak))});
     }
     return table;
 }
@@ -188,14 +205,60 @@ OutputFormat FormatNamed(const std::string& name) {
     return name == "json" ? OutputFormat::Json : OutputFormat::Table;
 }
 
-void WarnAboutMissingWidths(const std::vector<Peak>& peaks, std::ostream& err) {
+std::vector<Warning> PeakWarnings(const std::vector<Peak>& peaks) {
+    std::vector<Warning> warnings;
     for (const Peak& peak : peaks) {
-        if (peak.eluted && !peak.sigmaS) {
-            err << "warning: " << peak.name
-                << " has no formula (or the gas no diffusion data): retention time only, no "
-                   "width\n";
+        if (!peak.eluted) {
+            warnings.push_back(
+                {"not_eluted", peak.name + " does not elute before the program ends"});
+        } else if (!peak.sigmaS) {
+            warnings.push_back({"no_width", peak.name +
+                                                " has no formula (or the gas no diffusion data): "
+                                                "retention time only, no width"});
         }
     }
+    return warnings;
+}
+
+std::string LawName(ViscosityLaw law) {
+    return law == ViscosityLaw::Reference ? "reference" : "calculator";
+}
+
+std::string KpaJson(double dyn) {
+    return JsonNumber(dyn / PressureUnitFactor(PressureUnit::Kpa));
+}
+
+// The set point under its own key, the other two null; pressures a list, one per level.
+std::string DriveJson(const CarrierDrive& drive) {
+    const auto only = [&](ControlMode mode) {
+        return drive.mode == mode ? JsonNumber(drive.setPoints.front()) : "null";
+    };
+    std::string pressures = "null";
+    if (drive.mode == ControlMode::ConstantPressure) {
+        std::vector<std::string> levels;
+        for (const double dyn : drive.setPoints) {
+            levels.push_back(KpaJson(dyn));
+        }
+        pressures = JsonArray(levels);
+    }
+    return JsonObject({{"inlet_pressures_kPa", pressures},
+                       {"outlet_flow_mL_min_25C_1atm", only(ControlMode::ConstantFlow)},
+                       {"velocity_cm_s", only(ControlMode::ConstantVelocity)}});
+}
+
+void WriteSimulationJson(std::ostream& out, const SimulateOptions& options, const PeakRun& run,
+                         const CompoundSelection& selection, const std::vector<Peak>& peaks,
+                         const std::vector<Warning>& warnings) {
+    const std::string gas = GasFormula(ParseGasName(options.column.gas).value_or(0));
+    WriteJsonDocument(
+        out, {{"command", JsonString("simulate")},
+              {"inputs", JsonObject({{"column", ColumnJson(run.column, gas)},
+                                     {"carrier", DriveJson(run.carrier)},
+                                     {"program", ProgramJson(run.program)},
+                                     {"ambient_pressure_kPa", KpaJson(run.ambientDyn)},
+                                     {"compounds", CompoundsInputJson(selection, run.viscosity)}})},
+              {"compounds", JsonRows(PeakTable(peaks))},
+              {"warnings", WarningsJson(warnings)}});
 }
 
 }  // namespace
@@ -241,7 +304,7 @@ CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options) {
     return command;
 }
 
-std::vector<Compound> ReadCompounds(const CompoundOptions& options) {
+CompoundSelection ReadCompounds(const CompoundOptions& options) {
     if (options.source.empty()) {
         return {};
     }
@@ -257,27 +320,28 @@ std::vector<Compound> ReadCompounds(const CompoundOptions& options) {
         throw BadInput("--phase: no compound on '" + phase + "'; the phases are " +
                        JoinNames(phases));
     }
-    return selected;
+    return {options.source, phase, selected};
+}
+
+std::string CompoundsInputJson(const CompoundSelection& selection, ViscosityLaw law) {
+    return JsonObject({{"source", JsonString(selection.source)},
+                       {"phase", JsonString(selection.phase)},
+                       {"viscosity_law", JsonString(LawName(law))}});
 }
 
 void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
     const PeakRun run = ReadRun(options);
-    const std::vector<Peak> peaks = SimulatePeaks(run, ReadCompounds(options.compounds));
-    WarnAboutMissingWidths(peaks, err);
+    const CompoundSelection selection = ReadCompounds(options.compounds);
+    const std::vector<Peak> peaks = SimulatePeaks(run, selection.compounds);
+    const std::vector<Warning> warnings = PeakWarnings(peaks);
+    WriteWarnings(err, warnings);
     const OutputFormat format = FormatNamed(options.format);
-    const std::string law = options.viscosity == "reference" ? "reference" : "calculator";
     if (format == OutputFormat::Json) {
-        out << "{\n\"viscosity_law\": \"" << law
-            << "\",\n\"ambient_kpa\": " << JsonNumber(run.ambientDyn / 10000)
-            << ",\n\"compounds\": " << JsonRows(PeakTable(peaks)) << "\n}\n";
-        return;
-    }
-    if (format == OutputFormat::Table) {
-        out << "Viscosity: the " << law << " law\n";
-    }
-    if (format == OutputFormat::Csv) {
+        WriteSimulationJson(out, options, run, selection, peaks, warnings);
+    } else if (format == OutputFormat::Csv) {
         WriteCsv(out, PeakTable(peaks));
     } else {
+        out << "Viscosity: the " << LawName(run.viscosity) << " law\n";
         WriteAligned(out, PeakTable(peaks));
     }
 }

@@ -8,6 +8,7 @@
 #include "OutputTable.h"
 #include "method/MethodTranslation.h"
 #include "peaks/Compound.h"
+#include "peaks/PeakRun.h"
 
 namespace CLI {
 class App;
@@ -34,14 +35,25 @@ struct SimulateOptions {
     CompoundOptions compounds;
 };
 
+// The compounds read, with where they came from and the phase chosen.
+struct CompoundSelection {
+    std::string source;
+    std::string phase;
+    std::vector<Compound> compounds;
+};
+
 void AddCompoundOptions(CLI::App& command, CompoundOptions& options, bool required);
 
 CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options);
 
 void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err);
 
-// The compounds the options name on their phase; none when no source is given.
-std::vector<Compound> ReadCompounds(const CompoundOptions& options);
+// The compounds the options name on their phase; none when no source is given. A file that
+// cannot be read throws CannotReadInput, a damaged one BadInput.
+CompoundSelection ReadCompounds(const CompoundOptions& options);
+
+// The compound inputs as JSON echoes them, with the viscosity law the simulation used.
+std::string CompoundsInputJson(const CompoundSelection& selection, ViscosityLaw law);
 
 // Each compound's retention time before and after a translation, in the original elution order,
 // rounded for the table and CSV, at full precision for JSON.

@@ -1,5 +1,8 @@
 #include "WarningText.h"
 
+#include <ostream>
+
+#include "JsonText.h"
 #include "display/FigurePrecision.h"
 #include "display/UnitNames.h"
 
@@ -64,6 +67,21 @@ std::string DescribeWarning(const MethodWarning& warning, PressureUnit unit) {
                    FormatFigure(warning.limit, Figure::ProgramTemperature) + " C (--max-oven)";
     }
     return "a limit is exceeded";
+}
+
+void WriteWarnings(std::ostream& err, const std::vector<Warning>& warnings) {
+    for (const Warning& warning : warnings) {
+        err << "ostrel-cli: warning: " << warning.message << '\n';
+    }
+}
+
+std::string WarningsJson(const std::vector<Warning>& warnings) {
+    std::vector<std::string> items;
+    for (const Warning& warning : warnings) {
+        items.push_back(JsonObject(
+            {{"code", JsonString(warning.code)}, {"message", JsonString(warning.message)}}));
+    }
+    return JsonArray(items);
 }
 
 }  // namespace ostrel::cli

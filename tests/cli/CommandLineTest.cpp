@@ -124,6 +124,9 @@ TEST(CommandLineTest, EveryBadInputGivesAMessageAndItsDocumentedStatus) {
          kUsageStatus},
         {Args({"translate"}, {"--inlet", "1bar", "--program", "50:1", "--lock", "--part", "all"}),
          "--part", kUsageStatus},
+        {Args({"translate"},
+              {"--inlet", "1bar", "--program", "50:1", "--lock", "--part", "compounds"}),
+         "--part compounds needs --compounds", kUsageStatus},
         {Args({"calc"}, {"--temp", "hot", "--inlet", "1bar"}), "--temp: cannot read 'hot'",
          kDataStatus},
         {Args({"calc"}, {"--temp", "100C", "--inlet", "1atm"}), "--inlet: cannot read '1atm'",
@@ -210,7 +213,7 @@ TEST(CommandLineTest, HelpListsTheExitStatusesAndVersionPrintsTheVersion) {
     const auto help = RunCli({"--help"});
     EXPECT_EQ(help.status, 0);
     for (const char* text : {"--version", "64 wrong command line", "65 a value",
-                             "73 an output file", "74 an output"}) {
+                             "66 a compound file", "73 an output file", "74 an output"}) {
         EXPECT_NE(help.out.find(text), std::string::npos) << text;
     }
     const auto version = RunCli({"--version"});

@@ -54,6 +54,15 @@ TEST(JsonOutputTest, EveryCommandWritesOneObjectThatTheSchemaAccepts) {
         Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2", "--gain", "50"}),
         Args({"translate"}, {"--flow", "1", "--program", "50:2,10:200:1", "--to-film", "0um",
                              "--to-velocity", "40", "--part", "program"}),
+        Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2,10:300:5", "--gain", "2",
+                             "--to-gas", "H2", "--compounds", "Blumberg2017", "--phase", "Wax"}),
+        Args({"simulate"},
+             {"--inlet", "100kPa", "--program", "50:2,10:300:5", "--compounds", "Leppert2023"}),
+        Args({"simulate"},
+             {"--flow", "1", "--outlet", "vacuum", "--program", "40:1,10:300:3", "--compounds",
+              "Blumberg2017", "--phase", "Wax", "--viscosity", "reference"}),
+        Args({"simulate"}, {"--inlet", "50kPa,150kPa", "--ambient", "80kPa", "--program",
+                            "60:1,5:100:0", "--compounds", "Leppert2020b"}),
     };
     for (const auto& args : runs) {
         const auto result = RunCli(args);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "JsonCheck.h"
 #include "flow/CarrierGasTable.h"
 #include "peaks/CompoundLibrary.h"
 #include "peaks/PeakSimulation.h"
@@ -14,7 +15,9 @@ namespace ostrel {
 namespace {
 
 using testing::CsvCells;
+using testing::Json;
 using testing::Lines;
+using testing::ReadJson;
 using testing::RunCli;
 
 // Leppert 2020b, program A, with the reference law; pressures in kPa. Each pair of changes
@@ -46,37 +49,83 @@ PeakRun ProgramARun() {
     return run;
 }
 
-// The number after "key": in a line of JSON.
-double JsonNumber(const std::string& line, const std::string& key) {
-    const std::size_t at = line.find("\"" + key + "\": ");
-    EXPECT_NE(at, std::string::npos) << key << " in " << line;
-    return std::stod(line.substr(at + key.size() + 4));
-}
-
 // The ambient outlet follows --ambient, and JSON carries the model's figures to the last bit.
 TEST(SimulateCommandTest, JsonListsTheCompoundsInElutionOrderAtFullPrecision) {
     const auto result = RunCli(ProgramA({"--format", "json"}));
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<Peak> peaks =
         SimulatePeaks(ProgramARun(), *LoadShippedLibrary("Leppert2020b"));
-    const std::vector<std::string> lines = Lines(result.out);
-    ASSERT_EQ(lines.size(), 6 + peaks.size());
-    EXPECT_EQ(lines[1], "\"viscosity_law\": \"reference\",");
-    EXPECT_EQ(lines[2], "\"ambient_kpa\": 101.3,");
+    const auto document = ReadJson(result.out);
+    ASSERT_TRUE(document.has_value()) << result.out;
+    EXPECT_EQ(document->Find("command")->text, "simulate");
+    const std::vector<Json>& compounds = document->Find("compounds")->items;
+    ASSERT_EQ(compounds.size(), peaks.size());
     for (std::size_t i = 0; i < peaks.size(); ++i) {
-        const std::string& line = lines[4 + i];
-        SCOPED_TRACE(line);
-        EXPECT_NE(line.find("\"name\": \"" + peaks[i].name + "\""), std::string::npos);
-        EXPECT_EQ(JsonNumber(line, "retention_min"), peaks[i].retentionMin);
-        EXPECT_EQ(JsonNumber(line, "sigma_s"), *peaks[i].sigmaS);
-        EXPECT_EQ(JsonNumber(line, "elution_temp_c"), peaks[i].elutionTempC);
-        EXPECT_EQ(JsonNumber(line, "k_at_elution"), peaks[i].retentionFactorAtElution);
+        const Json& compound = compounds[i];
+        SCOPED_TRACE(peaks[i].name);
+        EXPECT_EQ(compound.Find("name")->text, peaks[i].name);
+        EXPECT_EQ(compound.Find("retention_min")->number, peaks[i].retentionMin);
+        EXPECT_EQ(compound.Find("sigma_s")->number, *peaks[i].sigmaS);
+        EXPECT_EQ(compound.Find("elution_temp_C")->number, peaks[i].elutionTempC);
+        EXPECT_EQ(compound.Find("k_at_elution")->number, peaks[i].retentionFactorAtElution);
+        EXPECT_EQ(compound.Find("note")->kind, Json::Kind::Null);
         if (i + 1 < peaks.size()) {
-            EXPECT_EQ(JsonNumber(line, "resolution_to_next"), *peaks[i].resolutionToNext);
+            EXPECT_EQ(compound.Find("resolution_to_next")->number, *peaks[i].resolutionToNext);
         } else {
-            EXPECT_NE(line.find("\"resolution_to_next\": null"), std::string::npos);
+            EXPECT_EQ(compound.Find("resolution_to_next")->kind, Json::Kind::Null);
         }
     }
+    EXPECT_TRUE(document->Find("warnings")->items.empty());
+}
+
+TEST(SimulateCommandTest, JsonEchoesTheInputsWithTheViscosityLawAndThePhaseChosen) {
+    const auto result = RunCli(ProgramA({"--format", "json", "--inlet", "310.264kPa,400kPa"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto document = ReadJson(result.out);
+    ASSERT_TRUE(document.has_value()) << result.out;
+    const Json& inputs = *document->Find("inputs");
+    EXPECT_EQ(inputs.Find("column")->Find("gas")->text, "H2");
+    EXPECT_EQ(inputs.Find("column")->Find("length_m")->number, 11.18);
+    EXPECT_EQ(inputs.Find("column")->Find("outlet_pressure_abs_kPa")->number, 101.3);
+    EXPECT_EQ(inputs.Find("ambient_pressure_kPa")->number, 101.3);
+    const Json& carrier = *inputs.Find("carrier");
+    ASSERT_EQ(carrier.Find("inlet_pressures_kPa")->items.size(), 2u);
+    EXPECT_EQ(carrier.Find("inlet_pressures_kPa")->items[0].number, 310.264);
+    EXPECT_EQ(carrier.Find("inlet_pressures_kPa")->items[1].number, 400);
+    EXPECT_EQ(carrier.Find("velocity_cm_s")->kind, Json::Kind::Null);
+    EXPECT_EQ(inputs.Find("program")->Find("ramps")->items.size(), 1u);
+    const Json& source = *inputs.Find("compounds");
+    EXPECT_EQ(source.Find("source")->text, "Leppert2020b");
+    EXPECT_EQ(source.Find("phase")->text, "FS5ms");
+    EXPECT_EQ(source.Find("viscosity_law")->text, "reference");
+
+    const auto velocity = RunCli(ProgramA(
+        {"--format", "json", "--inlet", "", "--velocity", "60", "--viscosity", "calculator"}));
+    ASSERT_EQ(velocity.status, 0) << velocity.err;
+    const auto byVelocity = ReadJson(velocity.out);
+    ASSERT_TRUE(byVelocity.has_value()) << velocity.out;
+    const Json& drive = *byVelocity->Find("inputs")->Find("carrier");
+    EXPECT_EQ(drive.Find("inlet_pressures_kPa")->kind, Json::Kind::Null);
+    EXPECT_EQ(drive.Find("velocity_cm_s")->number, 60);
+    EXPECT_EQ(byVelocity->Find("inputs")->Find("compounds")->Find("viscosity_law")->text,
+              "calculator");
+}
+
+// A compound still in the column when the program ends has nulls, a note and a warning.
+TEST(SimulateCommandTest, ACompoundThatDoesNotEluteIsNullNotedAndWarned) {
+    const auto result = RunCli(ProgramA({"--program", "40C:2min", "--format", "json"}));
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto document = ReadJson(result.out);
+    ASSERT_TRUE(document.has_value()) << result.out;
+    const Json& last = document->Find("compounds")->items.back();
+    EXPECT_EQ(last.Find("name")->text, "C30");
+    EXPECT_EQ(last.Find("retention_min")->kind, Json::Kind::Null);
+    EXPECT_EQ(last.Find("elution_temp_C")->kind, Json::Kind::Null);
+    EXPECT_EQ(last.Find("note")->text, "does not elute");
+    const Json& warning = document->Find("warnings")->items.back();
+    EXPECT_EQ(warning.Find("code")->text, "not_eluted");
+    EXPECT_NE(result.err.find("warning: " + warning.Find("message")->text), std::string::npos)
+        << result.err;
 }
 
 TEST(SimulateCommandTest, TableNamesTheViscosityLawAndCsvHasOneRowPerCompound) {
@@ -88,7 +137,7 @@ TEST(SimulateCommandTest, TableNamesTheViscosityLawAndCsvHasOneRowPerCompound) {
     const std::vector<std::string> lines = Lines(csv.out);
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0],
-              "name,retention_min,sigma_s,elution_temp_c,k_at_elution,resolution_to_next,note");
+              "name,retention_min,sigma_s,elution_temp_C,k_at_elution,resolution_to_next,note");
     EXPECT_EQ(CsvCells(lines[1])[0], "C9");
     EXPECT_EQ(CsvCells(lines[22])[0], "C30");
 }
@@ -116,11 +165,24 @@ TEST_F(CompoundFile, AUserFileWithoutFormulasGivesTimesAndSaysWhyNoWidth) {
     EXPECT_TRUE(decane[2].empty());
     EXPECT_NE(decane[6].find("no width"), std::string::npos);
     EXPECT_FALSE(CsvCells(lines[2])[2].empty());
-    EXPECT_NE(result.err.find("decane has no formula"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("ostrel-cli: warning: decane has no formula"), std::string::npos)
+        << result.err;
+
+    const auto json = RunCli(ProgramA({"--compounds", path, "--format", "json"}));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const auto document = ReadJson(json.out);
+    ASSERT_TRUE(document.has_value()) << json.out;
+    const Json& decaneJson = document->Find("compounds")->items.at(0);
+    EXPECT_EQ(decaneJson.Find("sigma_s")->kind, Json::Kind::Null);
+    EXPECT_NE(decaneJson.Find("note")->text.find("no width"), std::string::npos);
+    const std::vector<Json>& warnings = document->Find("warnings")->items;
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0].Find("code")->text, "no_width");
 }
 
 TEST_F(CompoundFile, RefusalsNameTheOptionAndTheLine) {
     Write("Name,Phase,Tchar,thetachar,DeltaCp,phi0\nx,P,100,30,80,zero\n");
+    const std::string folder = ::testing::TempDir();
     struct Case {
         std::initializer_list<std::string> changes;
         const char* says;
@@ -128,7 +190,8 @@ TEST_F(CompoundFile, RefusalsNameTheOptionAndTheLine) {
     };
     const Case cases[] = {
         {{"--compounds", path}, "line 2: phi0 \"zero\" is not a number"},
-        {{"--compounds", "/no/such/file.csv"}, "neither a shipped library"},
+        {{"--compounds", "/no/such/file.csv"}, "neither a shipped library", 66},
+        {{"--compounds", folder}, "nor a readable file", 66},
         {{"--phase", "Wax"}, "no compound on 'Wax'; the phases are FS5ms"},
         {{"--compounds", "Blumberg2017"}, "several phases; choose one of SLB5ms, SPB50, Wax"},
         {{"--inlet", "100kPa,200kPa,300kPa"}, "one per program level"},
@@ -162,39 +225,41 @@ TEST(SimulateCommandTest, OnePressurePerLevelIsAProgram) {
 }
 
 TEST(SimulateCommandTest, TranslateReportsEachCompoundBeforeAndAfter) {
-    const auto result = RunCli({"translate",
-                                "--length",
-                                "30m",
-                                "--diameter",
-                                "0.25mm",
-                                "--film",
-                                "0.25um",
-                                "--velocity",
-                                "30",
-                                "--program",
-                                "50C:2min,10C/min:300C:5min",
-                                "--to-length",
-                                "15m",
-                                "--to-diameter",
-                                "0.18mm",
-                                "--to-film",
-                                "0.18um",
-                                "--to-gas",
-                                "H2",
-                                "--gain",
-                                "2",
-                                "--compounds",
-                                "Blumberg2017",
-                                "--phase",
-                                "SLB5ms",
-                                "--format",
-                                "csv"});
+    const std::vector<std::string> args = {"translate",
+                                           "--length",
+                                           "30m",
+                                           "--diameter",
+                                           "0.25mm",
+                                           "--film",
+                                           "0.25um",
+                                           "--velocity",
+                                           "30",
+                                           "--program",
+                                           "50C:2min,10C/min:300C:5min",
+                                           "--to-length",
+                                           "15m",
+                                           "--to-diameter",
+                                           "0.18mm",
+                                           "--to-film",
+                                           "0.18um",
+                                           "--to-gas",
+                                           "H2",
+                                           "--gain",
+                                           "2",
+                                           "--compounds",
+                                           "Blumberg2017",
+                                           "--phase",
+                                           "SLB5ms",
+                                           "--format",
+                                           "csv",
+                                           "--part",
+                                           "compounds"};
+    const auto result = RunCli(args);
     ASSERT_EQ(result.status, 0) << result.err;
     const std::vector<std::string> lines = Lines(result.out);
-    const auto header =
-        std::find(lines.begin(), lines.end(), "name,retention_min,new_retention_min");
-    ASSERT_NE(header, lines.end()) << result.out;
-    ASSERT_EQ(lines.end() - header, 19);
+    ASSERT_EQ(lines.size(), 19u) << result.out;
+    const auto header = lines.begin();
+    EXPECT_EQ(*header, "name,retention_min,new_retention_min");
     EXPECT_EQ(lines.back(), "Glyceryl trioctanoate,,");
     for (auto line = header + 1; line != lines.end(); ++line) {
         SCOPED_TRACE(*line);
@@ -204,6 +269,15 @@ TEST(SimulateCommandTest, TranslateReportsEachCompoundBeforeAndAfter) {
         const auto cells = CsvCells(*line);
         EXPECT_NEAR(std::stod(cells[2]) * 2 / std::stod(cells[1]), 1, 0.005);
     }
+
+    // The aligned text shows every table, the compounds' last, under readable headers.
+    std::vector<std::string> text(args.begin(), args.end() - 4);
+    const auto table = RunCli(text);
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("Speed gain"), std::string::npos) << table.out;
+    const std::size_t compounds = table.out.find("Compound  Retention, min  New retention, min\n");
+    ASSERT_NE(compounds, std::string::npos) << table.out;
+    EXPECT_GT(compounds, table.out.find("segment  rate, C/min"));
 }
 
 }  // namespace

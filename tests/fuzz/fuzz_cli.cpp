@@ -1,6 +1,7 @@
 // libFuzzer target for ostrel-cli: the input is its argument list, one argument a line. Whatever
 // the arguments, the tool answers: a refusal carries a message, and a success prints figures,
 // never inf or nan.
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
+#include "peaks/CompoundLibrary.h"
 
 namespace {
 
@@ -46,14 +48,24 @@ bool ShowsNonFinite(const std::string& text) {
     return false;
 }
 
+bool IsShippedLibrary(const std::string& name) {
+    const std::vector<std::string_view> names = ostrel::ShippedLibraryNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string> arguments =
         Arguments(std::string_view(reinterpret_cast<const char*>(data), size));
-    // A run that writes a file would write wherever the input names.
-    for (const std::string& argument : arguments) {
-        if (argument.rfind("--output-program", 0) == 0) return 0;
+    // A run that writes a file would write wherever the input names, and one that reads a
+    // compound file could wait on a device; the compound reader has a target of its own.
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i].rfind("--output-program", 0) == 0) return 0;
+        if (arguments[i].rfind("--compounds", 0) == 0 &&
+            (i + 1 == arguments.size() || !IsShippedLibrary(arguments[i + 1]))) {
+            return 0;
+        }
     }
     std::vector<const char*> argv;
     for (const std::string& argument : arguments) argv.push_back(argument.c_str());
