@@ -1,11 +1,13 @@
 #include "COstrelDlg.h"
 
 #include "BandDrawing.h"
+#include "MethodStart.h"
 #include "VersionResource.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
 #include "calculator/MessageMap.h"
 #include "flow/CarrierGasTable.h"
+#include "ids/MethodWindowIds.h"
 #include "ids/ResourceIds.h"
 
 namespace ostrel::win32 {
@@ -55,7 +57,10 @@ INT_PTR COstrelDlg::DoModal() {
     if (!Create()) return -1;
     MSG message;
     while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (PreTranslateMessage(message) || IsDialogMessageW(window, &message)) continue;
+        if (TranslateWindowKeys(message) || PreTranslateMessage(message) ||
+            IsDialogMessageW(window, &message)) {
+            continue;
+        }
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
@@ -67,6 +72,24 @@ INT_PTR COstrelDlg::DoModal() {
 bool COstrelDlg::PreTranslateMessage(const MSG& message) const {
     return message.message == WM_KEYDOWN && message.wParam == VK_ESCAPE &&
            !controls->IsComboDroppedDown(ids::kCarrierGasCombo);
+}
+
+bool COstrelDlg::TranslateWindowKeys(MSG& message) {
+    if (message.message == WM_KEYDOWN && message.wParam == 'M' && GetKeyState(VK_CONTROL) < 0 &&
+        (message.hwnd == window || IsChild(window, message.hwnd))) {
+        OpenMethodWindow();
+        return true;
+    }
+    return methodWindow != nullptr && methodWindow->PreTranslateMessage(message);
+}
+
+void COstrelDlg::OpenMethodWindow() {
+    if (methodWindow == nullptr) {
+        auto opened = std::make_unique<CMethodWindow>(resources, MethodStartOf(state));
+        if (!opened->Create(window)) return;
+        methodWindow = std::move(opened);
+    }
+    methodWindow->Raise();
 }
 
 INT_PTR CALLBACK COstrelDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -108,6 +131,7 @@ INT_PTR COstrelDlg::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL COstrelDlg::OnInitDialog() {
     controls = std::make_unique<Win32Controls>(window, resources);
     controller = std::make_unique<CalculatorController>(state, *controls);
+    AddMethodItem();
     AddAboutItem();
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
@@ -126,6 +150,14 @@ void COstrelDlg::AddAboutItem() {
     if (label.empty()) return;
     AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
     AppendMenuW(systemMenu, MF_STRING, kAboutCommand, ToWide(label).c_str());
+}
+
+void COstrelDlg::AddMethodItem() {
+    const HMENU systemMenu = GetSystemMenu(window, FALSE);
+    const std::string label = controls->LoadString(method_ids::kMenuItem);
+    if (systemMenu == nullptr || label.empty()) return;
+    AppendMenuW(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(systemMenu, MF_STRING, kMethodCommand, ToWide(label).c_str());
 }
 
 void COstrelDlg::SetCaptionVersion() {
@@ -229,6 +261,10 @@ void COstrelDlg::OnHScroll(HWND sender) {
 }
 
 bool COstrelDlg::OnSysCommand(WPARAM commandId) {
+    if ((commandId & kCommandMask) == kMethodCommand) {
+        OpenMethodWindow();
+        return true;
+    }
     if ((commandId & kCommandMask) != kAboutCommand) return false;  // the default processing
     const std::wstring versionLine = ToWide(AboutVersionLine());
     DialogBoxParamW(resources, MAKEINTRESOURCEW(ids::kAboutDialog), window, AboutProc,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "CMethodWindow.h"
 #include "Win32Api.h"
 #include "Win32Controls.h"
 #include "calculator/CalculatorController.h"
@@ -23,10 +24,12 @@ public:
 // controls' notifications routed to the calculator's handlers through the calculator's message
 // map. Enter does nothing and Escape is swallowed unless the gas list is open; the close button,
 // the system menu's Close and Alt+F4 end the run. Where the resources have string 101, the
-// system menu offers the About box.
+// system menu offers the About box. The system menu's item and Ctrl+M open the oven program
+// window, one for the run, raised when it is open already.
 class COstrelDlg {
 public:
     static constexpr UINT kAboutCommand = 0x0010;
+    static constexpr UINT kMethodCommand = 0x0020;
 
     // resources: the current resource module, which must outlive the dialog.
     COstrelDlg(HINSTANCE resources, LanguageChooser& languages);
@@ -47,6 +50,13 @@ public:
 
     // Swallows Escape unless the gas list is open; true when the message is swallowed.
     bool PreTranslateMessage(const MSG& message) const;
+    // Ctrl+M, and the oven program window's keyboard navigation; true when the message is used.
+    bool TranslateWindowKeys(MSG& message);
+
+    // Opens the oven program window from what the calculator shows, or raises it.
+    void OpenMethodWindow();
+    // The oven program window; null until first opened.
+    CMethodWindow* MethodWindow() const { return methodWindow.get(); }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -54,6 +64,7 @@ private:
 
     BOOL OnInitDialog();
     void AddAboutItem();
+    void AddMethodItem();
     void SetCaptionVersion();
     // "Ostrel, version a.b.c.d" in the current language; empty when the version cannot be read.
     std::string AboutVersionLine() const;
@@ -76,6 +87,7 @@ private:
     ColumnState state;
     std::unique_ptr<Win32Controls> controls;
     std::unique_ptr<CalculatorController> controller;
+    std::unique_ptr<CMethodWindow> methodWindow;
 };
 
 }  // namespace ostrel::win32

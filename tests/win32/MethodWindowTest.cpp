@@ -1,0 +1,167 @@
+// The oven program window apart from its figures: opened from the calculator, kept when closed,
+// keys, DPI, the saved image and the copied table.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "OpenMethodWindow.h"
+#include "RealDialog.h"
+#include "RealMethodWindow.h"
+#include "display/NumberText.h"
+#include "ids/ResourceIds.h"
+#include "win32/Clipboard.h"
+#include "win32/GdiPlusApi.h"
+#include "win32/WideText.h"
+
+namespace ostrel::win32 {
+namespace {
+
+using namespace method_ids;
+
+MSG KeyDown(HWND target, WPARAM key) {
+    MSG message{};
+    message.hwnd = target;
+    message.message = WM_KEYDOWN;
+    message.wParam = key;
+    return message;
+}
+
+// The Ctrl key held for as long as the owner lives, as GetKeyState sees it.
+class ControlKeyDown {
+public:
+    ControlKeyDown() { SetControl(0x80); }
+    ~ControlKeyDown() { SetControl(0); }
+    ControlKeyDown(const ControlKeyDown&) = delete;
+    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
+
+private:
+    static void SetControl(BYTE state) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = state;
+        keys[VK_LCONTROL] = state;
+        SetKeyboardState(keys);
+    }
+};
+
+std::string WindowTextOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return ToUtf8(text);
+}
+
+class MethodWindowFromCalculatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(real.Dialog().Create()); }
+
+    FixedLanguage languages{1049};
+    RealDialog real{languages};
+};
+
+TEST_F(MethodWindowFromCalculatorTest, TheSystemMenuOffersTheWindow) {
+    wchar_t item[128] = {};
+    GetMenuStringW(GetSystemMenu(real.Window(), FALSE), COstrelDlg::kMethodCommand, item, 128,
+                   MF_BYCOMMAND);
+    EXPECT_EQ(ToUtf8(item), "Программа термостата и перевод метода...");
+}
+
+TEST_F(MethodWindowFromCalculatorTest, OpensFromTheSystemMenuWithTheCalculatorsColumn) {
+    SendMessageW(real.Window(), WM_SYSCOMMAND, COstrelDlg::kMethodCommand, 0);
+    CMethodWindow* window = real.Dialog().MethodWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(IsWindowVisible(window->Window()));
+    EXPECT_EQ(WindowTextOf(window->Window()), "Программа термостата и перевод метода");
+    EXPECT_DOUBLE_EQ(window->Controls().NumberValue(kProgramColumn.lengthBox),
+                     ParseLeadingNumber(real.Text(ostrel::ids::kColumnLengthEdit)));
+}
+
+TEST_F(MethodWindowFromCalculatorTest, ClosingKeepsTheProgramAndCtrlMRaisesTheSameWindow) {
+    SendMessageW(real.Window(), WM_SYSCOMMAND, COstrelDlg::kMethodCommand, 0);
+    CMethodWindow* window = real.Dialog().MethodWindow();
+    ASSERT_NE(window, nullptr);
+    const HWND hold = window->Controls().Control(kInitialHoldBox);
+    SendMessageW(hold, EM_SETSEL, 0, -1);
+    for (const wchar_t c : std::wstring(L"7.5")) SendMessageW(hold, WM_CHAR, c, 1);
+    SendMessageW(window->Window(), WM_CLOSE, 0, 0);
+    EXPECT_FALSE(IsWindowVisible(window->Window()));
+
+    const ControlKeyDown control;
+    MSG key = KeyDown(real.Control(ostrel::ids::kColumnLengthEdit), 'M');
+    EXPECT_TRUE(real.Dialog().TranslateWindowKeys(key));
+    EXPECT_EQ(real.Dialog().MethodWindow(), window);
+    EXPECT_TRUE(IsWindowVisible(window->Window()));
+    EXPECT_EQ(WindowTextOf(hold), "7.5");
+    EXPECT_DOUBLE_EQ(window->Controls().NumberValue(kInitialHoldBox), 7.5);
+}
+
+class MethodWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(english);
+        ASSERT_TRUE(real.Window().Create(nullptr));
+        ShowWindow(real.Window().Window(), SW_SHOWNOACTIVATE);
+        real.Pump();
+    }
+
+    int RampCount() { return real.Window().Controls().TableRowCount(kRampTable); }
+
+    LoadedModule english = LoadEnglishModule();
+    RealMethodWindow real{english.Get(), testing::ExampleStart()};
+};
+
+TEST_F(MethodWindowTest, EnterAndEscapeInAnEditChangeNothing) {
+    const HWND edit = real.Control(kInitialTemperatureBox);
+    SetFocus(edit);
+    for (const WPARAM key : {VK_RETURN, VK_RETURN, VK_ESCAPE}) {
+        MSG message = KeyDown(edit, key);
+        real.Window().PreTranslateMessage(message);
+        real.Pump();
+    }
+    EXPECT_EQ(RampCount(), 2);
+    EXPECT_TRUE(IsWindowVisible(real.Window().Window()));
+}
+
+TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {
+    const HWND arrows = real.Window().Controls().UpDownOf(kProgramColumn.outletPressureBox);
+    EXPECT_FALSE(IsWindowEnabled(real.Control(kProgramColumn.outletPressureBox)));
+    EXPECT_FALSE(IsWindowEnabled(arrows));
+    real.Choose(kProgramColumn.outletCombo, 2);
+    EXPECT_TRUE(IsWindowEnabled(real.Control(kProgramColumn.outletPressureBox)));
+    EXPECT_TRUE(IsWindowEnabled(arrows));
+}
+
+int FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font,
+               &font);
+    return std::abs(font.lfHeight);
+}
+
+int Height(HWND control) {
+    RECT frame;
+    GetWindowRect(control, &frame);
+    return frame.bottom - frame.top;
+}
+
+// 150 %: within the virtual screen, and above the window's smallest size at that scale.
+TEST_F(MethodWindowTest, ANewDpiScalesTheLayoutAndTakesTheSuggestedFrame) {
+    const HWND button = real.Control(kAddRampButton);
+    const int buttonBefore = Height(button);
+    const int fontBefore = FontHeight(button);
+    const RECT suggested{40, 30, 40 + 1200, 30 + 900};
+    SendMessageW(real.Window().Window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(real.Window().Dpi(), 144u);
+    RECT frame;
+    GetWindowRect(real.Window().Window(), &frame);
+    EXPECT_EQ(frame.left, suggested.left);
+    EXPECT_EQ(frame.right - frame.left, 1200);
+    EXPECT_EQ(frame.bottom - frame.top, 900);
+    EXPECT_EQ(Height(button), MulDiv(buttonBefore, 144, 96));
+    EXPECT_NEAR(FontHeight(button), fontBefore * 1.5, 1);
+    EXPECT_NE(FontHeight(button), fontBefore);
+}
+
+}  // namespace
+}  // namespace ostrel::win32

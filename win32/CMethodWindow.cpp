@@ -1,0 +1,637 @@
+#include "CMethodWindow.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Clipboard.h"
+#include "WideText.h"
+#include "WindowDc.h"
+#include "WindowPlacement.h"
+
+namespace ostrel::win32 {
+
+namespace {
+
+using namespace method_ids;
+
+constexpr wchar_t kWindowClass[] = L"OstrelMethodWindow";
+constexpr wchar_t kPageClass[] = L"OstrelMethodPage";
+constexpr int kProgramIndex = 0;
+constexpr int kTranslationIndex = 1;
+
+// Sizes at 96 dots per inch; the window scales them to its monitor's.
+constexpr int kMarginPx = 8;
+constexpr int kGapPx = 6;
+constexpr int kRowPx = 23;
+constexpr int kLabelDropPx = 4;  // a label's text level with its field's
+constexpr int kFieldPx = 110;
+constexpr int kUpDownPx = 18;
+constexpr int kButtonPx = 25;
+constexpr int kListDropPx = 200;  // a drop-down list's room below its box
+constexpr int kRampTablePx = 118;
+constexpr int kStatusPx = 34;
+constexpr int kQuantityComboPx = 220;
+constexpr int kAxisComboPx = 130;
+constexpr int kMarkerPx = 80;
+constexpr int kSaveButtonPx = 150;
+constexpr int kResultPx = 84;
+constexpr int kWarningPx = 40;
+constexpr int kOpeningWidthPx = 1120;
+constexpr int kOpeningHeightPx = 720;
+constexpr int kSmallestWidthPx = 760;
+constexpr int kSmallestHeightPx = 520;
+constexpr int kPlotSharePercent = 55;  // of the height the plot and the table share
+constexpr COLORREF kWarningColour = RGB(0xb0, 0, 0);
+
+// Label and field of the program editor's rows, above the ramps.
+constexpr int kProgramRows[][2] = {
+    {kProgramColumn.gasLabel, kProgramColumn.gasCombo},
+    {kProgramColumn.lengthLabel, kProgramColumn.lengthBox},
+    {kProgramColumn.diameterLabel, kProgramColumn.diameterBox},
+    {kProgramColumn.filmLabel, kProgramColumn.filmBox},
+    {kProgramColumn.outletLabel, kProgramColumn.outletCombo},
+    {kProgramColumn.outletPressureLabel, kProgramColumn.outletPressureBox},
+    {kInletPressureLabel, kInletPressureBox},
+    {kInitialTemperatureLabel, kInitialTemperatureBox},
+    {kInitialHoldLabel, kInitialHoldBox},
+};
+
+constexpr int kTranslationRows[][2] = {
+    {kNewColumnEditor.gasLabel, kNewColumnEditor.gasCombo},
+    {kNewColumnEditor.lengthLabel, kNewColumnEditor.lengthBox},
+    {kNewColumnEditor.diameterLabel, kNewColumnEditor.diameterBox},
+    {kNewColumnEditor.filmLabel, kNewColumnEditor.filmBox},
+    {kNewColumnEditor.outletLabel, kNewColumnEditor.outletCombo},
+    {kNewColumnEditor.outletPressureLabel, kNewColumnEditor.outletPressureBox},
+    {kCriterionLabel, kCriterionCombo},
+    {kCriterionValueLabel, kCriterionValueBox},
+};
+
+void RegisterClassOnce(HINSTANCE instance, const wchar_t* name, WNDPROC procedure) {
+    WNDCLASSEXW known{};
+    known.cbSize = sizeof known;
+    if (GetClassInfoExW(instance, name, &known)) return;
+    WNDCLASSEXW kind{};
+    kind.cbSize = sizeof kind;
+    kind.lpfnWndProc = procedure;
+    kind.hInstance = instance;
+    kind.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    kind.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+    kind.lpszClassName = name;
+    RegisterClassExW(&kind);
+}
+
+HFONT MessageFontFor(UINT dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi);
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+int TextWidth(HWND control, HFONT font) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    const WindowDc screen(nullptr);
+    const HGDIOBJ old = SelectObject(screen.Get(), font);
+    SIZE size{};
+    GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(screen.Get(), old);
+    return size.cx;
+}
+
+}  // namespace
+
+CMethodWindow::CMethodWindow(HINSTANCE resources, const MethodWindowStart& start)
+    : resources(resources), start(start) {}
+
+CMethodWindow::~CMethodWindow() {
+    rampEditor.reset();
+    if (window != nullptr) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        DestroyWindow(window);
+    }
+}
+
+bool CMethodWindow::Create(HWND owner) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    RegisterClassOnce(instance, kWindowClass, WindowProc);
+    RegisterClassOnce(instance, kPageClass, PageProc);
+    window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"",
+                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                             kOpeningWidthPx, kOpeningHeightPx, owner, nullptr, instance, nullptr);
+    if (window == nullptr) return false;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    dpi = GetDpiForWindow(window);
+    font = GdiObject(MessageFontFor(dpi));
+    imageFont = GdiObject(MessageFontFor(USER_DEFAULT_SCREEN_DPI));
+    CreateControls();
+    ApplyFont();
+    model->SetUpControls();
+    model->StartUp();
+    RememberChoices();
+    SetWindowPos(window, nullptr, 0, 0, MulDiv(kOpeningWidthPx, static_cast<int>(dpi), 96),
+                 MulDiv(kOpeningHeightPx, static_cast<int>(dpi), 96),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+    if (owner != nullptr) CentreOverOwner(window);
+    return true;
+}
+
+void CMethodWindow::Raise() {
+    ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+// Created in Tab order: the tabs, the program's page, then the translation's.
+void CMethodWindow::CreateControls() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    tabs = CreateWindowExW(0, WC_TABCONTROLW, L"",
+                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS, 0, 0, 0, 0, window,
+                           nullptr, instance, nullptr);
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = const_cast<wchar_t*>(L"");
+    SendMessageW(tabs, TCM_INSERTITEMW, kProgramIndex, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(tabs, TCM_INSERTITEMW, kTranslationIndex, reinterpret_cast<LPARAM>(&item));
+    controls = std::make_unique<Win32MethodControls>(window, tabs, resources);
+    programPage = CreatePage(kProgramPage);
+    translationPage = CreatePage(kTranslationPage);
+    CreateProgramPage();
+    CreateTranslationPage();
+    ShowPage(kProgramIndex);
+    model = std::make_unique<MethodWindowModel>(*controls, start);
+}
+
+HWND CMethodWindow::CreatePage(int id) {
+    const HWND page = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD, 0, 0, 0, 0,
+                                      window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                      GetModuleHandleW(nullptr), nullptr);
+    controls->AddControl(id, page);
+    return page;
+}
+
+HWND CMethodWindow::AddControl(HWND page, int id, const wchar_t* kind, DWORD style,
+                               DWORD extendedStyle) {
+    const HWND control = CreateWindowExW(
+        extendedStyle, kind, L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 0, 0, page,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    controls->AddControl(id, control);
+    return control;
+}
+
+void CMethodWindow::AddLabel(HWND page, int id) {
+    AddControl(page, id, L"STATIC", SS_LEFT);
+}
+
+// Arrows beside the edit that step its value; they leave the edit's text to the window.
+void CMethodWindow::AddNumberBox(HWND page, int id) {
+    const HWND edit =
+        AddControl(page, id, L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL | ES_RIGHT, WS_EX_CLIENTEDGE);
+    const HWND upDown =
+        CreateWindowExW(0, UPDOWN_CLASSW, L"", WS_CHILD | WS_VISIBLE | UDS_ARROWKEYS, 0, 0, 0, 0,
+                        page, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(upDown, UDM_SETRANGE32, static_cast<WPARAM>(-1000), 1000);
+    SendMessageW(upDown, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit), 0);
+    controls->AddNumberBox(id, edit, upDown);
+}
+
+void CMethodWindow::AddCombo(HWND page, int id) {
+    AddControl(page, id, L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST);
+}
+
+void CMethodWindow::AddButton(HWND page, int id) {
+    AddControl(page, id, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+}
+
+HWND CMethodWindow::AddList(HWND page, int id, DWORD style) {
+    const HWND list =
+        AddControl(page, id, WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | style,
+                   WS_EX_CLIENTEDGE);
+    SendMessageW(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0,
+                 LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+    return list;
+}
+
+void CMethodWindow::CreateColumnEditor(HWND page, const ColumnEditorIds& ids) {
+    AddLabel(page, ids.gasLabel);
+    AddCombo(page, ids.gasCombo);
+    AddLabel(page, ids.lengthLabel);
+    AddNumberBox(page, ids.lengthBox);
+    AddLabel(page, ids.diameterLabel);
+    AddNumberBox(page, ids.diameterBox);
+    AddLabel(page, ids.filmLabel);
+    AddNumberBox(page, ids.filmBox);
+    AddLabel(page, ids.outletLabel);
+    AddCombo(page, ids.outletCombo);
+    AddLabel(page, ids.outletPressureLabel);
+    AddNumberBox(page, ids.outletPressureBox);
+}
+
+void CMethodWindow::CreateProgramPage() {
+    const HWND page = programPage;
+    CreateColumnEditor(page, kProgramColumn);
+    for (const auto& [label, box] : {std::pair{kInletPressureLabel, kInletPressureBox},
+                                     std::pair{kInitialTemperatureLabel, kInitialTemperatureBox},
+                                     std::pair{kInitialHoldLabel, kInitialHoldBox}}) {
+        AddLabel(page, label);
+        AddNumberBox(page, box);
+    }
+    const HWND ramps = AddList(page, kRampTable, LVS_SINGLESEL);
+    rampEditor =
+        std::make_unique<CellEditor>(ramps, [this](int row, int column, const std::string& text) {
+            OnRampCellEdited(row, column, text);
+        });
+    AddButton(page, kAddRampButton);
+    AddButton(page, kRemoveRampButton);
+    AddLabel(page, kTableStepLabel);
+    AddNumberBox(page, kTableStepBox);
+    AddLabel(page, kQuantityLabel);
+    AddCombo(page, kQuantityCombo);
+    AddLabel(page, kXAxisLabel);
+    AddCombo(page, kXAxisCombo);
+    AddLabel(page, kMarkerLabel);
+    AddNumberBox(page, kMarkerBox);
+    plot = std::make_unique<PlotView>(page, kProgramPlot, GetModuleHandleW(nullptr));
+    controls->AddControl(kProgramPlot, plot->Window());
+    controls->SetPlotView(*plot);
+    AddList(page, kFigureTable, LVS_OWNERDATA);
+    AddLabel(page, kStatusText);
+    for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) AddButton(page, id);
+}
+
+void CMethodWindow::CreateTranslationPage() {
+    const HWND page = translationPage;
+    AddLabel(page, kNewColumnTitle);
+    CreateColumnEditor(page, kNewColumnEditor);
+    AddLabel(page, kCriterionLabel);
+    AddCombo(page, kCriterionCombo);
+    AddLabel(page, kCriterionValueLabel);
+    AddNumberBox(page, kCriterionValueBox);
+    AddLabel(page, kTranslationResultText);
+    AddLabel(page, kTranslationWarningText);
+    AddList(page, kTranslatedProgramTable, 0);
+}
+
+void CMethodWindow::ApplyFont() {
+    const auto setFont = [](HWND child, LPARAM font) -> BOOL {
+        SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), TRUE);
+        return TRUE;
+    };
+    EnumChildWindows(window, setFont, reinterpret_cast<LPARAM>(font.Get()));
+    plot->SetFont(static_cast<HFONT>(font.Get()));
+    rampEditor->SetFont(static_cast<HFONT>(font.Get()));
+    controls->SetPlotFont(static_cast<HFONT>(imageFont.Get()));
+}
+
+void CMethodWindow::RememberChoices() {
+    for (const int id :
+         {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo, kXAxisCombo,
+          kNewColumnEditor.gasCombo, kNewColumnEditor.outletCombo, kCriterionCombo}) {
+        toldChoice[id] = controls->GetComboSelection(id);
+    }
+}
+
+namespace {
+
+// Places controls for one DPI.
+class Placer {
+public:
+    Placer(const Win32MethodControls& controls, UINT dpi) : controls(controls), dpi(dpi) {}
+
+    int Px(int px96) const { return MulDiv(px96, static_cast<int>(dpi), 96); }
+
+    void Place(int id, int x, int y, int width, int height) const {
+        const HWND control = controls.Control(id);
+        if (control == nullptr) return;
+        if (const HWND upDown = controls.UpDownOf(id)) {
+            const int arrows = Px(kUpDownPx);
+            MoveWindow(control, x, y, width - arrows, height, TRUE);
+            MoveWindow(upDown, x + width - arrows, y, arrows, height, TRUE);
+            return;
+        }
+        wchar_t kind[16] = {};
+        GetClassNameW(control, kind, static_cast<int>(std::size(kind)));
+        const bool dropDown = std::wstring_view(kind) == L"ComboBox";
+        MoveWindow(control, x, y, width, dropDown ? height + Px(kListDropPx) : height, TRUE);
+    }
+
+    // A label beside its field; the label's text level with the field's.
+    void PlaceRow(int labelId, int fieldId, int x, int y, int labelWidth) const {
+        Place(labelId, x, y + Px(kLabelDropPx), labelWidth, Px(kRowPx) - Px(kLabelDropPx));
+        Place(fieldId, x + labelWidth + Px(kGapPx), y, Px(kFieldPx), Px(kRowPx));
+    }
+
+    int WidestLabel(std::initializer_list<int> ids, HFONT font) const {
+        int widest = 0;
+        for (const int id : ids) widest = std::max(widest, TextWidth(controls.Control(id), font));
+        return widest + Px(kLabelDropPx);
+    }
+
+    int LabelWidth(int id, HFONT font) const {
+        return TextWidth(controls.Control(id), font) + Px(kLabelDropPx);
+    }
+
+private:
+    const Win32MethodControls& controls;
+    UINT dpi;
+};
+
+}  // namespace
+
+void CMethodWindow::LayOut() {
+    if (controls == nullptr) return;
+    RECT client;
+    GetClientRect(window, &client);
+    const Placer placer(*controls, dpi);
+    const int margin = placer.Px(kMarginPx);
+    MoveWindow(tabs, margin, margin, client.right - 2 * margin, client.bottom - 2 * margin, TRUE);
+    RECT page{margin, margin, client.right - margin, client.bottom - margin};
+    SendMessageW(tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&page));
+    for (const HWND shown : {programPage, translationPage}) {
+        MoveWindow(shown, page.left, page.top, page.right - page.left, page.bottom - page.top,
+                   TRUE);
+    }
+    const RECT inside{0, 0, page.right - page.left, page.bottom - page.top};
+    LayOutProgramPage(inside);
+    LayOutTranslationPage(inside);
+}
+
+// The editor on the left; the plot's choices, the plot, the table, the message and the save
+// buttons on the right.
+void CMethodWindow::LayOutProgramPage(const RECT& page) {
+    const Placer placer(*controls, dpi);
+    const auto labelFont = static_cast<HFONT>(font.Get());
+    const int margin = placer.Px(kMarginPx);
+    const int gap = placer.Px(kGapPx);
+    const int row = placer.Px(kRowPx);
+    const int button = placer.Px(kButtonPx);
+    int labelWidth = placer.WidestLabel({kTableStepLabel}, labelFont);
+    for (const auto& [label, field] : kProgramRows) {
+        labelWidth = std::max(labelWidth, placer.WidestLabel({label}, labelFont));
+    }
+    const int editorWidth = labelWidth + gap + placer.Px(kFieldPx);
+    int y = margin;
+    for (const auto& [label, field] : kProgramRows) {
+        placer.PlaceRow(label, field, margin, y, labelWidth);
+        y += row + gap;
+    }
+    placer.Place(kRampTable, margin, y, editorWidth, placer.Px(kRampTablePx));
+    y += placer.Px(kRampTablePx) + gap;
+    const int half = (editorWidth - gap) / 2;
+    placer.Place(kAddRampButton, margin, y, half, button);
+    placer.Place(kRemoveRampButton, margin + half + gap, y, editorWidth - half - gap, button);
+    y += button + gap;
+    placer.PlaceRow(kTableStepLabel, kTableStepBox, margin, y, labelWidth);
+
+    const int left = margin + editorWidth + 2 * margin;
+    const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
+    int x = left;
+    const auto placeChoice = [&](int labelId, int fieldId, int fieldWidth) {
+        const int labelWidthHere = placer.LabelWidth(labelId, labelFont);
+        placer.Place(labelId, x, margin + placer.Px(kLabelDropPx), labelWidthHere, row);
+        x += labelWidthHere + gap;
+        placer.Place(fieldId, x, margin, fieldWidth, row);
+        x += fieldWidth + 2 * gap;
+    };
+    placeChoice(kQuantityLabel, kQuantityCombo, placer.Px(kQuantityComboPx));
+    placeChoice(kXAxisLabel, kXAxisCombo, placer.Px(kAxisComboPx));
+    placeChoice(kMarkerLabel, kMarkerBox, placer.Px(kMarkerPx));
+
+    const int saveTop = page.bottom - margin - button;
+    const int saveWidth = placer.Px(kSaveButtonPx);
+    int saveLeft = left + width - 3 * saveWidth - 2 * gap;
+    for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+        placer.Place(id, saveLeft, saveTop, saveWidth, button);
+        saveLeft += saveWidth + gap;
+    }
+    const int statusTop = saveTop - gap - placer.Px(kStatusPx);
+    placer.Place(kStatusText, left, statusTop, width, placer.Px(kStatusPx));
+    const int plotTop = margin + row + gap;
+    const int shared = std::max(0, statusTop - gap - plotTop - gap);
+    const int plotHeight = shared * kPlotSharePercent / 100;
+    placer.Place(kProgramPlot, left, plotTop, width, plotHeight);
+    placer.Place(kFigureTable, left, plotTop + plotHeight + gap, width, shared - plotHeight);
+}
+
+// The new column and the criterion on the left; the result and the translated program on the
+// right.
+void CMethodWindow::LayOutTranslationPage(const RECT& page) {
+    const Placer placer(*controls, dpi);
+    const auto labelFont = static_cast<HFONT>(font.Get());
+    const int margin = placer.Px(kMarginPx);
+    const int gap = placer.Px(kGapPx);
+    const int row = placer.Px(kRowPx);
+    int labelWidth = 0;
+    for (const auto& [label, field] : kTranslationRows) {
+        labelWidth = std::max(labelWidth, placer.WidestLabel({label}, labelFont));
+    }
+    const int editorWidth = labelWidth + gap + placer.Px(kFieldPx);
+    int y = margin;
+    placer.Place(kNewColumnTitle, margin, y + placer.Px(kLabelDropPx), editorWidth, row);
+    y += row + gap;
+    for (const auto& [label, field] : kTranslationRows) {
+        placer.PlaceRow(label, field, margin, y, labelWidth);
+        y += row + gap;
+    }
+    const int left = margin + editorWidth + 2 * margin;
+    const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
+    placer.Place(kTranslationResultText, left, margin, width, placer.Px(kResultPx));
+    const int warningTop = margin + placer.Px(kResultPx) + gap;
+    placer.Place(kTranslationWarningText, left, warningTop, width, placer.Px(kWarningPx));
+    const int tableTop = warningTop + placer.Px(kWarningPx) + gap;
+    placer.Place(kTranslatedProgramTable, left, tableTop, width,
+                 std::max<int>(page.bottom - margin - tableTop, row));
+}
+
+bool CMethodWindow::PreTranslateMessage(MSG& message) {
+    if (window == nullptr || !IsWindowVisible(window)) return false;
+    if (message.hwnd != window && !IsChild(window, message.hwnd)) return false;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
+        const auto current = static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
+        const int next = current == kProgramIndex ? kTranslationIndex : kProgramIndex;
+        SendMessageW(tabs, TCM_SETCURSEL, static_cast<WPARAM>(next), 0);
+        ShowPage(next);
+        return true;
+    }
+    return IsDialogMessageW(window, &message) != FALSE;
+}
+
+LRESULT CALLBACK CMethodWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    auto* self = reinterpret_cast<CMethodWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->HandleMessage(message, wParam, lParam);
+}
+
+// A page's controls report to the window.
+LRESULT CALLBACK CMethodWindow::PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_CTLCOLORSTATIC:
+            return SendMessageW(GetParent(page), message, wParam, lParam);
+        default:
+            return DefWindowProcW(page, message, wParam, lParam);
+    }
+}
+
+LRESULT CMethodWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND:
+            OnCommand(LOWORD(wParam), HIWORD(wParam));
+            return 0;
+        case WM_NOTIFY:
+            return OnNotify(*reinterpret_cast<const NMHDR*>(lParam), lParam);
+        case WM_CTLCOLORSTATIC:
+            return OnStaticColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case WM_SIZE:
+            LayOut();
+            return 0;
+        case WM_GETMINMAXINFO: {
+            auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
+            limits.ptMinTrackSize = {MulDiv(kSmallestWidthPx, static_cast<int>(dpi), 96),
+                                     MulDiv(kSmallestHeightPx, static_cast<int>(dpi), 96)};
+            return 0;
+        }
+        case WM_DPICHANGED:
+            OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_CLOSE:
+            ShowWindow(window, SW_HIDE);
+            return 0;
+        default:
+            return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+void CMethodWindow::OnCommand(int id, UINT code) {
+    if (model == nullptr || controls->IsWriting()) return;
+    switch (code) {
+        case EN_CHANGE:
+            if (controls->TakeTypedNumber(id)) model->OnNumberChanged(id);
+            break;
+        case CBN_DROPDOWN:
+            toldChoice[id] = controls->GetComboSelection(id);
+            break;
+        case CBN_SELCHANGE:
+            toldChoice[id] = controls->GetComboSelection(id);
+            model->OnChoiceChanged(id);
+            break;
+        case CBN_CLOSEUP:
+            OnChoiceClosed(id);
+            break;
+        case BN_CLICKED:
+            // Enter and Escape (IDOK, IDCANCEL) change nothing.
+            if (id != IDOK && id != IDCANCEL) model->OnButtonClicked(id);
+            break;
+        default:
+            break;
+    }
+}
+
+// The open list shows each highlighted item at once, and a cancelled list puts its old item
+// back without a word: the figures must follow what the list shows.
+void CMethodWindow::OnChoiceClosed(int comboId) {
+    const int shown = controls->GetComboSelection(comboId);
+    const auto told = toldChoice.find(comboId);
+    if (told == toldChoice.end() || told->second == shown) return;
+    told->second = shown;
+    model->OnChoiceChanged(comboId);
+}
+
+LRESULT CMethodWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
+    if (model == nullptr) return 0;
+    const int id = static_cast<int>(header.idFrom);
+    switch (header.code) {
+        case UDN_DELTAPOS: {
+            const auto& step = *reinterpret_cast<const NMUPDOWN*>(lParam);
+            const auto buddy =
+                reinterpret_cast<HWND>(SendMessageW(header.hwndFrom, UDM_GETBUDDY, 0, 0));
+            const int boxId = GetDlgCtrlID(buddy);
+            if (controls->StepNumber(boxId, step.iDelta)) model->OnNumberChanged(boxId);
+            return 1;  // the arrows keep no position of their own
+        }
+        case LVN_GETDISPINFOW:
+            if (id == kFigureTable) OnFigureText(*reinterpret_cast<NMLVDISPINFOW*>(lParam));
+            return 0;
+        case NM_DBLCLK:
+            if (id == kRampTable) {
+                rampEditor->OpenAt(reinterpret_cast<const NMITEMACTIVATE*>(lParam)->ptAction);
+            }
+            return 0;
+        case LVN_KEYDOWN: {
+            const WORD key = reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey;
+            if (id == kFigureTable) OnFigureKey(key);
+            if (id == kRampTable) OnRampKey(key);
+            return 0;
+        }
+        case TCN_SELCHANGE:
+            ShowPage(static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0)));
+            return 0;
+        default:
+            return 0;
+    }
+}
+
+void CMethodWindow::OnFigureText(NMLVDISPINFOW& request) const {
+    if ((request.item.mask & LVIF_TEXT) == 0 || request.item.cchTextMax <= 0) return;
+    const std::wstring text =
+        ToWide(controls->FigureCell(request.item.iItem, request.item.iSubItem));
+    const std::size_t length =
+        std::min(text.size(), static_cast<std::size_t>(request.item.cchTextMax - 1));
+    std::copy_n(text.c_str(), length, request.item.pszText);
+    request.item.pszText[length] = L'\0';
+}
+
+// Ctrl+A selects every row, Ctrl+C copies the selected rows (all when none is) with the titles.
+void CMethodWindow::OnFigureKey(WORD key) {
+    if (GetKeyState(VK_CONTROL) >= 0) return;
+    const HWND table = controls->Control(kFigureTable);
+    if (key == 'A') {
+        LVITEMW all{};
+        all.stateMask = LVIS_SELECTED;
+        all.state = LVIS_SELECTED;
+        SendMessageW(table, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
+                     reinterpret_cast<LPARAM>(&all));
+    } else if (key == 'C') {
+        CopyTextToClipboard(window, controls->FigureTableText());
+    }
+}
+
+void CMethodWindow::OnRampKey(WORD key) {
+    if (key == VK_F2) rampEditor->OpenSelected();
+}
+
+void CMethodWindow::OnRampCellEdited(int row, int column, const std::string& text) {
+    controls->SetCellText(kRampTable, row, column, text);
+    model->OnRampEdited();
+}
+
+void CMethodWindow::ShowPage(int index) {
+    ShowWindow(programPage, index == kProgramIndex ? SW_SHOW : SW_HIDE);
+    ShowWindow(translationPage, index == kTranslationIndex ? SW_SHOW : SW_HIDE);
+    if (index == kTranslationIndex && model != nullptr) model->OnTranslationShown();
+}
+
+// The window takes the size Windows suggests for the new monitor and lays itself out again with
+// a font of the new DPI.
+void CMethodWindow::OnDpiChanged(UINT newDpi, const RECT& suggested) {
+    dpi = newDpi;
+    font = GdiObject(MessageFontFor(dpi));
+    ApplyFont();
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+}
+
+LRESULT CMethodWindow::OnStaticColour(HDC device, HWND control) const {
+    const int id = GetDlgCtrlID(control);
+    SetBkMode(device, TRANSPARENT);
+    if (id == kStatusText || id == kTranslationWarningText) SetTextColor(device, kWarningColour);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+}  // namespace ostrel::win32

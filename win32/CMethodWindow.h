@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "CellEditor.h"
+#include "GdiPlusApi.h"
+#include "Handles.h"
+#include "PlotView.h"
+#include "Win32Api.h"
+#include "Win32MethodControls.h"
+#include "method_model/MethodWindowModel.h"
+
+namespace ostrel::win32 {
+
+// The oven program window on Windows: tabs for the program and the translation; on the program
+// page the editor (number edits with up-downs, lists, the ramps in a list view edited in place),
+// the plot drawn with GDI+ and the virtual figure table. The window model decides what each
+// shows and does; the window lays the controls out for its monitor's DPI and forwards each user
+// action to the model. Closing hides it with its program, for the next time it is opened.
+class CMethodWindow {
+public:
+    // resources: the current resource module, which must outlive the window.
+    CMethodWindow(HINSTANCE resources, const MethodWindowStart& start);
+    ~CMethodWindow();
+    CMethodWindow(const CMethodWindow&) = delete;
+    CMethodWindow& operator=(const CMethodWindow&) = delete;
+
+    // The window, not yet shown, centred over owner; false when it cannot be made.
+    bool Create(HWND owner);
+    // Shows the window, restored if minimised, at the front.
+    void Raise();
+    HWND Window() const { return window; }
+
+    // Keyboard navigation: Tab between controls, Ctrl+Tab between pages; true when the message
+    // was the window's.
+    bool PreTranslateMessage(MSG& message);
+
+    // What the window shows and saves, for tests.
+    const MethodWindowModel& Model() const { return *model; }
+    Win32MethodControls& Controls() { return *controls; }
+    const PlotContent& ShownPlot() const { return plot->Content(); }
+    UINT Dpi() const { return dpi; }
+    bool SavePlotPng(const std::string& path) { return controls->SavePlotImage(path); }
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    void CreateControls();
+    HWND CreatePage(int id);
+    void CreateProgramPage();
+    void CreateTranslationPage();
+    void CreateColumnEditor(HWND page, const method_ids::ColumnEditorIds& ids);
+    HWND AddControl(HWND page, int id, const wchar_t* kind, DWORD style, DWORD extendedStyle = 0);
+    void AddLabel(HWND page, int id);
+    void AddNumberBox(HWND page, int id);
+    void AddCombo(HWND page, int id);
+    void AddButton(HWND page, int id);
+    HWND AddList(HWND page, int id, DWORD style);
+    void ApplyFont();
+    void LayOut();
+    void LayOutProgramPage(const RECT& page);
+    void LayOutTranslationPage(const RECT& page);
+    void RememberChoices();
+
+    void OnCommand(int id, UINT code);
+    void OnChoiceClosed(int comboId);
+    LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
+    void OnFigureText(NMLVDISPINFOW& request) const;
+    void OnFigureKey(WORD key);
+    void OnRampKey(WORD key);
+    void OnRampCellEdited(int row, int column, const std::string& text);
+    void ShowPage(int index);
+    void OnDpiChanged(UINT newDpi, const RECT& suggested);
+    LRESULT OnStaticColour(HDC device, HWND control) const;
+
+    HINSTANCE resources;
+    const MethodWindowStart start;
+    GdiPlusSession gdiPlus;
+    HWND window = nullptr;
+    HWND tabs = nullptr;
+    HWND programPage = nullptr;
+    HWND translationPage = nullptr;
+    UINT dpi = USER_DEFAULT_SCREEN_DPI;
+    GdiObject font;
+    GdiObject imageFont;  // of the saved image, the same at any DPI
+    std::unique_ptr<Win32MethodControls> controls;
+    std::unique_ptr<MethodWindowModel> model;
+    std::unique_ptr<PlotView> plot;
+    std::unique_ptr<CellEditor> rampEditor;
+    std::map<int, int> toldChoice;  // the selection the model last heard of, by combo
+};
+
+}  // namespace ostrel::win32

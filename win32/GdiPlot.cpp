@@ -1,0 +1,205 @@
+#include "GdiPlot.h"
+
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "WideText.h"
+#include "method_model/PlotMargins.h"
+#include "method_model/PlotSvg.h"
+
+namespace ostrel::win32 {
+
+namespace {
+
+using Gdiplus::Color;
+using Gdiplus::PointF;
+using Gdiplus::RectF;
+
+Color ColorOf(std::uint32_t rgb) {
+    return Color(255, static_cast<BYTE>(rgb >> 16), static_cast<BYTE>(rgb >> 8),
+                 static_cast<BYTE>(rgb));
+}
+
+float TextWidth(Gdiplus::Graphics& graphics, const Gdiplus::Font& font, const std::wstring& text) {
+    RectF bounds;
+    graphics.MeasureString(text.c_str(), static_cast<INT>(text.size()), &font, PointF(0, 0),
+                           Gdiplus::StringFormat::GenericTypographic(), &bounds);
+    return bounds.Width;
+}
+
+// Where data values fall inside the plotting area.
+struct Mapping {
+    PlotBox area;
+    AxisRange x;
+    AxisRange y;
+
+    PointF Map(double xValue, double yValue) const {
+        const double across = (xValue - x.low) / (x.high - x.low);
+        const double up = (yValue - y.low) / (y.high - y.low);
+        return {static_cast<float>(area.left + across * (area.right - area.left)),
+                static_cast<float>(area.bottom - up * (area.bottom - area.top))};
+    }
+};
+
+struct Texts {
+    Gdiplus::Graphics& graphics;
+    const Gdiplus::Font& font;
+    float lineHeight;
+
+    float Width(const std::wstring& text) const { return TextWidth(graphics, font, text); }
+    void Draw(const std::wstring& text, float left, float top) const {
+        const Gdiplus::SolidBrush black(Color(255, 0, 0, 0));
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &font, PointF(left, top),
+                            Gdiplus::StringFormat::GenericTypographic(), &black);
+    }
+};
+
+float WidestLabel(const Texts& texts, const std::vector<AxisTick>& ticks) {
+    float widest = 0;
+    for (const AxisTick& tick : ticks) widest = std::max(widest, texts.Width(ToWide(tick.text)));
+    return widest;
+}
+
+void DrawAxes(const Texts& texts, const Mapping& map, const PlotContent& plot,
+              const PlotBox& whole) {
+    Gdiplus::Graphics& graphics = texts.graphics;
+    const Gdiplus::Pen frame(Color(255, 0, 0, 0), 1);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    const PlotBox& area = map.area;
+    graphics.DrawRectangle(&frame, static_cast<float>(area.left), static_cast<float>(area.top),
+                           static_cast<float>(area.right - area.left),
+                           static_cast<float>(area.bottom - area.top));
+    const auto tickLength = static_cast<float>(kPlotTickLengthPx);
+    for (const AxisTick& tick : plot.xTicks) {
+        const PointF at = map.Map(tick.value, plot.y.low);
+        graphics.DrawLine(&frame, at.X, at.Y, at.X, at.Y - tickLength);
+        const std::wstring text = ToWide(tick.text);
+        texts.Draw(text, at.X - texts.Width(text) / 2, at.Y + static_cast<float>(kPlotLabelGapPx));
+    }
+    for (const AxisTick& tick : plot.yTicks) {
+        const PointF at = map.Map(plot.x.low, tick.value);
+        graphics.DrawLine(&frame, at.X, at.Y, at.X + tickLength, at.Y);
+        const std::wstring text = ToWide(tick.text);
+        texts.Draw(text, at.X - static_cast<float>(kPlotLabelGapPx) - texts.Width(text),
+                   at.Y - texts.lineHeight / 2);
+    }
+    const std::wstring xTitle = ToWide(plot.xTitle);
+    texts.Draw(xTitle, static_cast<float>((area.left + area.right) / 2) - texts.Width(xTitle) / 2,
+               static_cast<float>(whole.bottom - kPlotEdgePx) - texts.lineHeight);
+    const std::wstring yTitle = ToWide(plot.yTitle);
+    const Gdiplus::GraphicsState state = graphics.Save();
+    graphics.TranslateTransform(static_cast<float>(whole.left + kPlotEdgePx),
+                                static_cast<float>((area.top + area.bottom) / 2));
+    graphics.RotateTransform(-90);
+    texts.Draw(yTitle, -texts.Width(yTitle) / 2, 0);
+    graphics.Restore(state);
+}
+
+void DrawCurves(Gdiplus::Graphics& graphics, const Mapping& map, const PlotContent& plot) {
+    const PlotBox& area = map.area;
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    graphics.SetClip(RectF(static_cast<float>(area.left), static_cast<float>(area.top),
+                           static_cast<float>(area.right - area.left),
+                           static_cast<float>(area.bottom - area.top)));
+    for (const PlotSeries& series : plot.series) {
+        std::vector<PointF> points;
+        for (const PlotPoint& point : series.points) {
+            if (std::isfinite(point.x) && std::isfinite(point.y)) {
+                points.push_back(map.Map(point.x, point.y));
+            }
+        }
+        if (points.size() < 2) continue;
+        const Gdiplus::Pen pen(ColorOf(series.rgb), 2);
+        graphics.DrawLines(&pen, points.data(), static_cast<INT>(points.size()));
+    }
+    if (plot.markerX) {
+        Gdiplus::Pen dashed(Color(255, 96, 96, 96), 1);
+        dashed.SetDashStyle(Gdiplus::DashStyleDash);
+        const PointF low = map.Map(*plot.markerX, plot.y.low);
+        const PointF high = map.Map(*plot.markerX, plot.y.high);
+        graphics.DrawLine(&dashed, low, high);
+    }
+    graphics.ResetClip();
+}
+
+void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotContent& plot) {
+    if (plot.series.empty()) return;
+    Gdiplus::Graphics& graphics = texts.graphics;
+    const PlotBox& box = legend.box;
+    const Gdiplus::SolidBrush paper(Color(230, 255, 255, 255));
+    const Gdiplus::Pen edge(Color(255, 160, 160, 160), 1);
+    const RectF rect(static_cast<float>(box.left), static_cast<float>(box.top),
+                     static_cast<float>(box.right - box.left - 1),
+                     static_cast<float>(box.bottom - box.top - 1));
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
+    graphics.FillRectangle(&paper, rect);
+    graphics.DrawRectangle(&edge, rect);
+    graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    const float rowHeight = texts.lineHeight + static_cast<float>(kLegendRowGapPx);
+    for (std::size_t i = 0; i < plot.series.size() && i < legend.entries.size(); ++i) {
+        const auto left = static_cast<float>(legend.entries[i].x);
+        const float middle = static_cast<float>(legend.entries[i].y) + rowHeight / 2;
+        const float sample = left + static_cast<float>(kLegendSampleLeftPx);
+        const Gdiplus::Pen pen(ColorOf(plot.series[i].rgb), 2);
+        graphics.DrawLine(&pen, sample, middle, sample + static_cast<float>(kLegendLinePx), middle);
+        texts.Draw(ToWide(plot.series[i].name), left + static_cast<float>(kLegendTextLeftPx),
+                   middle - texts.lineHeight / 2);
+    }
+}
+
+}  // namespace
+
+void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
+              const Gdiplus::Font& font) {
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    const Gdiplus::SolidBrush white(Color(255, 255, 255, 255));
+    graphics.FillRectangle(&white, whole);
+    const Texts texts{graphics, font, font.GetHeight(&graphics)};
+    const PlotBox box{whole.X, whole.Y, whole.X + whole.Width, whole.Y + whole.Height};
+    const float widestY = WidestLabel(texts, plot.yTicks);
+    const float lastX = plot.xTicks.empty() ? 0 : texts.Width(ToWide(plot.xTicks.back().text));
+    std::vector<double> nameWidths;
+    for (const PlotSeries& series : plot.series) {
+        nameWidths.push_back(texts.Width(ToWide(series.name)));
+    }
+    const LegendPlacement legend = PlaceLegend(box, PlotAreaLeft(box, texts.lineHeight, widestY),
+                                               texts.lineHeight, nameWidths);
+    const Mapping map{PlotAreaIn(box, texts.lineHeight, widestY, lastX, legend.box), plot.x,
+                      plot.y};
+    DrawAxes(texts, map, plot, box);
+    DrawCurves(graphics, map, plot);
+    DrawLegend(texts, legend, plot);
+}
+
+namespace {
+
+// The encoder GDI+ offers for a MIME type, if any.
+std::optional<CLSID> EncoderFor(const wchar_t* mimeType) {
+    UINT count = 0;
+    UINT bytes = 0;
+    if (Gdiplus::GetImageEncodersSize(&count, &bytes) != Gdiplus::Ok || bytes == 0) return {};
+    std::vector<BYTE> buffer(bytes);
+    auto* encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+    if (Gdiplus::GetImageEncoders(count, bytes, encoders) != Gdiplus::Ok) return {};
+    for (UINT i = 0; i < count; ++i) {
+        if (std::wstring_view(encoders[i].MimeType) == mimeType) return encoders[i].Clsid;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font) {
+    const std::optional<CLSID> png = EncoderFor(L"image/png");
+    if (!png) return false;
+    Gdiplus::Bitmap image(kPlotImageWidthPx, kPlotImageHeightPx, PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics graphics(&image);
+        DrawPlot(graphics, RectF(0, 0, kPlotImageWidthPx, kPlotImageHeightPx), plot, font);
+    }
+    return image.Save(path.c_str(), &*png, nullptr) == Gdiplus::Ok;
+}
+
+}  // namespace ostrel::win32

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "GdiPlusApi.h"
+#include "method_model/PlotContent.h"
+
+namespace ostrel::win32 {
+
+// The plot drawn with GDI+ into whole: frame, ticks and their labels, titles, the curves
+// antialiased, the marker and the legend, placed as every other drawing of the plot places them.
+void DrawPlot(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole, const PlotContent& plot,
+              const Gdiplus::Font& font);
+
+// The plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx; false when it cannot be
+// written.
+bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font);
+
+}  // namespace ostrel::win32

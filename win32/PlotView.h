@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GdiPlusApi.h"
+#include "method_model/PlotContent.h"
+
+namespace ostrel::win32 {
+
+// A child window that shows a plot, drawn with GDI+ off screen and put on screen in one piece.
+// A new plot repaints this window alone.
+class PlotView {
+public:
+    PlotView(HWND parent, int id, HINSTANCE instance);
+    ~PlotView();
+    PlotView(const PlotView&) = delete;
+    PlotView& operator=(const PlotView&) = delete;
+
+    HWND Window() const { return window; }
+    const PlotContent& Content() const { return content; }
+    void Show(const PlotContent& plot);
+    // The window's font, which must outlive its use here.
+    void SetFont(HFONT font);
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+
+    HWND window = nullptr;
+    HFONT font = nullptr;
+    PlotContent content;
+};
+
+}  // namespace ostrel::win32

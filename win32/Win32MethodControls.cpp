@@ -1,0 +1,399 @@
+#include "Win32MethodControls.h"
+
+#include <commdlg.h>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "GdiPlot.h"
+#include "PlotView.h"
+#include "WideText.h"
+#include "WindowDc.h"
+#include "display/NumberText.h"
+#include "ids/MethodWindowIds.h"
+#include "method_model/ProgramFigures.h"
+
+namespace ostrel::win32 {
+
+namespace {
+
+using namespace method_ids;
+
+constexpr int kTitleWidthPadPx = 16;
+constexpr int kNoRow = -1;
+
+std::wstring WindowText(HWND control) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// A title's lines on one line: a list view's header shows one.
+std::wstring OneLine(const std::string& title) {
+    std::wstring text = ToWide(title);
+    std::replace(text.begin(), text.end(), L'\n', L' ');
+    return text;
+}
+
+// The number the whole text is, blanks around it aside; NaN for anything else.
+double ReadNumber(const std::wstring& wide) {
+    const std::string text = ToUtf8(wide);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return NAN;
+    std::string_view number(text.data() + first, text.find_last_not_of(' ') - first + 1);
+    if (number.size() > 1 && number.front() == '+' && number[1] != '-') number.remove_prefix(1);
+    double value = NAN;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && end == number.data() + number.size() ? value : NAN;
+}
+
+int ColumnCount(HWND list) {
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    return header == nullptr ? 0 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+}  // namespace
+
+Win32MethodControls::Win32MethodControls(HWND window, HWND tabs, HINSTANCE resources)
+    : window(window), tabs(tabs), resources(resources) {}
+
+void Win32MethodControls::AddControl(int id, HWND control) {
+    controls[id] = control;
+}
+
+void Win32MethodControls::AddNumberBox(int boxId, HWND edit, HWND upDown) {
+    controls[boxId] = edit;
+    numbers[boxId].edit = edit;
+    numbers[boxId].upDown = upDown;
+}
+
+HWND Win32MethodControls::Control(int id) const {
+    const auto found = controls.find(id);
+    return found == controls.end() ? nullptr : found->second;
+}
+
+HWND Win32MethodControls::UpDownOf(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? nullptr : found->second.upDown;
+}
+
+// As a spin box holds a value: at its decimals, within its range.
+double Win32MethodControls::Held(const NumberBox& box, double value) const {
+    const double scale = std::pow(10.0, box.decimals);
+    return std::clamp(std::round(value * scale) / scale, box.minimum, box.maximum);
+}
+
+void Win32MethodControls::WriteNumber(NumberBox& box, double value) {
+    box.value = Held(box, value);
+    const Writing write(writing);
+    SetWindowTextW(box.edit, ToWide(FormatFixed(box.value, box.decimals)).c_str());
+}
+
+bool Win32MethodControls::TakeTypedNumber(int boxId) {
+    const auto found = numbers.find(boxId);
+    if (found == numbers.end()) return false;
+    NumberBox& box = found->second;
+    const double typed = ReadNumber(WindowText(box.edit));
+    if (!std::isfinite(typed) || typed < box.minimum || typed > box.maximum) return false;
+    const double held = Held(box, typed);
+    if (held == box.value) return false;
+    box.value = held;
+    return true;
+}
+
+bool Win32MethodControls::StepNumber(int boxId, int steps) {
+    const auto found = numbers.find(boxId);
+    if (found == numbers.end()) return false;
+    NumberBox& box = found->second;
+    const double before = box.value;
+    WriteNumber(box, box.value + steps);
+    return box.value != before;
+}
+
+void Win32MethodControls::SetNumberFormat(int boxId, int decimals, double minimum, double maximum) {
+    const auto found = numbers.find(boxId);
+    if (found == numbers.end()) return;
+    NumberBox& box = found->second;
+    box.decimals = decimals;
+    box.minimum = minimum;
+    box.maximum = maximum;
+    WriteNumber(box, box.value);
+}
+
+void Win32MethodControls::SetNumberMaximum(int boxId, double maximum) {
+    const auto found = numbers.find(boxId);
+    if (found == numbers.end() || found->second.maximum == maximum) return;
+    found->second.maximum = maximum;
+    if (found->second.value > maximum) WriteNumber(found->second, maximum);
+}
+
+double Win32MethodControls::NumberValue(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? 0 : found->second.value;
+}
+
+void Win32MethodControls::SetNumberValue(int boxId, double value) {
+    const auto found = numbers.find(boxId);
+    if (found != numbers.end()) WriteNumber(found->second, value);
+}
+
+// The window is captioned with its text, a tab page titled with it in the tab control.
+void Win32MethodControls::SetControlText(int controlId, const std::string& text) {
+    std::wstring wide = ToWide(text);
+    if (controlId == kMethodWindow) {
+        SetWindowTextW(window, wide.c_str());
+        return;
+    }
+    if (controlId == kProgramPage || controlId == kTranslationPage) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = wide.data();
+        SendMessageW(tabs, TCM_SETITEMW, controlId == kProgramPage ? 0 : 1,
+                     reinterpret_cast<LPARAM>(&item));
+        return;
+    }
+    if (const HWND control = Control(controlId)) {
+        const Writing write(writing);
+        SetWindowTextW(control, wide.c_str());
+    }
+}
+
+// A number box's arrows go with its edit, so that they never look active while it is not.
+void Win32MethodControls::EnableControl(int controlId, bool enabled) {
+    if (const HWND control = Control(controlId)) EnableWindow(control, enabled);
+    if (const HWND upDown = UpDownOf(controlId)) EnableWindow(upDown, enabled);
+}
+
+bool Win32MethodControls::IsControlVisible(int controlId) const {
+    const HWND control = Control(controlId);
+    return control != nullptr && IsWindowVisible(control);
+}
+
+void Win32MethodControls::AppendComboItem(int comboId, const std::string& text) {
+    const std::wstring wide = ToWide(text);
+    // Inserted at the end: a sorted list would sort an added string.
+    SendMessageW(Control(comboId), CB_INSERTSTRING, static_cast<WPARAM>(-1),
+                 reinterpret_cast<LPARAM>(wide.c_str()));
+}
+
+void Win32MethodControls::SetComboSelection(int comboId, int index) {
+    const Writing write(writing);
+    SendMessageW(Control(comboId), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+int Win32MethodControls::GetComboSelection(int comboId) const {
+    const HWND combo = Control(comboId);
+    return combo == nullptr ? -1 : static_cast<int>(SendMessageW(combo, CB_GETCURSEL, 0, 0));
+}
+
+// Columns as wide as their titles; the figure table's at least as wide as a long figure.
+void Win32MethodControls::SetColumnTitles(int tableId, const std::vector<std::string>& titles) {
+    const HWND list = Control(tableId);
+    if (list == nullptr) return;
+    const int existing = ColumnCount(list);
+    for (int column = 0; column < static_cast<int>(titles.size()); ++column) {
+        std::wstring text = OneLine(titles[column]);
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        item.pszText = text.data();
+        item.iSubItem = column;
+        const int textWidth = static_cast<int>(
+            SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+        const int figureWidth = static_cast<int>(
+            SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"00000.000")));
+        item.cx = std::max(textWidth, figureWidth) + kTitleWidthPadPx;
+        SendMessageW(list, column < existing ? LVM_SETCOLUMNW : LVM_INSERTCOLUMNW,
+                     static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+int Win32MethodControls::TableRowCount(int tableId) const {
+    const HWND list = Control(tableId);
+    return list == nullptr ? 0 : static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+}
+
+std::string Win32MethodControls::TableCellText(int tableId, int row, int column) const {
+    const HWND list = Control(tableId);
+    if (list == nullptr || row < 0 || row >= TableRowCount(tableId)) return {};
+    wchar_t buffer[256] = {};
+    LVITEMW item{};
+    item.iSubItem = column;
+    item.pszText = buffer;
+    item.cchTextMax = static_cast<int>(std::size(buffer));
+    const auto length = SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row),
+                                     reinterpret_cast<LPARAM>(&item));
+    return ToUtf8(std::wstring(buffer, static_cast<std::size_t>(std::max<LRESULT>(length, 0))));
+}
+
+void Win32MethodControls::InsertRow(HWND list, int row, const std::vector<std::string>& cells) {
+    LVITEMW item{};
+    item.mask = LVIF_TEXT;
+    item.iItem = row;
+    std::wstring first = cells.empty() ? std::wstring() : ToWide(cells.front());
+    item.pszText = first.data();
+    const Writing write(writing);
+    const auto inserted =
+        static_cast<int>(SendMessageW(list, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+    for (int column = 1; column < static_cast<int>(cells.size()); ++column) {
+        std::wstring text = ToWide(cells[column]);
+        LVITEMW cell{};
+        cell.iSubItem = column;
+        cell.pszText = text.data();
+        SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(inserted),
+                     reinterpret_cast<LPARAM>(&cell));
+    }
+}
+
+void Win32MethodControls::AppendTableRow(int tableId, const std::vector<std::string>& cells) {
+    if (const HWND list = Control(tableId)) InsertRow(list, TableRowCount(tableId), cells);
+}
+
+void Win32MethodControls::RemoveTableRow(int tableId, int row) {
+    const HWND list = Control(tableId);
+    if (list == nullptr || row < 0 || row >= TableRowCount(tableId)) return;
+    const Writing write(writing);
+    SendMessageW(list, LVM_DELETEITEM, static_cast<WPARAM>(row), 0);
+}
+
+int Win32MethodControls::SelectedTableRow(int tableId) const {
+    const HWND list = Control(tableId);
+    if (list == nullptr) return kNoRow;
+    return static_cast<int>(
+        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void Win32MethodControls::SetTableRows(int tableId,
+                                       const std::vector<std::vector<std::string>>& rows) {
+    const HWND list = Control(tableId);
+    if (list == nullptr) return;
+    {
+        const Writing write(writing);
+        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+    }
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) InsertRow(list, row, rows[row]);
+}
+
+void Win32MethodControls::SetCellText(int tableId, int row, int column, const std::string& text) {
+    std::wstring wide = ToWide(text);
+    LVITEMW cell{};
+    cell.iSubItem = column;
+    cell.pszText = wide.data();
+    const Writing write(writing);
+    SendMessageW(Control(tableId), LVM_SETITEMTEXTW, static_cast<WPARAM>(row),
+                 reinterpret_cast<LPARAM>(&cell));
+}
+
+// The list view holds no texts: it asks for the rows it shows. Only the rows the change names
+// are drawn again, and the scroll position stays.
+void Win32MethodControls::ShowFigures(int tableId, const ProgramFigures& shown,
+                                      const FigureTableChange& change) {
+    const HWND list = Control(tableId);
+    if (list == nullptr) return;
+    figures = &shown;
+    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(change.newRowCount),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    int first = std::min(change.oldRowCount, change.newRowCount);
+    int last = std::max(change.oldRowCount, change.newRowCount) - 1;
+    for (const RowSpan& span : change.changed) {
+        if (span.first < 0) continue;
+        first = std::min(first, span.first);
+        last = std::max(last, span.last);
+    }
+    if (first <= last) {
+        SendMessageW(list, LVM_REDRAWITEMS, static_cast<WPARAM>(first), last);
+    }
+}
+
+std::string Win32MethodControls::FigureCell(int row, int column) const {
+    return figures == nullptr ? std::string() : figures->Cell(row, column);
+}
+
+std::vector<std::wstring> Win32MethodControls::ColumnTitles(HWND list) const {
+    std::vector<std::wstring> titles;
+    for (int column = 0; column < ColumnCount(list); ++column) {
+        wchar_t buffer[256] = {};
+        LVCOLUMNW item{};
+        item.mask = LVCF_TEXT;
+        item.pszText = buffer;
+        item.cchTextMax = static_cast<int>(std::size(buffer));
+        SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                     reinterpret_cast<LPARAM>(&item));
+        titles.emplace_back(buffer);
+    }
+    return titles;
+}
+
+std::wstring Win32MethodControls::FigureTableText() const {
+    const HWND list = Control(kFigureTable);
+    if (list == nullptr || figures == nullptr) return {};
+    const auto line = [](const std::vector<std::wstring>& cells) {
+        std::wstring text;
+        for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? L"\t" : L"") + cells[i];
+        return text + L"\r\n";
+    };
+    std::wstring text = line(ColumnTitles(list));
+    const bool selectedOnly = SelectedTableRow(kFigureTable) >= 0;
+    for (int row = 0; row < figures->RowCount(); ++row) {
+        const UINT state = static_cast<UINT>(
+            SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED));
+        if (selectedOnly && (state & LVIS_SELECTED) == 0) continue;
+        std::vector<std::wstring> cells;
+        for (const std::string& cell : figures->RowCells(row)) cells.push_back(ToWide(cell));
+        text += line(cells);
+    }
+    return text;
+}
+
+void Win32MethodControls::ShowPlot(int plotId, const PlotContent& plot) {
+    if (plotView != nullptr && plotId == kProgramPlot) plotView->Show(plot);
+}
+
+// The dialog adds the extension to a name typed without one before it asks about replacing.
+std::string Win32MethodControls::ChooseSavePath(const std::string& title,
+                                                const std::string& typeName,
+                                                const std::string& extension,
+                                                const std::string& suggestedName) {
+    const std::wstring wideTitle = ToWide(title);
+    const std::wstring wideExtension = ToWide(extension);
+    std::wstring filter = ToWide(typeName) + L" (*." + wideExtension + L")";
+    filter += L'\0';
+    filter += L"*." + wideExtension;
+    filter += L'\0';
+    std::wstring path = ToWide(suggestedName) + L"." + wideExtension;
+    path.resize(MAX_PATH * 4, L'\0');
+    OPENFILENAMEW chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = window;
+    chooser.lpstrFilter = filter.c_str();
+    chooser.lpstrFile = path.data();
+    chooser.nMaxFile = static_cast<DWORD>(path.size());
+    chooser.lpstrTitle = wideTitle.c_str();
+    chooser.lpstrDefExt = wideExtension.c_str();
+    chooser.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetSaveFileNameW(&chooser)) return {};
+    return ToUtf8(std::wstring(path.c_str()));
+}
+
+bool Win32MethodControls::SavePlotImage(const std::string& path) {
+    if (plotView == nullptr) return false;
+    WindowDc screen(nullptr);
+    const Gdiplus::Font font(screen.Get(), plotFont);
+    return SavePlotPng(plotView->Content(), ToWide(path), font);
+}
+
+void Win32MethodControls::ShowWarning(const std::string& text) {
+    MessageBoxW(window, ToWide(text).c_str(), WindowText(window).c_str(), MB_OK | MB_ICONWARNING);
+}
+
+std::string Win32MethodControls::LoadString(int stringId) const {
+    // With a zero buffer size LoadStringW gives a pointer into the resource and its length.
+    const wchar_t* text = nullptr;
+    const int length =
+        LoadStringW(resources, static_cast<UINT>(stringId), reinterpret_cast<LPWSTR>(&text), 0);
+    if (length <= 0 || text == nullptr) return {};
+    return ToUtf8(std::wstring(text, static_cast<std::size_t>(length)));
+}
+
+}  // namespace ostrel::win32
