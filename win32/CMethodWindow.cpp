@@ -90,6 +90,19 @@ HFONT MessageFontFor(UINT dpi) {
     return CreateFontIndirectW(&metrics.lfMessageFont);
 }
 
+// The columns share the list's width, with no horizontal scroll bar.
+void FitColumns(HWND list) {
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    if (columns == 0) return;
+    RECT client;
+    GetClientRect(list, &client);
+    const int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
+    for (int column = 0; column < columns; ++column) {
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), room / columns);
+    }
+}
+
 int TextWidth(HWND control, HFONT font) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
@@ -145,7 +158,7 @@ void CMethodWindow::Raise() {
     SetForegroundWindow(window);
 }
 
-// Created in Tab order: the tabs, the program's page, then the translation's.
+// Created in Tab order: the program's page, then the translation's.
 void CMethodWindow::CreateControls() {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     tabs = CreateWindowExW(0, WC_TABCONTROLW, L"",
@@ -161,12 +174,15 @@ void CMethodWindow::CreateControls() {
     translationPage = CreatePage(kTranslationPage);
     CreateProgramPage();
     CreateTranslationPage();
+    // Under the pages, so that it never paints over them; Tab reaches it after the page.
+    SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowPage(kProgramIndex);
     model = std::make_unique<MethodWindowModel>(*controls, start);
 }
 
 HWND CMethodWindow::CreatePage(int id) {
-    const HWND page = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD, 0, 0, 0, 0,
+    const HWND page = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"",
+                                      WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS, 0, 0, 0, 0,
                                       window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                       GetModuleHandleW(nullptr), nullptr);
     controls->AddControl(id, page);
@@ -379,6 +395,7 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
         y += row + gap;
     }
     placer.Place(kRampTable, margin, y, editorWidth, placer.Px(kRampTablePx));
+    FitColumns(controls->Control(kRampTable));
     y += placer.Px(kRampTablePx) + gap;
     const int half = (editorWidth - gap) / 2;
     placer.Place(kAddRampButton, margin, y, half, button);

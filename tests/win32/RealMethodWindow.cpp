@@ -110,7 +110,7 @@ void RealMethodWindow::EditCell(int tableId, int row, int column, std::string_vi
 }
 
 void RealMethodWindow::ClickTab(int index) {
-    const HWND tabs = GetWindow(window.Window(), GW_CHILD);
+    const HWND tabs = FindWindowExW(window.Window(), nullptr, WC_TABCONTROLW, nullptr);
     RECT tab{};
     SendMessageW(tabs, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&tab));
     Click(tabs, CentreOf(tab));
