@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "OpenMethodWindow.h"
 #include "RealDialog.h"
@@ -161,6 +163,73 @@ TEST_F(MethodWindowTest, ANewDpiScalesTheLayoutAndTakesTheSuggestedFrame) {
     EXPECT_EQ(Height(button), MulDiv(buttonBefore, 144, 96));
     EXPECT_NEAR(FontHeight(button), fontBefore * 1.5, 1);
     EXPECT_NE(FontHeight(button), fontBefore);
+}
+
+std::vector<std::wstring> Split(const std::wstring& text, const std::wstring& separator) {
+    std::vector<std::wstring> parts;
+    std::size_t from = 0;
+    for (std::size_t at; (at = text.find(separator, from)) != std::wstring::npos;
+         from = at + separator.size()) {
+        parts.push_back(text.substr(from, at - from));
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+std::wstring TabLine(const std::vector<std::string>& cells) {
+    std::wstring line;
+    for (const std::string& cell : cells) line += (line.empty() ? L"" : L"\t") + ToWide(cell);
+    return line;
+}
+
+TEST_F(MethodWindowTest, CtrlCCopiesTheSelectedRowsOrAllWithTheirTitles) {
+    const HWND table = real.Control(kFigureTable);
+    const auto rows = real.Rows(kFigureTable);
+    ASSERT_GT(rows.size(), 3u);
+    const ControlKeyDown control;
+    real.PressKey(table, 'C');
+    auto lines = Split(ClipboardText(real.Window().Window()), L"\r\n");
+    ASSERT_EQ(lines.size(), rows.size() + 2);  // titles, rows, and the empty end
+    EXPECT_EQ(Split(lines[0], L"\t").size(), 8u);
+    EXPECT_EQ(lines[0].substr(0, 4), L"Time");
+    EXPECT_EQ(lines[1], TabLine(rows[0]));
+    EXPECT_EQ(lines[rows.size()], TabLine(rows.back()));
+
+    real.ClickRow(kFigureTable, 2);
+    real.PressKey(table, 'C');
+    lines = Split(ClipboardText(real.Window().Window()), L"\r\n");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], TabLine(rows[2]));
+
+    real.PressKey(table, 'A');
+    real.PressKey(table, 'C');
+    EXPECT_EQ(Split(ClipboardText(real.Window().Window()), L"\r\n").size(), rows.size() + 2);
+}
+
+// The plot at the image's size, both curves in their colours. (Wine's GDI+ draws lines without
+// antialiasing whatever the smoothing mode, so their edges are not checked here.)
+TEST_F(MethodWindowTest, SavesThePlotAsAPngImageOfItsSizeWithBothCurves) {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "ostrel-plot.png";
+    ASSERT_TRUE(real.Window().SavePlotPng(file.string()));
+    int pressureBlue = 0;
+    int flowRed = 0;
+    {
+        Gdiplus::Bitmap image(file.wstring().c_str());
+        ASSERT_EQ(image.GetWidth(), 1200u);
+        ASSERT_EQ(image.GetHeight(), 700u);
+        for (UINT y = 0; y < image.GetHeight(); ++y) {
+            for (UINT x = 0; x < image.GetWidth(); ++x) {
+                Gdiplus::Color pixel;
+                image.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &pixel);
+                const Gdiplus::ARGB rgb = pixel.GetValue() & 0xffffff;
+                pressureBlue += rgb == 0x1f5fbf;
+                flowRed += rgb == 0xc03020;
+            }
+        }
+    }
+    std::filesystem::remove(file);
+    EXPECT_GT(pressureBlue, 500);
+    EXPECT_GT(flowRed, 500);
 }
 
 }  // namespace
