@@ -36,6 +36,7 @@ constexpr int kQuantityComboPx = 220;
 constexpr int kAxisComboPx = 130;
 constexpr int kMarkerPx = 80;
 constexpr int kSaveButtonPx = 150;
+constexpr int kButtonPadPx = 16;  // beside a button's text
 constexpr int kResultPx = 84;
 constexpr int kWarningPx = 40;
 constexpr int kOpeningWidthPx = 1120;
@@ -418,7 +419,10 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     placeChoice(kMarkerLabel, kMarkerBox, placer.Px(kMarkerPx));
 
     const int saveTop = page.bottom - margin - button;
-    const int saveWidth = placer.Px(kSaveButtonPx);
+    const int saveWidth =
+        std::max(placer.Px(kSaveButtonPx),
+                 placer.WidestLabel({kSaveCsvButton, kSavePngButton, kSaveSvgButton}, labelFont) +
+                     placer.Px(kButtonPadPx));
     int saveLeft = left + width - 3 * saveWidth - 2 * gap;
     for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
         placer.Place(id, saveLeft, saveTop, saveWidth, button);
