@@ -28,6 +28,7 @@ constexpr int kRowPx = 23;
 constexpr int kLabelDropPx = 4;  // a label's text level with its field's
 constexpr int kFieldPx = 110;
 constexpr int kUpDownPx = 18;
+constexpr int kComboArrowPx = 30;  // a drop-down list's arrow and the room around its text
 constexpr int kButtonPx = 25;
 constexpr int kListDropPx = 200;  // a drop-down list's room below its box
 constexpr int kRampTablePx = 118;
@@ -104,16 +105,36 @@ void FitColumns(HWND list) {
     }
 }
 
-int TextWidth(HWND control, HFONT font) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+int TextWidth(const std::wstring& text, HFONT font) {
     const WindowDc screen(nullptr);
     const HGDIOBJ old = SelectObject(screen.Get(), font);
     SIZE size{};
     GetTextExtentPoint32W(screen.Get(), text.c_str(), static_cast<int>(text.size()), &size);
     SelectObject(screen.Get(), old);
     return size.cx;
+}
+
+int TextWidth(HWND control, HFONT font) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(control, text.data(), static_cast<int>(text.size()))));
+    return TextWidth(text, font);
+}
+
+// The widest item of a drop-down list.
+int WidestItem(HWND combo, HFONT font) {
+    int widest = 0;
+    const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int item = 0; item < count; ++item) {
+        const auto length = SendMessageW(combo, CB_GETLBTEXTLEN, static_cast<WPARAM>(item), 0);
+        if (length <= 0) continue;
+        std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+        SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                     reinterpret_cast<LPARAM>(text.data()));
+        text.resize(static_cast<std::size_t>(length));
+        widest = std::max(widest, TextWidth(text, font));
+    }
+    return widest;
 }
 
 }  // namespace
@@ -336,9 +357,17 @@ public:
     }
 
     // A label beside its field; the label's text level with the field's.
-    void PlaceRow(int labelId, int fieldId, int x, int y, int labelWidth) const {
+    void PlaceRow(int labelId, int fieldId, int x, int y, int labelWidth, int fieldWidth) const {
         Place(labelId, x, y + Px(kLabelDropPx), labelWidth, Px(kRowPx) - Px(kLabelDropPx));
-        Place(fieldId, x + labelWidth + Px(kGapPx), y, Px(kFieldPx), Px(kRowPx));
+        Place(fieldId, x + labelWidth + Px(kGapPx), y, fieldWidth, Px(kRowPx));
+    }
+
+    // Wide enough for a number, and for every item of the lists beside the arrow.
+    int FieldWidth(std::initializer_list<int> comboIds, HFONT font) const {
+        int widest = 0;
+        for (const int id : comboIds)
+            widest = std::max(widest, WidestItem(controls.Control(id), font));
+        return std::max(Px(kFieldPx), widest + Px(kComboArrowPx));
     }
 
     int WidestLabel(std::initializer_list<int> ids, HFONT font) const {
@@ -389,10 +418,12 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     for (const auto& [label, field] : kProgramRows) {
         labelWidth = std::max(labelWidth, placer.WidestLabel({label}, labelFont));
     }
-    const int editorWidth = labelWidth + gap + placer.Px(kFieldPx);
+    const int fieldWidth =
+        placer.FieldWidth({kProgramColumn.gasCombo, kProgramColumn.outletCombo}, labelFont);
+    const int editorWidth = labelWidth + gap + fieldWidth;
     int y = margin;
     for (const auto& [label, field] : kProgramRows) {
-        placer.PlaceRow(label, field, margin, y, labelWidth);
+        placer.PlaceRow(label, field, margin, y, labelWidth, fieldWidth);
         y += row + gap;
     }
     placer.Place(kRampTable, margin, y, editorWidth, placer.Px(kRampTablePx));
@@ -402,7 +433,7 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     placer.Place(kAddRampButton, margin, y, half, button);
     placer.Place(kRemoveRampButton, margin + half + gap, y, editorWidth - half - gap, button);
     y += button + gap;
-    placer.PlaceRow(kTableStepLabel, kTableStepBox, margin, y, labelWidth);
+    placer.PlaceRow(kTableStepLabel, kTableStepBox, margin, y, labelWidth, fieldWidth);
 
     const int left = margin + editorWidth + 2 * margin;
     const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
@@ -449,12 +480,14 @@ void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     for (const auto& [label, field] : kTranslationRows) {
         labelWidth = std::max(labelWidth, placer.WidestLabel({label}, labelFont));
     }
-    const int editorWidth = labelWidth + gap + placer.Px(kFieldPx);
+    const int fieldWidth = placer.FieldWidth(
+        {kNewColumnEditor.gasCombo, kNewColumnEditor.outletCombo, kCriterionCombo}, labelFont);
+    const int editorWidth = labelWidth + gap + fieldWidth;
     int y = margin;
     placer.Place(kNewColumnTitle, margin, y + placer.Px(kLabelDropPx), editorWidth, row);
     y += row + gap;
     for (const auto& [label, field] : kTranslationRows) {
-        placer.PlaceRow(label, field, margin, y, labelWidth);
+        placer.PlaceRow(label, field, margin, y, labelWidth, fieldWidth);
         y += row + gap;
     }
     const int left = margin + editorWidth + 2 * margin;
