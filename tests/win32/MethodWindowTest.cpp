@@ -124,6 +124,26 @@ TEST_F(MethodWindowTest, EnterAndEscapeInAnEditChangeNothing) {
     EXPECT_TRUE(IsWindowVisible(real.Window().Window()));
 }
 
+// F2 opens the selected ramp's first cell; Escape drops what was typed, Enter keeps it.
+TEST_F(MethodWindowTest, F2EditsTheSelectedRampAndEscapeDropsTheEdit) {
+    const HWND ramps = real.Control(kRampTable);
+    const auto typeAndPress = [&](const wchar_t* text, WPARAM key) {
+        real.ClickRow(kRampTable, 1);
+        real.PressKey(ramps, VK_F2);
+        const HWND editor = GetFocus();
+        ASSERT_EQ(GetParent(editor), ramps);
+        for (const wchar_t* c = text; *c != 0; ++c) SendMessageW(editor, WM_CHAR, *c, 1);
+        real.PressKey(editor, key);
+    };
+    const auto before = real.Rows(kFigureTable);
+    typeAndPress(L"5", VK_ESCAPE);
+    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "20.0");
+    EXPECT_EQ(real.Rows(kFigureTable), before);
+    typeAndPress(L"5", VK_RETURN);
+    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "5");
+    EXPECT_NE(real.Rows(kFigureTable), before);
+}
+
 TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {
     const HWND arrows = real.Window().Controls().UpDownOf(kProgramColumn.outletPressureBox);
     EXPECT_FALSE(IsWindowEnabled(real.Control(kProgramColumn.outletPressureBox)));
