@@ -151,8 +151,8 @@ void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotCon
 
 }  // namespace
 
-void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
-              const Gdiplus::Font& font) {
+PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
+                      const Gdiplus::Font& font) {
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
     const Gdiplus::SolidBrush white(Color(255, 255, 255, 255));
     graphics.FillRectangle(&white, whole);
@@ -169,8 +169,17 @@ void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent
     const Mapping map{PlotAreaIn(box, texts.lineHeight, widestY, lastX, legend.box), plot.x,
                       plot.y};
     DrawAxes(texts, map, plot, box);
-    DrawCurves(graphics, map, plot);
     DrawLegend(texts, legend, plot);
+    return map.area;
+}
+
+void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot) {
+    DrawCurves(graphics, Mapping{area, plot.x, plot.y}, plot);
+}
+
+void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
+              const Gdiplus::Font& font) {
+    DrawPlotCurves(graphics, DrawPlotFrame(graphics, whole, plot, font), plot);
 }
 
 namespace {

@@ -4,8 +4,15 @@
 
 #include "GdiPlusApi.h"
 #include "method_model/PlotContent.h"
+#include "method_model/PlotMargins.h"
 
 namespace ostrel::win32 {
+
+// The plot without its curves and marker: background, frame, ticks and their labels, titles and
+// legend. Gives the plotting area, where DrawPlotCurves draws the rest.
+PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole,
+                      const PlotContent& plot, const Gdiplus::Font& font);
+void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot);
 
 // The plot drawn with GDI+ into whole: frame, ticks and their labels, titles, the curves
 // antialiased, the marker and the legend, placed as every other drawing of the plot places them.

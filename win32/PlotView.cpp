@@ -1,5 +1,8 @@
 #include "PlotView.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "GdiPlot.h"
 
 namespace ostrel::win32 {
@@ -54,20 +57,53 @@ LRESULT CALLBACK PlotView::WindowProc(HWND window, UINT message, WPARAM wParam, 
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+namespace {
+
+// Everything the frame shows, as one text: the frame is drawn again when this changes.
+std::string FrameKeyOf(const PlotContent& plot, int width, int height, HFONT font) {
+    std::string key = std::to_string(width) + 'x' + std::to_string(height) + ' ' +
+                      std::to_string(reinterpret_cast<std::uintptr_t>(font));
+    for (const AxisRange& range : {plot.x, plot.y}) {
+        for (const double value : {range.low, range.high, range.step}) {
+            key += ' ' + std::to_string(value);
+        }
+    }
+    key += '\n' + plot.xTitle + '\n' + plot.yTitle;
+    for (const auto* ticks : {&plot.xTicks, &plot.yTicks}) {
+        for (const AxisTick& tick : *ticks) key += '\n' + tick.text;
+    }
+    for (const PlotSeries& series : plot.series) {
+        key += '\n' + series.name + ' ' + std::to_string(series.rgb);
+    }
+    return key;
+}
+
+}  // namespace
+
+void PlotView::UpdateFrame(HDC device, int width, int height) {
+    std::string key = FrameKeyOf(content, width, height, font);
+    if (frame != nullptr && key == frameKey) return;
+    frame = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
+    Gdiplus::Graphics graphics(frame.get());
+    const Gdiplus::Font textFont(device, font);
+    frameArea = DrawPlotFrame(
+        graphics, Gdiplus::RectF(0, 0, static_cast<float>(width), static_cast<float>(height)),
+        content, textFont);
+    frameKey = std::move(key);
+}
+
 void PlotView::OnPaint() {
     PAINTSTRUCT paint;
     const HDC device = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
     if (client.right > 0 && client.bottom > 0) {
+        UpdateFrame(device, client.right, client.bottom);
         Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppPARGB);
         {
             Gdiplus::Graphics graphics(&buffer);
-            const Gdiplus::Font textFont(device, font);
-            DrawPlot(graphics,
-                     Gdiplus::RectF(0, 0, static_cast<float>(client.right),
-                                    static_cast<float>(client.bottom)),
-                     content, textFont);
+            graphics.DrawImage(frame.get(), 0, 0);
+            DrawPlotCurves(graphics, frameArea, content);
         }
         Gdiplus::Graphics screen(device);
         screen.DrawImage(&buffer, 0, 0);
