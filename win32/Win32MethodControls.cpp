@@ -227,6 +227,18 @@ std::string Win32MethodControls::TableCellText(int tableId, int row, int column)
     return ToUtf8(std::wstring(buffer, static_cast<std::size_t>(std::max<LRESULT>(length, 0))));
 }
 
+void Win32MethodControls::SetTableCellText(int tableId, int row, int column,
+                                           const std::string& text) {
+    const HWND list = Control(tableId);
+    if (list == nullptr || row < 0 || row >= TableRowCount(tableId)) return;
+    std::wstring wide = ToWide(text);
+    LVITEMW cell{};
+    cell.iSubItem = column;
+    cell.pszText = wide.data();
+    const Writing write(writing);
+    SendMessageW(list, LVM_SETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+}
+
 void Win32MethodControls::InsertRow(HWND list, int row, const std::vector<std::string>& cells) {
     LVITEMW item{};
     item.mask = LVIF_TEXT;

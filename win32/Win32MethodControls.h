@@ -58,6 +58,7 @@ public:
     void SetColumnTitles(int tableId, const std::vector<std::string>& titles) override;
     int TableRowCount(int tableId) const override;
     std::string TableCellText(int tableId, int row, int column) const override;
+    void SetTableCellText(int tableId, int row, int column, const std::string& text) override;
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
     void RemoveTableRow(int tableId, int row) override;
     int SelectedTableRow(int tableId) const override;
