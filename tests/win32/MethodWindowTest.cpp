@@ -140,7 +140,8 @@ TEST_F(MethodWindowTest, F2EditsTheSelectedRampAndEscapeDropsTheEdit) {
     EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "20.0");
     EXPECT_EQ(real.Rows(kFigureTable), before);
     typeAndPress(L"5", VK_RETURN);
-    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "5");
+    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0),
+              "5.0");  // shown as the window's own ramps are
     EXPECT_NE(real.Rows(kFigureTable), before);
 }
 
