@@ -79,6 +79,14 @@ QString Profile::ReadString(const QString& entry, const QString& fallback) const
 }
 
 bool Profile::WriteInt(const QString& entry, int value) const {
+    return WriteValue(entry, value);
+}
+
+bool Profile::WriteString(const QString& entry, const QString& value) const {
+    return WriteValue(entry, value);
+}
+
+bool Profile::WriteValue(const QString& entry, const QVariant& value) const {
     if (!Usable()) return false;
     QSettings settings(Organization(), applicationName);
     settings.setValue(entry, value);

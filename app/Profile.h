@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 
 namespace ostrel {
@@ -28,10 +29,13 @@ public:
     QString ReadString(const QString& entry, const QString& fallback) const;
     // True when the value reached the profile. An int, so Windows keeps it as a REG_DWORD.
     bool WriteInt(const QString& entry, int value) const;
+    // True when the text reached the profile.
+    bool WriteString(const QString& entry, const QString& value) const;
 
 private:
     // False before the key is set, or when the profile's file is damaged beyond reading.
     bool Usable() const;
+    bool WriteValue(const QString& entry, const QVariant& value) const;
 
     QString applicationName;
     QString registryKey;

@@ -5,6 +5,7 @@
 
 #include "COstrelApp.h"
 #include "CommandLine.h"
+#include "ProfileMethodFiles.h"
 #include "WindowReport.h"
 #include "dialog/COstrelDlg.h"
 
@@ -13,8 +14,9 @@ namespace {
 // The main dialog's modal run on the current resources.
 void RunMainDialog(ostrel::COstrelApp& application) {
     ostrel::ResourceLanguage& languages = application.Languages();
+    ostrel::ProfileMethodFiles methodFiles(application.GetProfile());
     ostrel::COstrelDlg dialog(languages.CurrentResources(), languages.ExecutableVersion(),
-                              languages);
+                              languages, &methodFiles);
     dialog.DoModal();
 }
 

@@ -25,13 +25,14 @@ constexpr int kCommandMask = 0xFFF0;
 
 COstrelDlg::COstrelDlg(const ResourceDocument& currentResources,
                        const VersionRecord& executableVersion, LanguageChooser& languages,
-                       QWidget* parent)
+                       MethodFileMemory* methodFiles, QWidget* parent)
     : QDialog(parent),
       resources(currentResources),
       executableVersion(executableVersion),
       languages(languages),
       controls(built.controls, resources),
-      controller(state, controls) {
+      controller(state, controls),
+      methodFiles(methodFiles) {
     const std::optional<DialogTemplate> dialogTemplate = resources.Dialog(ids::kMainDialog);
     if (!dialogTemplate) return;
     hasTemplate = true;
@@ -83,11 +84,15 @@ QMenu* COstrelDlg::EnsureWindowMenu() {
 }
 
 CMethodWindow* COstrelDlg::OpenMethodWindow() {
-    auto* window = new CMethodWindow(resources, MethodStartOf(state), this,
-                                     [this] { return MethodStartOf(state); });
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->show();
-    return window;
+    if (!methodWindow) {
+        methodWindow = new CMethodWindow(
+            resources, MethodStartOf(state), this, [this] { return MethodStartOf(state); },
+            methodFiles);
+    }
+    methodWindow->show();
+    methodWindow->raise();
+    methodWindow->activateWindow();
+    return methodWindow;
 }
 
 void COstrelDlg::SetCaptionVersion() {

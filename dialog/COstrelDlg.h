@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include "QtDialogControls.h"
 #include "TemplateBuilder.h"
@@ -14,6 +15,7 @@ namespace ostrel {
 
 class CMethodWindow;
 class LanguageChooser;
+class MethodFileMemory;
 
 // The calculator window: template 102 of the current resources with every control bound to the
 // calculator's handlers. It owns the calculator's state and a copy of the resources it was
@@ -29,9 +31,11 @@ public:
     static constexpr int kAboutCommand = 0x0010;
     static constexpr int kCloseCommand = 0xF060;
 
-    // executableVersion: the version record of the executable's own resources.
+    // executableVersion: the version record of the executable's own resources. methodFiles,
+    // where the oven program window keeps its last method file; without it none is kept.
     COstrelDlg(const ResourceDocument& currentResources, const VersionRecord& executableVersion,
-               LanguageChooser& languages, QWidget* parent = nullptr);
+               LanguageChooser& languages, MethodFileMemory* methodFiles = nullptr,
+               QWidget* parent = nullptr);
 
     // The modal run; -1 at once, with no window, when the resources lack template 102.
     int DoModal();
@@ -42,8 +46,9 @@ public:
     // "a.b.c.d" of the executable's product version; empty when it has none.
     QString ProductVersionText() const;
 
-    // The oven program and method translation window on the calculator's current values
-    // (window menu, Ctrl+M); it closes with the calculator.
+    // The oven program and method translation window (window menu, Ctrl+M): made on the
+    // calculator's current values the first time, then the same window, shown and raised with
+    // all it had. Closing it only hides it; it goes with the calculator.
     CMethodWindow* OpenMethodWindow();
 
     // The window menu with the About item; nullptr when the resources name none.
@@ -72,6 +77,8 @@ private:
     QtDialogControls controls;
     CalculatorController controller;
     QMenu* windowMenu = nullptr;
+    MethodFileMemory* methodFiles;
+    QPointer<CMethodWindow> methodWindow;
     bool hasTemplate = false;
 };
 

@@ -89,6 +89,14 @@ inline constexpr int kInletAboveLimitWarning = 434;
 inline constexpr int kOvenAbovePhaseLimitWarning = 435;
 inline constexpr int kRampFasterThanOvenWarning = 436;
 inline constexpr int kSpeedGainFasterThanOvenWarning = 437;
+inline constexpr int kOpenMethod = 400;
+inline constexpr int kSaveMethod = 401;
+inline constexpr int kMethodFileType = 402;
+inline constexpr int kMethodUnreadable = 403;
+inline constexpr int kMethodDamaged = 404;
+inline constexpr int kNotAMethod = 405;
+inline constexpr int kLaterMethodVersion = 406;
+inline constexpr int kBadMethodField = 407;
 
 // The window itself (its caption) and its two tab pages (their tab titles).
 inline constexpr int kMethodWindow = 3000;
@@ -144,6 +152,10 @@ inline constexpr int kSaveCsvButton = 3149;
 inline constexpr int kSavePngButton = 3150;
 inline constexpr int kSaveSvgButton = 3151;
 inline constexpr int kWarningsText = 3170;
+
+// Method files.
+inline constexpr int kOpenMethodButton = 3160;
+inline constexpr int kSaveMethodButton = 3161;
 
 // The translation.
 inline constexpr int kNewColumnTitle = 3220;

@@ -62,6 +62,10 @@ public:
     virtual std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                        const std::string& extension,
                                        const std::string& suggestedName) = 0;
+    // The existing file the user chooses to open, of the type (its name and extension);
+    // empty when the user cancels.
+    virtual std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
+                                       const std::string& extension) = 0;
     // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file,
     // its caption's lines under it as the SVG file has them.
     virtual bool SavePlotImage(const std::string& path) = 0;

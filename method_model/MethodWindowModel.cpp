@@ -35,6 +35,8 @@ constexpr double kStartStepMin = 1;
 constexpr int kCurveSamplesAcross = kPlotImageWidthPx;
 // As many characters as a line under a saved plot holds.
 constexpr std::size_t kCaptionCharacters = 150;
+// A method is a few hundred bytes; anything far larger is not one.
+constexpr std::size_t kMaxMethodFileBytes = 1 << 20;
 
 // In the order of the quantity and x axis lists.
 enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve, kQuantityCount };
@@ -67,10 +69,11 @@ std::string CsvComment(std::string text) {
 }  // namespace
 
 MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
-                                     CalculatorReader calculator)
+                                     CalculatorReader calculator, MethodFileMemory* methodFiles)
     : controls(controls),
       start(start),
       calculator(std::move(calculator)),
+      methodFiles(methodFiles),
       column(controls, kProgramColumn, start.unit),
       translation(controls, start.unit),
       figures(start.unit) {}
@@ -142,6 +145,8 @@ void MethodWindowModel::SetUpTableControls() {
     controls.SetControlText(kSaveCsvButton, Text(kSaveCsv));
     controls.SetControlText(kSavePngButton, Text(kSavePng));
     controls.SetControlText(kSaveSvgButton, Text(kSaveSvg));
+    controls.SetControlText(kOpenMethodButton, Text(kOpenMethod));
+    controls.SetControlText(kSaveMethodButton, Text(kSaveMethod));
 }
 
 auto MethodWindowModel::ColumnTitles() const -> std::array<ColumnTitle, ProgramFigures::kColumns> {
@@ -170,6 +175,9 @@ void MethodWindowModel::StartUp() {
     AddRamp(20, start.ovenTempC + 250, 5);
     translation.StartUp(start.setup);
     Recompute();
+    if (methodFiles && !methodFiles->LastMethodPath().empty()) {
+        OpenMethodFile(methodFiles->LastMethodPath());
+    }
 }
 
 void MethodWindowModel::OnNumberChanged(int boxId) {
@@ -225,6 +233,13 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
             Save(kSaveSvg, "SVG", "svg",
                  [this](const std::string& path) { return SavePlotSvg(path); });
             break;
+        case kOpenMethodButton:
+            OpenMethod();
+            break;
+        case kSaveMethodButton:
+            Save(kSaveMethod, Text(kMethodFileType), std::string(kMethodFileExtension),
+                 [this](const std::string& path) { return SaveMethodFile(path); });
+            break;
         default:
             break;
     }
@@ -249,6 +264,24 @@ void MethodWindowModel::AddRamp(double rateCPerMin, double finalTempC, double ho
     controls.AppendTableRow(kRampTable, {FormatFixed(rateCPerMin, kRampCellDecimals),
                                          FormatFixed(finalTempC, kRampCellDecimals),
                                          FormatFixed(holdMin, kRampCellDecimals)});
+}
+
+// Ramps the window did not put in keep every digit they have.
+void MethodWindowModel::ReplaceRamps(const std::vector<OvenRamp>& ramps) {
+    for (int row = controls.TableRowCount(kRampTable); row > 0; --row) {
+        controls.RemoveTableRow(kRampTable, row - 1);
+    }
+    const auto cellText = [](double value) {
+        const std::string fixed = FormatFixed(value, kRampCellDecimals);
+        if (ReadCellNumber(fixed) == value) return fixed;
+        char buffer[32];
+        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        return error == std::errc() ? std::string(buffer, end) : fixed;
+    };
+    for (const OvenRamp& ramp : ramps) {
+        controls.AppendTableRow(kRampTable, {cellText(ramp.rateCPerMin), cellText(ramp.finalTempC),
+                                             cellText(ramp.holdMin)});
+    }
 }
 
 // A new ramp heats 50 degrees above where the program ends now.
@@ -451,7 +484,7 @@ void MethodWindowModel::ShowWarnings(const ColumnSetup& setup) {
 }
 
 void MethodWindowModel::EnableSaving(bool enabled) {
-    for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+    for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton, kSaveMethodButton}) {
         controls.EnableControl(button, enabled);
     }
 }
@@ -526,6 +559,68 @@ bool MethodWindowModel::SaveTableCsv(const std::string& path) const {
 
 bool MethodWindowModel::SavePlotSvg(const std::string& path) const {
     return WriteTextFile(path, PlotSvgText());
+}
+
+MethodDocument MethodWindowModel::CurrentMethod() const {
+    return {column.Read(),
+            {ControlMode::ConstantPressure,
+             controls.NumberValue(kInletPressureBox) * PressureUnitFactor(start.unit)},
+            ReadProgram(),
+            controls.NumberValue(kTableStepBox)};
+}
+
+void MethodWindowModel::ShowMethod(const MethodDocument& method) {
+    column.Show(method.setup);
+    controls.SetNumberValue(kInletPressureBox,
+                            method.control.setPoint / PressureUnitFactor(start.unit));
+    controls.SetNumberValue(kInitialTemperatureBox, method.program.initialTempC);
+    controls.SetNumberValue(kInitialHoldBox, method.program.initialHoldMin);
+    ReplaceRamps(method.program.ramps);
+    controls.SetNumberValue(kTableStepBox, method.tableStepMin);
+    Recompute();
+}
+
+void MethodWindowModel::OpenMethod() {
+    const std::string path =
+        controls.ChooseOpenPath(WithoutMnemonic(Text(kOpenMethod)), Text(kMethodFileType),
+                                std::string(kMethodFileExtension));
+    if (path.empty()) return;
+    if (const auto refusal = OpenMethodFile(path)) controls.ShowWarning(*refusal);
+}
+
+std::optional<std::string> MethodWindowModel::OpenMethodFile(const std::string& path) {
+    const std::optional<std::string> text = ReadTextFile(path, kMaxMethodFileBytes);
+    if (!text) return FillPlaceholders(Text(kMethodUnreadable), {path});
+    const MethodReading reading = ReadMethodDocument(*text);
+    if (const auto* refusal = std::get_if<MethodFileRefusal>(&reading)) {
+        return DescribeMethodRefusal(path, *refusal);
+    }
+    ShowMethod(std::get<MethodDocument>(reading));
+    if (methodFiles) methodFiles->RememberMethodPath(path);
+    return std::nullopt;
+}
+
+std::string MethodWindowModel::DescribeMethodRefusal(const std::string& path,
+                                                     const MethodFileRefusal& refusal) const {
+    switch (refusal.fault) {
+        case MethodFileFault::NotJson:
+            return FillPlaceholders(Text(kMethodDamaged), {path});
+        case MethodFileFault::NotAMethod:
+            return FillPlaceholders(Text(kNotAMethod), {path});
+        case MethodFileFault::FutureVersion:
+            return FillPlaceholders(
+                Text(kLaterMethodVersion),
+                {path, FormatFixed(refusal.version, 0), std::to_string(kMethodFormatVersion)});
+        case MethodFileFault::BadField:
+            break;
+    }
+    return FillPlaceholders(Text(kBadMethodField), {path, refusal.field});
+}
+
+bool MethodWindowModel::SaveMethodFile(const std::string& path) {
+    if (!WriteTextFile(path, WriteMethodDocument(CurrentMethod()))) return false;
+    if (methodFiles) methodFiles->RememberMethodPath(path);
+    return true;
 }
 
 void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "ColumnFields.h"
+#include "MethodDocument.h"
+#include "MethodFileMemory.h"
 #include "MethodWindowStart.h"
 #include "PlotContent.h"
 #include "ProgramFigures.h"
@@ -33,14 +35,16 @@ public:
     // The calculator's values now, when the window serves one.
     using CalculatorReader = std::function<MethodWindowStart()>;
 
+    // methodFiles keeps the last method file for the next run; without it none is kept.
     MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
-                      CalculatorReader calculator = {});
+                      CalculatorReader calculator = {}, MethodFileMemory* methodFiles = nullptr);
     MethodWindowModel(const MethodWindowModel&) = delete;
     MethodWindowModel& operator=(const MethodWindowModel&) = delete;
 
     // Texts, lists and number formats of every control, before anything is shown.
     void SetUpControls();
-    // The start's values, two ramps, and the first computation.
+    // The start's values, two ramps, and the first computation; then the method file last
+    // opened or saved, when it still reads as one (quietly: a start asks nothing).
     void StartUp();
 
     // User actions, by the id of the control they came from.
@@ -59,6 +63,10 @@ public:
     std::string PlotSvgText() const;
     bool SaveTableCsv(const std::string& path) const;
     bool SavePlotSvg(const std::string& path) const;
+
+    // The method the inputs hold now, and a method put into them.
+    MethodDocument CurrentMethod() const;
+    void ShowMethod(const MethodDocument& method);
 
 private:
     // The program's inputs as typed.
@@ -80,6 +88,13 @@ private:
     void SetUpTableControls();
     std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
+    void ReplaceRamps(const std::vector<OvenRamp>& ramps);
+    void OpenMethod();
+    // The file's method shown; else why not, in the window's language.
+    std::optional<std::string> OpenMethodFile(const std::string& path);
+    std::string DescribeMethodRefusal(const std::string& path,
+                                      const MethodFileRefusal& refusal) const;
+    bool SaveMethodFile(const std::string& path);
     void AddRampAfterLast();
     void RemoveRamp();
     ProgramInputs ReadInputs() const;
@@ -106,6 +121,7 @@ private:
     MethodWindowControls& controls;
     const MethodWindowStart start;
     const CalculatorReader calculator;
+    MethodFileMemory* methodFiles;
     ColumnFields column;
     TranslationModel translation;
     ProgramFigures figures;

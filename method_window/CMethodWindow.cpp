@@ -64,11 +64,12 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator) {
 }
 
 CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                             QWidget* parent, MethodWindowModel::CalculatorReader calculator)
+                             QWidget* parent, MethodWindowModel::CalculatorReader calculator,
+                             MethodFileMemory* methodFiles)
     : QDialog(parent),
       resources(resources),
       controls(widgets, this->resources, *this),
-      model(controls, start, std::move(calculator)) {
+      model(controls, start, std::move(calculator), methodFiles) {
     // Created in Tab order: the tabs, the program's page, then the translation's.
     auto* tabs = new QTabWidget(this);
     auto* programTab = new QWidget(this);
@@ -93,6 +94,8 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     BindMethodWindow(widgets, model);
     connect(translation, &TranslationPanel::Shown, this, [this] { model.OnTranslationShown(); });
     AddUndoShortcut();
+    AddFileShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), kOpenMethodButton);
+    AddFileShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), kSaveMethodButton);
     model.StartUp();
     // Once, not on every edit: columns as wide as their titles and first figures.
     table->resizeColumnsToContents();
@@ -253,13 +256,26 @@ QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {
     auto* bar = new QWidget(parent);
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addStretch();
-    for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+    const auto addButton = [&](int id) {
         QPushButton* button = NewButton(bar);
         RegisterControl(widgets, id, button);
         layout->addWidget(button);
-    }
+    };
+    // The method files on the left, the exports of the figures on the right.
+    addButton(kOpenMethodButton);
+    addButton(kSaveMethodButton);
+    layout->addStretch();
+    for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) addButton(id);
     return bar;
+}
+
+// The keys press the button, so that they do nothing while it is disabled.
+void CMethodWindow::AddFileShortcut(const QKeySequence& keys, int buttonId) {
+    auto* button = qobject_cast<QPushButton*>(widgets.at(buttonId));
+    auto* action = new QAction(this);
+    action->setShortcut(keys);
+    addAction(action);
+    connect(action, &QAction::triggered, button, &QPushButton::click);
 }
 
 bool CMethodWindow::SaveTableCsv(const QString& path) const {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QFormLayout;
+class QKeySequence;
 class QLabel;
 class QPlainTextEdit;
 class QTableView;
@@ -32,9 +33,11 @@ class CMethodWindow : public QDialog {
 
 public:
     // calculator: the values of the calculator the window serves, read when the user takes its
-    // column; none for a window on its own.
+    // column; none for a window on its own. methodFiles keeps the last method file for the next
+    // run; without it none is kept.
     CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                  QWidget* parent = nullptr, MethodWindowModel::CalculatorReader calculator = {});
+                  QWidget* parent = nullptr, MethodWindowModel::CalculatorReader calculator = {},
+                  MethodFileMemory* methodFiles = nullptr);
 
     bool SaveTableCsv(const QString& path) const;
     bool SavePlotPng(const QString& path) const;
@@ -62,6 +65,7 @@ private:
     QWidget* BuildTablePane();
     QWidget* BuildWarnings(QWidget* parent);
     QWidget* BuildSaveButtons(QWidget* parent);
+    void AddFileShortcut(const QKeySequence& keys, int buttonId);
 
     const ResourceDocument resources;
     WidgetsById widgets;

@@ -220,6 +220,16 @@ std::string QtMethodControls::ChooseSavePath(const std::string& title, const std
     return dialog.selectedFiles().front().toStdString();
 }
 
+std::string QtMethodControls::ChooseOpenPath(const std::string& title, const std::string& typeName,
+                                             const std::string& extension) {
+    const QString filter = QStringLiteral("%1 (*.%2)").arg(Text(typeName), Text(extension));
+    QFileDialog dialog(&window, Text(title), QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front().toStdString();
+}
+
 bool QtMethodControls::SavePlotImage(const std::string& path) {
     const auto* plot = Find<ProgramPlot>(method_ids::kProgramPlot);
     return plot && plot->SavePng(Text(path));

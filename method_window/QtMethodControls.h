@@ -44,6 +44,8 @@ public:
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                const std::string& extension,
                                const std::string& suggestedName) override;
+    std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
+                               const std::string& extension) override;
     bool SavePlotImage(const std::string& path) override;
     void ShowWarning(const std::string& text) override;
 

@@ -363,16 +363,27 @@ void Win32MethodControls::ShowPlot(int plotId, const PlotContent& plot) {
 }
 
 // The dialog adds the extension to a name typed without one before it asks about replacing.
+namespace {
+
+// The chooser's one file type: "Name (*.ext)" and its pattern, each ended by a null.
+std::wstring FileTypeFilter(const std::string& typeName, const std::string& extension) {
+    const std::wstring pattern = L"*." + ToWide(extension);
+    std::wstring filter = ToWide(typeName) + L" (" + pattern + L")";
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
+    return filter;
+}
+
+}  // namespace
+
 std::string Win32MethodControls::ChooseSavePath(const std::string& title,
                                                 const std::string& typeName,
                                                 const std::string& extension,
                                                 const std::string& suggestedName) {
     const std::wstring wideTitle = ToWide(title);
     const std::wstring wideExtension = ToWide(extension);
-    std::wstring filter = ToWide(typeName) + L" (*." + wideExtension + L")";
-    filter += L'\0';
-    filter += L"*." + wideExtension;
-    filter += L'\0';
+    const std::wstring filter = FileTypeFilter(typeName, extension);
     std::wstring path = ToWide(suggestedName) + L"." + wideExtension;
     path.resize(MAX_PATH * 4, L'\0');
     OPENFILENAMEW chooser{};
@@ -385,6 +396,24 @@ std::string Win32MethodControls::ChooseSavePath(const std::string& title,
     chooser.lpstrDefExt = wideExtension.c_str();
     chooser.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     if (!GetSaveFileNameW(&chooser)) return {};
+    return ToUtf8(std::wstring(path.c_str()));
+}
+
+std::string Win32MethodControls::ChooseOpenPath(const std::string& title,
+                                                const std::string& typeName,
+                                                const std::string& extension) {
+    const std::wstring wideTitle = ToWide(title);
+    const std::wstring filter = FileTypeFilter(typeName, extension);
+    std::wstring path(MAX_PATH * 4, L'\0');
+    OPENFILENAMEW chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = window;
+    chooser.lpstrFilter = filter.c_str();
+    chooser.lpstrFile = path.data();
+    chooser.nMaxFile = static_cast<DWORD>(path.size());
+    chooser.lpstrTitle = wideTitle.c_str();
+    chooser.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
+    if (!GetOpenFileNameW(&chooser)) return {};
     return ToUtf8(std::wstring(path.c_str()));
 }
 

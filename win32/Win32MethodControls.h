@@ -68,6 +68,9 @@ public:
                      const FigureTableChange& change) override;
     void ShowPlot(int plotId, const PlotContent& plot) override;
 
+    std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
+                               const std::string& extension) override;
+
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                const std::string& extension,
                                const std::string& suggestedName) override;

@@ -127,6 +127,16 @@ const std::map<int, std::string>& EnglishStrings() {
         {435, "The oven reaches %1 °C, above the phase's limit of %2 °C"},
         {436, "A ramp of %1 °C/min is faster than the oven can heat, at most %2 °C/min"},
         {437, "Speed gain G = %1 needs a ramp of %2 °C/min; the oven heats at most %3 °C/min"},
+        {400, "Open method..."},
+        {401, "Save method..."},
+        {402, "Ostrel method"},
+        {403, "Could not read the file %1"},
+        {404, "The file %1 is damaged: it is not a JSON document"},
+        {405, "The file %1 is not an Ostrel method"},
+        {406,
+         "The file %1 is a method of a later Ostrel (format version %2); this version opens "
+         "version %3"},
+        {407, "The method %1 was not opened: the value “%2” is missing or out of range"},
     };
     return strings;
 }
@@ -257,6 +267,12 @@ std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, con
                                                    const std::string& suggestedName) {
     chooserTitle = title;
     offeredName = suggestedName + '.' + extension;
+    return chosenPath;
+}
+
+std::string InMemoryMethodControls::ChooseOpenPath(const std::string& title, const std::string&,
+                                                   const std::string&) {
+    chooserTitle = title;
     return chosenPath;
 }
 

@@ -50,6 +50,9 @@ public:
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                const std::string& extension,
                                const std::string& suggestedName) override;
+    // The path set with SetChosenPath; records the title.
+    std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
+                               const std::string& extension) override;
     // Records the path; succeeds.
     bool SavePlotImage(const std::string& path) override;
     void ShowWarning(const std::string& text) override;

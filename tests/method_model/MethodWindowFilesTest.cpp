@@ -166,7 +166,7 @@ TEST_F(MethodWindowFilesTest, ACancelledChoiceSavesNothing) {
 // While the input is refused the saves are disabled, and a click that gets through anyway saves
 // nothing: the figures of the inputs before would be saved as the answer to the new ones.
 TEST_F(MethodWindowFilesTest, NothingIsSavedWhileARefusalStands) {
-    const int saves[] = {kSaveCsvButton, kSavePngButton, kSaveSvgButton};
+    const int saves[] = {kSaveCsvButton, kSavePngButton, kSaveSvgButton, kSaveMethodButton};
     Open();
     for (const int button : saves) EXPECT_TRUE(controls.IsEnabled(button)) << button;
     EditRamp(1, 1, "150");

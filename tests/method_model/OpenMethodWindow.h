@@ -33,8 +33,10 @@ inline MethodWindowStart ExampleStart(PressureUnit unit = PressureUnit::Kpa) {
 class OpenMethodWindow : public ::testing::Test {
 protected:
     void Open(const MethodWindowStart& start = ExampleStart(),
-              MethodWindowModel::CalculatorReader calculator = {}) {
-        model = std::make_unique<MethodWindowModel>(controls, start, std::move(calculator));
+              MethodWindowModel::CalculatorReader calculator = {},
+              MethodFileMemory* methodFiles = nullptr) {
+        model = std::make_unique<MethodWindowModel>(controls, start, std::move(calculator),
+                                                    methodFiles);
         model->SetUpControls();
         model->StartUp();
     }

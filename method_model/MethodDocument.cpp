@@ -1,0 +1,226 @@
+#include "MethodDocument.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "JsonValue.h"
+#include "flow/CarrierGasTable.h"
+#include "flow/PressureUnit.h"
+#include "flow/Units.h"
+
+namespace ostrel {
+
+namespace {
+
+constexpr std::string_view kFormatName = "ostrel-method";
+constexpr std::string_view kGasFormulas[] = {"He", "H2", "N2", "Ar/CH4"};
+constexpr std::string_view kPressureControl = "constant-pressure";
+constexpr std::string_view kAtmosphere = "atmosphere";
+constexpr std::string_view kVacuum = "vacuum";
+constexpr std::string_view kOtherOutlet = "other";
+
+// As far as the window's number boxes reach.
+constexpr double kLargest = 1e6;
+constexpr double kAbsoluteZeroC = -273.15;
+
+double KpaFactor() {
+    return PressureUnitFactor(PressureUnit::Kpa);
+}
+
+std::string NumberText(double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+int GasPosition(const CarrierGas& gas) {
+    for (int position = 0; position < CarrierGasTable::Count(); ++position) {
+        if (CarrierGasTable::Entry(position).nameId == gas.nameId) return position;
+    }
+    return 0;
+}
+
+std::string OutletMembers(double outletAbsDyn) {
+    if (outletAbsDyn == kStandardAtmosphereDyn) {
+        return "{ \"mode\": \"" + std::string(kAtmosphere) + "\" }";
+    }
+    if (outletAbsDyn == 0) return "{ \"mode\": \"" + std::string(kVacuum) + "\" }";
+    return "{ \"mode\": \"" + std::string(kOtherOutlet) +
+           "\", \"absoluteKpa\": " + NumberText(outletAbsDyn / KpaFactor()) + " }";
+}
+
+std::string RampText(const OvenRamp& ramp) {
+    return "{ \"rateCPerMin\": " + NumberText(ramp.rateCPerMin) +
+           ", \"finalTempC\": " + NumberText(ramp.finalTempC) +
+           ", \"holdMin\": " + NumberText(ramp.holdMin) + " }";
+}
+
+// A refusal thrown from deep inside the reading, caught once at its top.
+struct FieldRefused {
+    std::string field;
+};
+
+// Reads the members of one object, naming each by its path for a refusal.
+class Fields {
+public:
+    Fields(const JsonValue* object, std::string path) : object(object), path(std::move(path)) {
+        if (!object || object->kind != JsonValue::Kind::Object) throw FieldRefused{this->path};
+    }
+
+    const JsonValue& Member(std::string_view name) const {
+        const JsonValue* member = object->Member(name);
+        if (!member) throw FieldRefused{PathOf(name)};
+        return *member;
+    }
+
+    Fields Object(std::string_view name) const { return Fields(&Member(name), PathOf(name)); }
+
+    // A number in [minimum, maximum]; above is open when aboveMinimum.
+    double Number(std::string_view name, double minimum, double maximum,
+                  bool aboveMinimum = false) const {
+        const JsonValue& member = Member(name);
+        const double value = member.number;
+        if (member.kind != JsonValue::Kind::Number || value < minimum || value > maximum ||
+            (aboveMinimum && value == minimum)) {
+            throw FieldRefused{PathOf(name)};
+        }
+        return value;
+    }
+
+    // The position of the member's text among choices.
+    template <std::size_t N>
+    int Choice(std::string_view name, const std::string_view (&choices)[N]) const {
+        const JsonValue& member = Member(name);
+        for (std::size_t i = 0; i < N; ++i) {
+            if (member.kind == JsonValue::Kind::String && member.text == choices[i]) {
+                return static_cast<int>(i);
+            }
+        }
+        throw FieldRefused{PathOf(name)};
+    }
+
+    const std::vector<JsonValue>& Array(std::string_view name) const {
+        const JsonValue& member = Member(name);
+        if (member.kind != JsonValue::Kind::Array) throw FieldRefused{PathOf(name)};
+        return member.items;
+    }
+
+    std::string PathOf(std::string_view name) const {
+        return path.empty() ? std::string(name) : path + '.' + std::string(name);
+    }
+
+private:
+    const JsonValue* object;
+    std::string path;
+};
+
+ColumnSetup ReadColumn(const Fields& document) {
+    const Fields column = document.Object("column");
+    ColumnSetup setup;
+    setup.gas = CarrierGasTable::Entry(column.Choice("gas", kGasFormulas));
+    setup.lengthM = column.Number("lengthM", 0, kLargest, true);
+    setup.innerDiameterMm = column.Number("innerDiameterMm", 0, kLargest, true);
+    setup.filmUm = column.Number("filmUm", 0, kLargest);
+    setup.inletTempC = column.Number("inletTempC", kAbsoluteZeroC, kLargest, true);
+    const Fields outlet = document.Object("outlet");
+    constexpr std::string_view kOutletModes[] = {kAtmosphere, kVacuum, kOtherOutlet};
+    switch (outlet.Choice("mode", kOutletModes)) {
+        case 0:
+            setup.outletAbsDyn = kStandardAtmosphereDyn;
+            break;
+        case 1:
+            setup.outletAbsDyn = 0;
+            break;
+        default:
+            setup.outletAbsDyn = outlet.Number("absoluteKpa", 0, kLargest) * KpaFactor();
+            break;
+    }
+    return setup;
+}
+
+CarrierControl ReadControl(const Fields& document) {
+    const Fields control = document.Object("control");
+    constexpr std::string_view kModes[] = {kPressureControl};
+    control.Choice("mode", kModes);
+    const double ambientKpa = kStandardAtmosphereDyn / KpaFactor();
+    return {ControlMode::ConstantPressure,
+            control.Number("inletGaugeKpa", -ambientKpa, kLargest) * KpaFactor()};
+}
+
+TemperatureProgram ReadProgram(const Fields& document) {
+    const Fields program = document.Object("program");
+    TemperatureProgram read{program.Number("initialTempC", kAbsoluteZeroC, kLargest, true),
+                            program.Number("initialHoldMin", 0, kLargest),
+                            {}};
+    const std::vector<JsonValue>& ramps = program.Array("ramps");
+    for (std::size_t i = 0; i < ramps.size(); ++i) {
+        const Fields ramp(&ramps[i], program.PathOf("ramps") + '[' + std::to_string(i + 1) + ']');
+        read.ramps.push_back({ramp.Number("rateCPerMin", 0, kLargest, true),
+                              ramp.Number("finalTempC", kAbsoluteZeroC, kLargest, true),
+                              ramp.Number("holdMin", 0, kLargest)});
+    }
+    return read;
+}
+
+// The document's own marks: what it is and which version of it.
+std::optional<MethodFileRefusal> CheckFormat(const JsonValue& root) {
+    const JsonValue* format = root.Member("format");
+    if (!format || format->kind != JsonValue::Kind::String || format->text != kFormatName) {
+        return MethodFileRefusal{MethodFileFault::NotAMethod, {}, 0};
+    }
+    const JsonValue* version = root.Member("version");
+    if (!version || version->kind != JsonValue::Kind::Number || version->number < 1 ||
+        version->number != std::floor(version->number)) {
+        return MethodFileRefusal{MethodFileFault::BadField, "version", 0};
+    }
+    if (version->number > kMethodFormatVersion) {
+        return MethodFileRefusal{MethodFileFault::FutureVersion, {}, version->number};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteMethodDocument(const MethodDocument& method) {
+    const ColumnSetup& setup = method.setup;
+    std::string ramps;
+    for (const OvenRamp& ramp : method.program.ramps) {
+        ramps += (ramps.empty() ? "\n      " : ",\n      ") + RampText(ramp);
+    }
+    return "{\n"
+           "  \"format\": \"" +
+           std::string(kFormatName) +
+           "\",\n  \"version\": " + std::to_string(kMethodFormatVersion) +
+           ",\n  \"column\": { \"gas\": \"" + std::string(kGasFormulas[GasPosition(setup.gas)]) +
+           "\", \"lengthM\": " + NumberText(setup.lengthM) +
+           ", \"innerDiameterMm\": " + NumberText(setup.innerDiameterMm) +
+           ", \"filmUm\": " + NumberText(setup.filmUm) +
+           ", \"inletTempC\": " + NumberText(setup.inletTempC) +
+           " },\n  \"outlet\": " + OutletMembers(setup.outletAbsDyn) +
+           ",\n  \"control\": { \"mode\": \"" + std::string(kPressureControl) +
+           "\", \"inletGaugeKpa\": " + NumberText(method.control.setPoint / KpaFactor()) +
+           " },\n  \"program\": { \"initialTempC\": " + NumberText(method.program.initialTempC) +
+           ", \"initialHoldMin\": " + NumberText(method.program.initialHoldMin) + ", \"ramps\": [" +
+           ramps + (ramps.empty() ? "" : "\n    ") +
+           "] },\n  \"tableStepMin\": " + NumberText(method.tableStepMin) + "\n}\n";
+}
+
+MethodReading ReadMethodDocument(std::string_view text) {
+    const std::optional<JsonValue> root = ParseJson(text);
+    if (!root) return MethodFileRefusal{MethodFileFault::NotJson, {}, 0};
+    if (const auto refusal = CheckFormat(*root)) return *refusal;
+    try {
+        const Fields document(&*root, {});
+        MethodDocument method;
+        method.setup = ReadColumn(document);
+        method.control = ReadControl(document);
+        method.program = ReadProgram(document);
+        method.tableStepMin = document.Number("tableStepMin", 0, kLargest);
+        return method;
+    } catch (const FieldRefused& refused) {
+        return MethodFileRefusal{MethodFileFault::BadField, refused.field, 0};
+    }
+}
+
+}  // namespace ostrel

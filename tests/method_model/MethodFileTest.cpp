@@ -1,0 +1,216 @@
+// Method files in the oven program window: Open and Save method, and the last method reopened
+// when the window next starts.
+#include <filesystem>
+#include <fstream>
+
+#include "OpenMethodWindow.h"
+#include "flow/Units.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace method_ids;
+
+enum { kHydrogen = 1, kOtherOutletChoice = 2 };
+
+class RecordingMemory : public MethodFileMemory {
+public:
+    std::string LastMethodPath() const override { return path; }
+    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
+
+    std::string path;
+};
+
+// What the user sees of the program's inputs and results.
+struct WindowState {
+    int gas;
+    int outlet;
+    double outletPressure;
+    double inlet;
+    double initialTemp;
+    double initialHold;
+    double step;
+    std::vector<std::vector<std::string>> ramps;
+    std::vector<std::vector<std::string>> figures;
+
+    bool operator==(const WindowState&) const = default;
+};
+
+class MethodFileTest : public OpenMethodWindow {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::path(::testing::TempDir()) /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    WindowState State() const {
+        return {controls.GetComboSelection(kProgramColumn.gasCombo),
+                controls.GetComboSelection(kProgramColumn.outletCombo),
+                controls.NumberValue(kProgramColumn.outletPressureBox),
+                controls.NumberValue(kInletPressureBox),
+                controls.NumberValue(kInitialTemperatureBox),
+                controls.NumberValue(kInitialHoldBox),
+                controls.NumberValue(kTableStepBox),
+                controls.TableRows(kRampTable),
+                Rows()};
+    }
+
+    // A method unlike the start: hydrogen, an outlet of 50 kPa, three ramps, one of them typed
+    // with more digits than the window puts in.
+    void EditAMethod() {
+        Choose(kProgramColumn.gasCombo, kHydrogen);
+        Choose(kProgramColumn.outletCombo, kOtherOutletChoice);
+        Type(kProgramColumn.outletPressureBox, 50);
+        Type(kInletPressureBox, 150);
+        Type(kInitialTemperatureBox, 40);
+        Type(kInitialHoldBox, 1);
+        EditRamp(0, 0, "12.25");
+        Click(kAddRampButton);
+        Type(kTableStepBox, 2);
+    }
+
+    // The window opened anew on fresh controls, as the next run opens it.
+    void Reopen(MethodFileMemory* methodFiles = nullptr) {
+        model.reset();
+        controls = InMemoryMethodControls();
+        Open(ExampleStart(), {}, methodFiles);
+    }
+
+    void SaveMethodAs(const std::filesystem::path& path) {
+        controls.SetChosenPath(path.string());
+        Click(kSaveMethodButton);
+    }
+    void OpenMethodFrom(const std::filesystem::path& path) {
+        controls.SetChosenPath(path.string());
+        Click(kOpenMethodButton);
+    }
+
+    std::filesystem::path Write(const std::string& name, const std::string& text) const {
+        const std::filesystem::path path = folder / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return path;
+    }
+
+    std::filesystem::path folder;
+    RecordingMemory memory;
+};
+
+TEST_F(MethodFileTest, ASavedMethodOpensAsItWasSaved) {
+    Open();
+    EditAMethod();
+    ASSERT_TRUE(Status().empty()) << Status();
+    const WindowState edited = State();
+    const std::filesystem::path path = folder / "split.ostrel-method";
+    SaveMethodAs(path);
+    EXPECT_EQ(controls.LastChooserTitle(), "Save method...");
+    EXPECT_EQ(controls.LastOfferedName(), "Program.ostrel-method");
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    Reopen();
+    ASSERT_NE(State(), edited);
+    OpenMethodFrom(path);
+    EXPECT_EQ(controls.LastChooserTitle(), "Open method...");
+    EXPECT_TRUE(controls.Warnings().empty());
+    EXPECT_EQ(State(), edited);
+    EXPECT_EQ(controls.TableRows(kRampTable)[0][0], "12.25");
+}
+
+TEST_F(MethodFileTest, AFileThatIsNoMethodChangesNothingAndSaysWhy) {
+    const std::string good =
+        WriteMethodDocument({ExampleStart().setup, {}, {80, 1, {{5, 120, 0}}}, 1});
+    const auto with = [&](const std::string& from, const std::string& to) {
+        std::string text = good;
+        return text.replace(text.find(from), from.size(), to);
+    };
+    const struct {
+        std::string name;
+        std::optional<std::string> text;  // none: no file at all
+        std::string warning;              // after the path
+    } cases[] = {
+        {"missing", std::nullopt, "Could not read the file %"},
+        {"damaged", good.substr(0, 40), "The file % is damaged: it is not a JSON document"},
+        {"foreign", "{\"dialogs\": {}}", "The file % is not an Ostrel method"},
+        {"later", with("\"version\": 1", "\"version\": 3"),
+         "The file % is a method of a later Ostrel (format version 3); this version opens "
+         "version 1"},
+        {"bad field", with("\"holdMin\": 0", "\"holdMin\": -2"),
+         "The method % was not opened: the value “program.ramps[1].holdMin” is missing or out "
+         "of range"},
+    };
+    Open(ExampleStart(), {}, &memory);
+    EditAMethod();
+    const WindowState edited = State();
+    for (const auto& c : cases) {
+        const std::filesystem::path path =
+            c.text ? Write(c.name + ".ostrel-method", *c.text) : folder / c.name;
+        OpenMethodFrom(path);
+        std::string expected = c.warning;
+        expected.replace(expected.find('%'), 1, path.string());
+        ASSERT_FALSE(controls.Warnings().empty()) << c.name;
+        EXPECT_EQ(controls.Warnings().back(), expected) << c.name;
+        EXPECT_EQ(State(), edited) << c.name;
+        EXPECT_EQ(memory.path, "") << c.name;
+    }
+    EXPECT_EQ(controls.Warnings().size(), std::size(cases));
+}
+
+TEST_F(MethodFileTest, AFolderOrAHugeFileIsNotRead) {
+    Open();
+    const WindowState before = State();
+    OpenMethodFrom(folder);
+    const std::filesystem::path huge = Write("huge.ostrel-method", std::string(2 << 20, ' '));
+    OpenMethodFrom(huge);
+    EXPECT_EQ(controls.Warnings(),
+              (std::vector<std::string>{"Could not read the file " + folder.string(),
+                                        "Could not read the file " + huge.string()}));
+    EXPECT_EQ(State(), before);
+}
+
+TEST_F(MethodFileTest, TheLastMethodOpenedOrSavedOpensAtTheNextStart) {
+    Open(ExampleStart(), {}, &memory);
+    EditAMethod();
+    const WindowState edited = State();
+    const std::filesystem::path saved = folder / "saved.ostrel-method";
+    SaveMethodAs(saved);
+    EXPECT_EQ(memory.path, saved.string());
+
+    Reopen(&memory);
+    EXPECT_EQ(State(), edited);
+    EXPECT_TRUE(controls.Warnings().empty());
+
+    // Opening one makes it the last, too.
+    const std::filesystem::path copy = folder / "copy.ostrel-method";
+    std::filesystem::copy_file(saved, copy);
+    Reopen(&memory);
+    memory.path.clear();
+    OpenMethodFrom(copy);
+    EXPECT_EQ(memory.path, copy.string());
+}
+
+// A start asks nothing: a last method gone or damaged leaves the calculator's values.
+TEST_F(MethodFileTest, ALastMethodGoneOrDamagedLeavesTheStartQuietly) {
+    Open();
+    const WindowState fresh = State();
+    for (const std::string& last :
+         {(folder / "gone.ostrel-method").string(), Write("bad.ostrel-method", "{").string()}) {
+        memory.path = last;
+        Reopen(&memory);
+        EXPECT_EQ(State(), fresh) << last;
+        EXPECT_TRUE(controls.Warnings().empty()) << last;
+    }
+}
+
+TEST_F(MethodFileTest, ACancelledChoiceOpensNothing) {
+    Open(ExampleStart(), {}, &memory);
+    const WindowState before = State();
+    controls.SetChosenPath("");
+    Click(kOpenMethodButton);
+    EXPECT_EQ(State(), before);
+    EXPECT_TRUE(controls.Warnings().empty());
+    EXPECT_EQ(memory.path, "");
+}
+
+}  // namespace
+}  // namespace ostrel::testing
