@@ -101,6 +101,10 @@ void PlaceControl(QWidget& widget, const ControlTemplate& control, const DialogU
     QRect pixels = units.ToPixels(control.x, control.y, control.w, control.h);
     // A drop-down's template height is that of its open list; the closed box is one line.
     if (control.kind == "combobox") pixels.setHeight(widget.sizeHint().height());
+    // Some faces draw descenders below their stated descent; a static keeps room for them.
+    if (const auto* text = qobject_cast<const StaticText*>(&widget)) {
+        pixels.setHeight(pixels.height() + text->DescenderOverhang());
+    }
     widget.setGeometry(pixels);
 }
 

@@ -3,12 +3,17 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
 namespace ostrel {
 
 namespace {
+
+// Letters and signs that reach below the baseline, in the scripts the windows are written in.
+const QString kDescenders = QStringLiteral("gjpqy()[]{}|,;дрфцщуДЦЩ");
 
 // Enough for the texts of every window; a program that shows more starts the table afresh.
 constexpr std::size_t kMaxKeptBreaks = 1024;
@@ -86,12 +91,25 @@ void StaticText::paintEvent(QPaintEvent* /*event*/) {
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
     const QRect area = contentsRect();
     painter.setClipRect(area);
-    const qreal lineHeight = QFontMetricsF(font()).lineSpacing();
     qreal top = area.top();
     for (const QString& line : WrappedLines()) {
-        painter.drawText(QRectF(area.left(), top, area.width(), lineHeight), line, option);
-        top += lineHeight;
+        // Each line gets the whole label below it: a rectangle one line tall would clip the
+        // descenders of faces whose glyphs reach below the font's descent.
+        painter.drawText(QRectF(area.left(), top, area.width(), area.bottom() + 1 - top), line,
+                         option);
+        top += LineHeight();
     }
+}
+
+int StaticText::DescenderOverhang() const {
+    const QFontMetricsF metrics(font());
+    const qreal reach = metrics.tightBoundingRect(kDescenders).bottom();
+    return std::max(0, static_cast<int>(std::ceil(reach - metrics.descent())));
+}
+
+qreal StaticText::LineHeight() const {
+    // As dialogs step their lines: ascent and descent, whatever leading the face claims.
+    return QFontMetricsF(font()).height();
 }
 
 }  // namespace ostrel

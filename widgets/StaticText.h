@@ -19,6 +19,12 @@ public:
     QStringList WrappedLines() const;
     // The width of one drawn line, tabs expanded.
     qreal LineWidth(const QString& line) const;
+    // The distance from one drawn line to the next.
+    qreal LineHeight() const;
+    qreal TabStopDistance() const { return tabStop; }
+    // How far the face's descenders reach below the descent it states, in whole pixels: the
+    // room a label needs below its last line beyond the line height.
+    int DescenderOverhang() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

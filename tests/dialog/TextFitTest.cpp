@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
+#include <QTextOption>
 
 #include "CalculatorWindow.h"
 #include "widgets/StaticText.h"
@@ -43,7 +45,7 @@ void CheckStatic(const StaticText& label, QStringList& misfits) {
             misfits << Describe(label, line, "wider than the label");
         }
     }
-    const qreal height = lines.size() * label.fontMetrics().lineSpacing();
+    const qreal height = lines.size() * label.LineHeight();
     if (height > label.contentsRect().height()) {
         misfits << Describe(label, label.text(),
                             QStringLiteral("%1 lines need %2 px, %3 px tall")
@@ -64,44 +66,79 @@ QRect DifferingPixels(const QImage& one, const QImage& other) {
     return found;
 }
 
-// The ink of a label as rendered at size: the pixels its text changes.
-QRect LabelInk(StaticText& label, const QSize& size) {
-    const QSize shownSize = label.size();
+// The ink of a label as rendered: the pixels its text changes.
+QRect LabelInk(StaticText& label) {
     const QString text = label.text();
-    label.resize(size);
     const QImage shown = label.grab().toImage();
     label.setText(QString());
     const QImage blank = label.grab().toImage();
     label.setText(text);
-    label.resize(shownSize);
     return DifferingPixels(shown, blank);
 }
 
-// What a user sees of a label: all its ink (a label taller than needed draws no more), and none
-// of it under another control.
+// The ink of the label's lines with nothing clipped: each line drawn alone where the label puts
+// it, in a rectangle reaching far below the label, on a canvas as tall.
+QRect UnclippedInk(const StaticText& label) {
+    const qreal ratio = label.devicePixelRatioF();
+    const QRectF area = label.contentsRect();
+    const qreal canvasHeight = label.height() + 4 * label.LineHeight();
+    QImage blank((QSizeF(label.width(), canvasHeight) * ratio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    blank.setDevicePixelRatio(ratio);
+    blank.fill(label.palette().color(label.backgroundRole()));
+    QImage drawn = blank;
+    QPainter painter(&drawn);
+    painter.setFont(label.font());
+    painter.setPen(label.palette().color(label.foregroundRole()));
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(label.TabStopDistance());
+    qreal top = area.top();
+    for (const QString& line : label.WrappedLines()) {
+        painter.drawText(QRectF(area.left(), top, area.width(), canvasHeight - top), line, option);
+        top += label.LineHeight();
+    }
+    painter.end();
+    return DifferingPixels(drawn, blank);
+}
+
+// A rectangle of a label's rendering, in its parent's logical pixels.
+QRect InParent(const QWidget& label, const QRect& rendered) {
+    const qreal ratio = label.devicePixelRatioF();
+    return QRectF(QPointF(rendered.topLeft()) / ratio + label.pos(),
+                  QSizeF(rendered.size()) / ratio)
+        .toAlignedRect();
+}
+
+// What a user sees of a label: all its ink, as the lines leave it with nothing clipped (neither
+// by the label's edge nor by a neighbouring line), and none of it under another control.
 void CheckLabelInk(StaticText& label, QStringList& misfits) {
     if (label.text().isEmpty() || !label.isVisible()) return;
-    const QRect ink = LabelInk(label, label.size());
-    const QRect wholeInk =
-        LabelInk(label, label.size() + QSize(0, 4 * label.fontMetrics().lineSpacing()));
-    if (ink.size() != wholeInk.size()) {
+    const QRect ink = LabelInk(label);
+    const QRect wholeInk = UnclippedInk(label);
+    if (ink != wholeInk) {
         misfits << Describe(label, label.text(),
-                            QStringLiteral("ink %1x%2 px of %3x%4")
-                                .arg(ink.width())
-                                .arg(ink.height())
-                                .arg(wholeInk.width())
-                                .arg(wholeInk.height()));
+                            QStringLiteral("ink x %1-%2 y %3-%4 of x %5-%6 y %7-%8")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(ink.top())
+                                .arg(ink.bottom())
+                                .arg(wholeInk.left())
+                                .arg(wholeInk.right())
+                                .arg(wholeInk.top())
+                                .arg(wholeInk.bottom()));
     }
-    const qreal ratio = label.devicePixelRatioF();
-    const QRect inkInParent =
-        QRectF(QPointF(ink.topLeft()) / ratio + label.pos(), QSizeF(ink.size()) / ratio)
-            .toAlignedRect();
+    const QRect inkInParent = InParent(label, ink);
     for (QWidget* sibling :
          label.parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         if (sibling == &label || !sibling->isVisible() || qobject_cast<QGroupBox*>(sibling)) {
             continue;
         }
-        if (sibling->geometry().intersects(inkInParent)) {
+        // Labels draw no background: only another label's ink hides this one's.
+        auto* otherLabel = qobject_cast<StaticText*>(sibling);
+        const QRect covered =
+            otherLabel ? InParent(*otherLabel, LabelInk(*otherLabel)) : sibling->geometry();
+        if (covered.intersects(inkInParent)) {
             misfits << Describe(label, label.text(), "ink under " + sibling->objectName());
         }
     }
