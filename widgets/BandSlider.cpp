@@ -11,6 +11,9 @@ namespace ostrel {
 namespace {
 
 constexpr int kBandThickness = 4;
+// The channel and the thumb keep clear of the ends, so the text of a label just beside the
+// slider does not run into them.
+constexpr int kEndMargin = 4;
 
 bool IsNavigationKey(int key) {
     switch (key) {
@@ -44,7 +47,14 @@ private:
 
 BandSlider::BandSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setTickPosition(QSlider::NoTicks);
+    setContentsMargins(kEndMargin, 0, kEndMargin, 0);
     connect(this, &QAbstractSlider::valueChanged, this, &BandSlider::OnValueChanged);
+}
+
+// Drawing, hit testing and the size all go by the contents, inside the end margins.
+void BandSlider::initStyleOption(QStyleOptionSlider* option) const {
+    QSlider::initStyleOption(option);
+    option->rect = contentsRect();
 }
 
 void BandSlider::SetBand(int start, int end) {

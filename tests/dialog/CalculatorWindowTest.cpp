@@ -38,9 +38,10 @@ protected:
     // The pixel of a slider's track where the handle's centre stands at position.
     QPoint PixelOf(BandSlider& slider, int position) const {
         const int handle = slider.style()->pixelMetric(QStyle::PM_SliderLength, nullptr, &slider);
-        const int x =
-            handle / 2 + QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(),
-                                                         position, slider.width() - handle);
+        const QRect track = slider.contentsRect();
+        const int x = track.left() + handle / 2 +
+                      QStyle::sliderPositionFromValue(slider.minimum(), slider.maximum(), position,
+                                                      track.width() - handle);
         return {x, slider.height() / 2};
     }
 

@@ -15,10 +15,14 @@
 #include <QTextOption>
 
 #include "CalculatorWindow.h"
+#include "widgets/BandSlider.h"
 #include "widgets/StaticText.h"
 
 namespace ostrel {
 namespace {
+
+// The least room between a label's text and the channel or thumb of a slider beside it.
+constexpr int kSliderGap = 2;
 
 // A line edit leaves this much room at each side of its text, inside the style's contents.
 constexpr int kEditTextMargin = 2;
@@ -110,6 +114,25 @@ QRect InParent(const QWidget& label, const QRect& rendered) {
         .toAlignedRect();
 }
 
+// What a slider draws, its channel and thumb, in its parent's pixels, widened by the gap a
+// label's text beside it keeps.
+QRect SliderDrawing(BandSlider& slider) {
+    const QImage drawn = slider.grab().toImage();
+    QImage blank = drawn;
+    blank.fill(slider.palette().color(slider.backgroundRole()));
+    return InParent(slider, DifferingPixels(drawn, blank)).adjusted(-kSliderGap, 0, kSliderGap, 0);
+}
+
+// Where a control hides a label's ink, or the label's text would run into it.
+QRect Covering(QWidget& sibling) {
+    // Labels draw no background: only another label's ink hides this one's.
+    if (auto* otherLabel = qobject_cast<StaticText*>(&sibling)) {
+        return InParent(*otherLabel, LabelInk(*otherLabel));
+    }
+    if (auto* slider = qobject_cast<BandSlider*>(&sibling)) return SliderDrawing(*slider);
+    return sibling.geometry();
+}
+
 // What a user sees of a label: all its ink, as the lines leave it with nothing clipped (neither
 // by the label's edge nor by a neighbouring line), and none of it under another control.
 void CheckLabelInk(StaticText& label, QStringList& misfits) {
@@ -134,11 +157,7 @@ void CheckLabelInk(StaticText& label, QStringList& misfits) {
         if (sibling == &label || !sibling->isVisible() || qobject_cast<QGroupBox*>(sibling)) {
             continue;
         }
-        // Labels draw no background: only another label's ink hides this one's.
-        auto* otherLabel = qobject_cast<StaticText*>(sibling);
-        const QRect covered =
-            otherLabel ? InParent(*otherLabel, LabelInk(*otherLabel)) : sibling->geometry();
-        if (covered.intersects(inkInParent)) {
+        if (Covering(*sibling).intersects(inkInParent)) {
             misfits << Describe(label, label.text(), "ink under " + sibling->objectName());
         }
     }
