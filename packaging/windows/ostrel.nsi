@@ -1,9 +1,20 @@
 ; Ostrel's Windows installer. makensis is given, with /D: VERSION (the project version), PROGRAM,
-; MODULE and TOOL (ostrel.exe, ostrelENU.dll and ostrel-cli.exe as built), PUBLISHER and OUTFILE.
+; MODULE and TOOL (ostrel.exe, ostrelENU.dll and ostrel-cli.exe as built), ICON (the program's
+; icon as an .ico file), LICENSE, PUBLISHER and OUTFILE.
+;
+; It installs for the current user without administrator rights (the user's programs folder, an
+; uninstall entry under HKCU) or, with them, for all users (Program Files, HKLM), as the user
+; chooses on a page or with /CurrentUser or /AllUsers on the command line.
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma
 
+!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_MUI
+!define MULTIUSER_INSTALLMODE_COMMANDLINE
+!define MULTIUSER_INSTALLMODE_INSTDIR "Ostrel"
+!define MULTIUSER_USE_PROGRAMFILES64
+!include "MultiUser.nsh"
 !include "MUI2.nsh"
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
@@ -16,8 +27,7 @@ SetCompressor /SOLID lzma
 
 Name "Ostrel"
 OutFile "${OUTFILE}"
-InstallDir "$PROGRAMFILES64\Ostrel"
-RequestExecutionLevel admin
+BrandingText " "
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
 
@@ -30,8 +40,16 @@ VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
 VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 
 !define MUI_ABORTWARNING
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!insertmacro MUI_PAGE_LICENSE "${LICENSE}"
+!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN
+!define MUI_FINISHPAGE_RUN_TEXT "$(RUN_OSTREL)"
+!define MUI_FINISHPAGE_RUN_FUNCTION RunOstrel
+!insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
@@ -39,9 +57,20 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
 !insertmacro MUI_LANGUAGE "Russian"
 !insertmacro MUI_LANGUAGE "English"
 
+LangString RUN_OSTREL ${LANG_RUSSIAN} "Запустить Ostrel"
+LangString RUN_OSTREL ${LANG_ENGLISH} "Run Ostrel"
+LangString ADMIN_NEEDED ${LANG_RUSSIAN} "Ostrel установлен для всех пользователей: удалить его можно только с правами администратора."
+LangString ADMIN_NEEDED ${LANG_ENGLISH} "Ostrel is installed for all users: only an administrator can uninstall it."
+
 ; /LANG=1049 or /LANG=1033 chooses the language without asking (also with /S); otherwise the
 ; dialog offers both, starting from the user's own language.
+; A folder given with /D= wins over the install mode's own.
 Function .onInit
+    StrCpy $R2 $INSTDIR
+    !insertmacro MULTIUSER_INIT
+    ${If} $R2 != ""
+        StrCpy $INSTDIR $R2
+    ${EndIf}
     ${GetParameters} $R0
     ClearErrors
     ${GetOptions} $R0 "/LANG=" $R1
@@ -54,8 +83,16 @@ Function .onInit
     ${EndIf}
 FunctionEnd
 
+; An elevated installer would start the program elevated too: Explorer starts it as the user.
+Function RunOstrel
+    ${If} $MultiUser.Privileges == "Admin"
+        Exec '"$WINDIR\explorer.exe" "$INSTDIR\ostrel.exe"'
+    ${Else}
+        Exec '"$INSTDIR\ostrel.exe"'
+    ${EndIf}
+FunctionEnd
+
 Section "Ostrel"
-    SetShellVarContext all
     SetOutPath "$INSTDIR"
     File "/oname=ostrel.exe" "${PROGRAM}"
     File "/oname=ostrelENU.dll" "${MODULE}"
@@ -63,26 +100,61 @@ Section "Ostrel"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Ostrel.lnk" "$INSTDIR\ostrel.exe"
 
-    ; The program starts in the language chosen here until its own language button says otherwise.
+    ; The program starts in the language chosen here until its own language button says otherwise,
+    ; also when that button chose another language before this install.
     WriteRegStr HKCU "${PROFILE_KEY}" "InstallerLanguage" "$LANGUAGE"
+    WriteRegDWORD HKCU "${PROFILE_KEY}" "LanguageId" "$LANGUAGE"
 
     SetRegView 64
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "Ostrel"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\ostrel.exe"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "Ostrel"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\ostrel.exe"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\uninstall.exe"'
+    WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /S'
+    ; The uninstaller speaks the language of the install.
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "Language" "$LANGUAGE"
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
-    WriteRegDWORD HKLM "${UNINSTALL_KEY}" "EstimatedSize" $0
+    WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
+
+; The install this uninstaller belongs to is the one whose folder it is in: the current user's
+; when that user's uninstall entry names the folder ($0 says so), otherwise the one for all users.
+Function un.onInit
+    !insertmacro MULTIUSER_UNINIT
+    SetRegView 64
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 == $INSTDIR
+        Call un.MultiUser.InstallMode.CurrentUser
+    ${Else}
+        Call un.MultiUser.InstallMode.AllUsers
+    ${EndIf}
+    Call un.UseInstallLanguage
+    ${If} $0 != $INSTDIR
+    ${AndIf} $MultiUser.InstallMode != "AllUsers"
+        MessageBox MB_OK|MB_ICONSTOP "$(ADMIN_NEEDED)" /SD IDOK
+        Quit
+    ${EndIf}
+FunctionEnd
+
+; The uninstaller speaks the language the install was made in.
+Function un.UseInstallLanguage
+    ${If} $0 == $INSTDIR
+        ReadRegDWORD $1 HKCU "${UNINSTALL_KEY}" "Language"
+    ${Else}
+        ReadRegDWORD $1 HKLM "${UNINSTALL_KEY}" "Language"
+    ${EndIf}
+    ${If} $1 == ${LANGUAGE_RUSSIAN}
+    ${OrIf} $1 == ${LANGUAGE_ENGLISH}
+        StrCpy $LANGUAGE $1
+    ${EndIf}
+FunctionEnd
 
 ; The user's profile (the language choice) stays.
 Section "Uninstall"
-    SetShellVarContext all
     Delete "$SMPROGRAMS\Ostrel.lnk"
     Delete "$INSTDIR\ostrel.exe"
     Delete "$INSTDIR\ostrelENU.dll"
@@ -90,5 +162,5 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     SetRegView 64
-    DeleteRegKey HKLM "${UNINSTALL_KEY}"
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

@@ -1,14 +1,19 @@
-// The installer under Wine, in each of its languages: a silent install, what it leaves on the
-// machine, the installed program started and closed, and a silent uninstall that leaves nothing
-// but the user's profile.
+// The installer under Wine, for all users and for the current user, in each of its languages: a
+// silent install, what it leaves on the machine, the installed program started and closed, and a
+// silent uninstall that leaves nothing but the user's profile; the first pages of the installer
+// and of the uninstaller.
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "VisibleWindow.h"
 #include "ids/ResourceIds.h"
@@ -43,8 +48,28 @@ fs::path KnownFolder(REFKNOWNFOLDERID folder) {
     return found == S_OK ? fs::path(path) : fs::path();
 }
 
-const fs::path kInstallFolder = KnownFolder(FOLDERID_ProgramFiles) / "Ostrel";
-const fs::path kShortcut = KnownFolder(FOLDERID_CommonPrograms) / "Ostrel.lnk";
+// Where an install for all users or for the current user puts things.
+struct InstallMode {
+    const char* name;
+    const wchar_t* option;
+    fs::path folder;
+    fs::path shortcut;
+    HKEY root;
+    HKEY otherRoot;
+};
+
+const InstallMode kAllUsers{"AllUsers",
+                            L"/AllUsers",
+                            KnownFolder(FOLDERID_ProgramFiles) / "Ostrel",
+                            KnownFolder(FOLDERID_CommonPrograms) / "Ostrel.lnk",
+                            HKEY_LOCAL_MACHINE,
+                            HKEY_CURRENT_USER};
+const InstallMode kCurrentUser{"CurrentUser",
+                               L"/CurrentUser",
+                               KnownFolder(FOLDERID_LocalAppData) / "Programs" / "Ostrel",
+                               KnownFolder(FOLDERID_Programs) / "Ostrel.lnk",
+                               HKEY_CURRENT_USER,
+                               HKEY_LOCAL_MACHINE};
 
 std::optional<std::wstring> RegistryText(HKEY root, const std::wstring& key, const wchar_t* name) {
     wchar_t text[1024];
@@ -119,10 +144,16 @@ bool WaitFor(Condition done) {
 }
 
 // WM_GETTEXT itself: GetWindowTextW does not ask a control of another process.
-std::string ControlText(HWND window, int id) {
-    wchar_t text[256] = {};
-    SendMessageW(GetDlgItem(window, id), WM_GETTEXT, 256, reinterpret_cast<LPARAM>(text));
+std::string ControlText(HWND control) {
+    std::wstring text(4096, L'\0');
+    const LRESULT length =
+        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(static_cast<std::size_t>(length));
     return ToUtf8(text);
+}
+
+std::string ControlText(HWND window, int id) {
+    return ControlText(GetDlgItem(window, id));
 }
 
 // What the installed program showed before it was closed, and how it ended.
@@ -154,9 +185,9 @@ ShownWindow StartAndClose(const fs::path& program) {
     return result;
 }
 
-std::uintmax_t InstalledKilobytes() {
+std::uintmax_t InstalledKilobytes(const fs::path& folder) {
     std::uintmax_t bytes = 0;
-    for (const char* file : kInstalledFiles) bytes += fs::file_size(kInstallFolder / file);
+    for (const char* file : kInstalledFiles) bytes += fs::file_size(folder / file);
     return bytes / 1024;
 }
 
@@ -165,55 +196,185 @@ struct InstallerLanguage {
     const wchar_t* id;
     const char* languageButton;
     const char* helium;
+    const char* setupCaption;
+    const char* uninstallCaption;
 };
 
-void PrintTo(const InstallerLanguage& language, std::ostream* out) {
-    *out << language.name;
+const InstallerLanguage kEnglish{"English", L"1033",        "ENG",
+                                 "Helium",  "Ostrel Setup", "Ostrel Uninstall"};
+const InstallerLanguage kRussian{"Russian",          L"1049",          "RUS", "Гелий",
+                                 "Установка Ostrel", "Удаление Ostrel"};
+
+void PrintTo(const InstallerLanguage* language, std::ostream* out) {
+    *out << language->name;
+}
+
+std::wstring SilentInstall(const InstallMode& mode, const InstallerLanguage& language) {
+    return L"\"" + kInstaller.wstring() + L"\" /S " + mode.option + L" /LANG=" + language.id;
+}
+
+bool Uninstalled(const InstallMode& mode) {
+    return !fs::exists(mode.folder) && !KeyExists(mode.root, kUninstallKey);
+}
+
+// The texts of a window and of all the windows inside it.
+std::vector<std::string> WindowTexts(HWND window) {
+    std::vector<std::string> texts{ControlText(window)};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM context) -> BOOL {
+            reinterpret_cast<std::vector<std::string>*>(context)->push_back(ControlText(child));
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&texts));
+    return texts;
+}
+
+// A caption without the blank that the page titles leave at its end.
+std::string Caption(const std::vector<std::string>& texts) {
+    const std::string& caption = texts.front();
+    return caption.substr(0, caption.find_last_not_of(' ') + 1);
+}
+
+bool AnyTextContains(const std::vector<std::string>& texts, std::string_view part) {
+    return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) {
+        return text.find(part) != std::string::npos;
+    });
+}
+
+// What a setup program showed on its first page, before it was ended.
+struct ShownPage {
+    bool shown = false;
+    std::vector<std::string> texts;
+};
+
+ShownPage FirstPage(const std::wstring& commandLine) {
+    ShownPage page;
+    const auto process = Start(commandLine);
+    if (!process) return page;
+    HWND window = nullptr;
+    page.shown = WaitFor([&] { return (window = VisibleWindowOf(process->id)); });
+    // Let the first page fill in.
+    if (page.shown) {
+        std::this_thread::sleep_for(1s);
+        page.texts = WindowTexts(window);
+    }
+    TerminateProcess(process->handle.Get(), 1);
+    WaitForSingleObject(process->handle.Get(), kCloseMilliseconds);
+    return page;
+}
+
+// An icon as its group resource lists its images: side and bytes of each.
+using IconImages = std::vector<std::pair<int, DWORD>>;
+
+#pragma pack(push, 2)
+struct GroupIconEntry {
+    BYTE width;
+    BYTE height;
+    BYTE colours;
+    BYTE reserved;
+    WORD planes;
+    WORD bitsPerPixel;
+    DWORD bytes;
+    WORD id;
+};
+#pragma pack(pop)
+
+const LPCWSTR kGroupIcon = MAKEINTRESOURCEW(14);
+
+// The images of the first icon a program file carries; none when it carries none.
+IconImages FirstIcon(const fs::path& file) {
+    const LoadedModule module(LoadLibraryExW(
+        file.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+    if (!module) return {};
+    LPWSTR first = nullptr;
+    EnumResourceNamesW(
+        module.Get(), kGroupIcon,
+        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR context) -> BOOL {
+            *reinterpret_cast<LPWSTR*>(context) = name;
+            return FALSE;
+        },
+        reinterpret_cast<LONG_PTR>(&first));
+    const HRSRC found = first ? FindResourceW(module.Get(), first, kGroupIcon) : nullptr;
+    if (!found) return {};
+    const auto* group = static_cast<const BYTE*>(LockResource(LoadResource(module.Get(), found)));
+    const DWORD size = SizeofResource(module.Get(), found);
+    constexpr DWORD kHeaderBytes = 6;
+    if (!group || size < kHeaderBytes) return {};
+    const WORD count = *reinterpret_cast<const WORD*>(group + 4);
+    if (size < kHeaderBytes + count * sizeof(GroupIconEntry)) return {};
+    IconImages images;
+    for (WORD i = 0; i < count; ++i) {
+        GroupIconEntry entry;
+        std::memcpy(&entry, group + kHeaderBytes + i * sizeof entry, sizeof entry);
+        images.emplace_back(entry.width == 0 ? 256 : entry.width, entry.bytes);
+    }
+    std::sort(images.begin(), images.end());
+    return images;
 }
 
 // What a failed run may have left in the prefix; the profile too, so that the installer's
 // language decides the program's.
 void RemoveLeftovers() {
     std::error_code ignored;
-    fs::remove_all(kInstallFolder, ignored);
-    fs::remove(kShortcut, ignored);
-    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kUninstallKey);  // a 64-bit process: the 64-bit view
+    for (const InstallMode* mode : {&kAllUsers, &kCurrentUser}) {
+        fs::remove_all(mode->folder, ignored);
+        fs::remove(mode->shortcut, ignored);
+        RegDeleteTreeW(mode->root, kUninstallKey);  // a 64-bit process: the 64-bit view
+    }
     RegDeleteTreeW(HKEY_CURRENT_USER, ProfileKey().c_str());
 }
 
-class InstallerTest : public ::testing::TestWithParam<InstallerLanguage> {
+class InstallerTest : public ::testing::Test {
 protected:
     void SetUp() override { RemoveLeftovers(); }
     void TearDown() override { RemoveLeftovers(); }
 };
 
-TEST_P(InstallerTest, InstallsSilentlyRunsAndUninstallsLeavingOnlyTheProfile) {
-    const InstallerLanguage& language = GetParam();
+struct SilentInstallCase {
+    const InstallMode* mode;
+    const InstallerLanguage* language;
+};
+
+void PrintTo(const SilentInstallCase& c, std::ostream* out) {
+    *out << c.mode->name << c.language->name;
+}
+
+class SilentInstallTest : public InstallerTest,
+                          public ::testing::WithParamInterface<SilentInstallCase> {};
+
+TEST_P(SilentInstallTest, InstallsRunsAndUninstallsLeavingOnlyTheProfile) {
+    const InstallMode& mode = *GetParam().mode;
+    const InstallerLanguage& language = *GetParam().language;
     ASSERT_TRUE(fs::exists(kInstaller)) << kInstaller;
-    ASSERT_FALSE(fs::exists(kInstallFolder)) << kInstallFolder;
-    ASSERT_EQ(RunToEnd(L"\"" + kInstaller.wstring() + L"\" /S /LANG=" + language.id), 0u);
+    ASSERT_FALSE(fs::exists(mode.folder)) << mode.folder;
+    ASSERT_EQ(RunToEnd(SilentInstall(mode, language)), 0u);
 
     for (const char* file : kInstalledFiles) {
-        EXPECT_TRUE(fs::is_regular_file(kInstallFolder / file)) << file;
+        EXPECT_TRUE(fs::is_regular_file(mode.folder / file)) << file;
     }
-    EXPECT_TRUE(fs::is_regular_file(kShortcut));
-    const std::wstring uninstaller = (kInstallFolder / "uninstall.exe").wstring();
-    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayName"), L"Ostrel");
-    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"DisplayVersion"),
+    EXPECT_TRUE(fs::is_regular_file(mode.shortcut)) << mode.shortcut;
+    const std::wstring uninstaller = (mode.folder / "uninstall.exe").wstring();
+    EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"DisplayName"), L"Ostrel");
+    EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"DisplayVersion"),
               L"" OSTREL_PROJECT_VERSION);
-    EXPECT_NE(RegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"Publisher").value_or(L""), L"");
-    EXPECT_EQ(RegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"UninstallString"),
+    EXPECT_NE(RegistryText(mode.root, kUninstallKey, L"Publisher").value_or(L""), L"");
+    EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"InstallLocation"), mode.folder.wstring());
+    EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"UninstallString"),
               L"\"" + uninstaller + L"\"");
-    const auto quietUninstall =
-        RegistryText(HKEY_LOCAL_MACHINE, kUninstallKey, L"QuietUninstallString");
+    const auto quietUninstall = RegistryText(mode.root, kUninstallKey, L"QuietUninstallString");
     EXPECT_EQ(quietUninstall, L"\"" + uninstaller + L"\" /S");
     // In kilobytes, rounded one way or the other.
-    EXPECT_NEAR(RegistryNumber(HKEY_LOCAL_MACHINE, kUninstallKey, L"EstimatedSize").value_or(0),
-                InstalledKilobytes(), 1);
+    EXPECT_NEAR(RegistryNumber(mode.root, kUninstallKey, L"EstimatedSize").value_or(0),
+                InstalledKilobytes(mode.folder), 1);
+    EXPECT_EQ(RegistryNumber(mode.root, kUninstallKey, L"Language"), std::stoul(language.id));
+    EXPECT_FALSE(KeyExists(mode.otherRoot, kUninstallKey));
     EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"),
               std::wstring(language.id));
+    EXPECT_EQ(RegistryNumber(HKEY_CURRENT_USER, ProfileKey(), L"LanguageId"),
+              std::stoul(language.id));
 
-    const ShownWindow window = StartAndClose(kInstallFolder / "ostrel.exe");
+    const ShownWindow window = StartAndClose(mode.folder / "ostrel.exe");
     EXPECT_TRUE(window.shown);
     EXPECT_EQ(window.languageButton, language.languageButton);
     EXPECT_EQ(window.gas, language.helium);
@@ -222,18 +383,71 @@ TEST_P(InstallerTest, InstallsSilentlyRunsAndUninstallsLeavingOnlyTheProfile) {
     ASSERT_TRUE(quietUninstall.has_value());
     EXPECT_EQ(RunToEnd(*quietUninstall), 0u);
     // The uninstaller runs on from a copy of itself and removes the folder after this returns.
-    EXPECT_TRUE(WaitFor([] {
-        return !fs::exists(kInstallFolder) && !KeyExists(HKEY_LOCAL_MACHINE, kUninstallKey);
-    }));
-    EXPECT_FALSE(fs::exists(kShortcut));
+    EXPECT_TRUE(WaitFor([&] { return Uninstalled(mode); }));
+    EXPECT_FALSE(fs::exists(mode.shortcut));
     EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, ProfileKey(), L"InstallerLanguage"),
               std::wstring(language.id));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, InstallerTest,
-                         ::testing::Values(InstallerLanguage{"English", L"1033", "ENG", "Helium"},
-                                           InstallerLanguage{"Russian", L"1049", "RUS", "Гелий"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ModesAndLanguages, SilentInstallTest,
+                         ::testing::Values(SilentInstallCase{&kAllUsers, &kEnglish},
+                                           SilentInstallCase{&kAllUsers, &kRussian},
+                                           SilentInstallCase{&kCurrentUser, &kEnglish},
+                                           SilentInstallCase{&kCurrentUser, &kRussian}),
+                         [](const auto& info) {
+                             return std::string(info.param.mode->name) + info.param.language->name;
+                         });
+
+// The language button's earlier choice (LanguageId) gives way to the language of a new install.
+TEST_F(InstallerTest, ReinstallInAnotherLanguageStartsTheProgramInIt) {
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kRussian)), 0u);
+    EXPECT_EQ(StartAndClose(kCurrentUser.folder / "ostrel.exe").languageButton, "RUS");
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
+
+    EXPECT_EQ(RegistryNumber(HKEY_CURRENT_USER, ProfileKey(), L"LanguageId"), 1033u);
+    const ShownWindow window = StartAndClose(kCurrentUser.folder / "ostrel.exe");
+    EXPECT_EQ(window.languageButton, "ENG");
+    EXPECT_EQ(window.gas, "Helium");
+}
+
+TEST_F(InstallerTest, InstallerAndUninstallerCarryTheProgramsIcon) {
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
+    const IconImages programIcon = FirstIcon(kCurrentUser.folder / "ostrel.exe");
+    ASSERT_EQ(programIcon.size(), 6u);
+    EXPECT_EQ(FirstIcon(kInstaller), programIcon);
+    EXPECT_EQ(FirstIcon(kCurrentUser.folder / "uninstall.exe"), programIcon);
+}
+
+class SetupPagesTest : public InstallerTest,
+                       public ::testing::WithParamInterface<const InstallerLanguage*> {};
+
+// The first page: the licence, under the language's caption, and no branding line.
+TEST_P(SetupPagesTest, InstallerOpensOnTheLicence) {
+    const InstallerLanguage& language = *GetParam();
+    const ShownPage page =
+        FirstPage(L"\"" + kInstaller.wstring() + L"\" /CurrentUser /LANG=" + language.id);
+    ASSERT_TRUE(page.shown);
+    EXPECT_EQ(Caption(page.texts), language.setupCaption);
+    EXPECT_TRUE(AnyTextContains(page.texts, "MIT License"));
+    EXPECT_TRUE(AnyTextContains(page.texts, "Permission is hereby granted"));
+    EXPECT_FALSE(AnyTextContains(page.texts, "Nullsoft"));
+    EXPECT_FALSE(fs::exists(kCurrentUser.folder));
+}
+
+// Started by the user with no language on its command line, the uninstaller speaks the
+// install's; _?= keeps it in its own process, where its window can be found.
+TEST_P(SetupPagesTest, UninstallerSpeaksTheInstallsLanguage) {
+    const InstallerLanguage& language = *GetParam();
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, language)), 0u);
+    const ShownPage page = FirstPage(L"\"" + (kCurrentUser.folder / "uninstall.exe").wstring() +
+                                     L"\" _?=" + kCurrentUser.folder.wstring());
+    ASSERT_TRUE(page.shown);
+    EXPECT_EQ(Caption(page.texts), language.uninstallCaption);
+    EXPECT_FALSE(AnyTextContains(page.texts, "Nullsoft"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, SetupPagesTest, ::testing::Values(&kEnglish, &kRussian),
+                         [](const auto& info) { return std::string(info.param->name); });
 
 }  // namespace
 }  // namespace ostrel::win32
