@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <shlobj.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <chrono>
@@ -264,6 +265,28 @@ ShownPage FirstPage(const std::wstring& commandLine) {
     return page;
 }
 
+// Waits for the setup window to show a page with a text, then presses that page's default button
+// (Next, I Agree, Install or Finish). False when the page did not come.
+bool PressOnPageWith(HWND window, std::string_view text) {
+    if (!WaitFor([&] { return AnyTextContains(WindowTexts(window), text); })) return false;
+    const HWND button = GetDlgItem(window, IDOK);
+    PostMessageW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(button));
+    return true;
+}
+
+// A running process of the installed program, or 0 when there is none.
+DWORD ProgramProcess() {
+    const KernelObject snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
+         more = Process32NextW(snapshot.Get(), &entry)) {
+        if (_wcsicmp(entry.szExeFile, L"ostrel.exe") == 0) return entry.th32ProcessID;
+    }
+    return 0;
+}
+
 // An icon as its group resource lists its images: side and bytes of each.
 using IconImages = std::vector<std::pair<int, DWORD>>;
 
@@ -444,6 +467,34 @@ TEST_P(SetupPagesTest, UninstallerSpeaksTheInstallsLanguage) {
     ASSERT_TRUE(page.shown);
     EXPECT_EQ(Caption(page.texts), language.uninstallCaption);
     EXPECT_FALSE(AnyTextContains(page.texts, "Nullsoft"));
+}
+
+// Through the pages as a user goes: licence, install mode, folder, and the finish page, whose
+// "Run Ostrel" is checked and starts the installed program.
+TEST_F(InstallerTest, FinishPageRunsTheProgram) {
+    const auto process =
+        Start(L"\"" + kInstaller.wstring() + L"\" /CurrentUser /LANG=" + kEnglish.id);
+    ASSERT_TRUE(process.has_value());
+    HWND window = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (window = VisibleWindowOf(process->id)); }));
+    EXPECT_TRUE(PressOnPageWith(window, "MIT License"));
+    EXPECT_TRUE(PressOnPageWith(window, "Install just for me"));
+    EXPECT_TRUE(PressOnPageWith(window, "Destination Folder"));
+    EXPECT_TRUE(PressOnPageWith(window, "Run Ostrel"));
+    EXPECT_EQ(WaitForSingleObject(process->handle.Get(), kCloseMilliseconds), WAIT_OBJECT_0);
+    TerminateProcess(process->handle.Get(), 1);
+
+    EXPECT_TRUE(fs::is_regular_file(kCurrentUser.folder / "ostrel.exe"));
+    DWORD program = 0;
+    HWND programWindow = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        return (program = ProgramProcess()) && (programWindow = VisibleWindowOf(program));
+    }));
+    if (programWindow) {
+        EXPECT_EQ(ControlText(programWindow, ids::kLanguageButton), "ENG");
+        PostMessageW(programWindow, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(WaitFor([] { return ProgramProcess() == 0; }));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SetupPagesTest, ::testing::Values(&kEnglish, &kRussian),
