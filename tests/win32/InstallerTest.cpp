@@ -424,6 +424,11 @@ INSTANTIATE_TEST_SUITE_P(ModesAndLanguages, SilentInstallTest,
 // The language button's earlier choice (LanguageId) gives way to the language of a new install.
 TEST_F(InstallerTest, ReinstallInAnotherLanguageStartsTheProgramInIt) {
     ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kRussian)), 0u);
+    // Russian chosen with the language button, as the program keeps it.
+    const DWORD russian = 1049;
+    ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, ProfileKey().c_str(), L"LanguageId", REG_DWORD,
+                              &russian, sizeof russian),
+              ERROR_SUCCESS);
     EXPECT_EQ(StartAndClose(kCurrentUser.folder / "ostrel.exe").languageButton, "RUS");
     ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
 
