@@ -438,6 +438,24 @@ TEST_F(InstallerTest, ReinstallInAnotherLanguageStartsTheProgramInIt) {
     EXPECT_EQ(window.gas, "Helium");
 }
 
+// With both installs on the machine, each uninstaller removes its own and leaves the other.
+TEST_F(InstallerTest, EachUninstallerRemovesItsOwnInstall) {
+    ASSERT_EQ(RunToEnd(SilentInstall(kAllUsers, kEnglish)), 0u);
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kRussian)), 0u);
+    for (const InstallMode* mode : {&kCurrentUser, &kAllUsers}) {
+        const InstallMode& other = mode == &kAllUsers ? kCurrentUser : kAllUsers;
+        const bool otherInstalled = !Uninstalled(other);
+        const auto quietUninstall =
+            RegistryText(mode->root, kUninstallKey, L"QuietUninstallString");
+        ASSERT_TRUE(quietUninstall.has_value()) << mode->name;
+        EXPECT_EQ(RunToEnd(*quietUninstall), 0u) << mode->name;
+        EXPECT_TRUE(WaitFor([&] { return Uninstalled(*mode); })) << mode->name;
+        EXPECT_FALSE(fs::exists(mode->shortcut)) << mode->name;
+        EXPECT_EQ(Uninstalled(other), !otherInstalled) << mode->name;
+        EXPECT_EQ(fs::exists(other.shortcut), otherInstalled) << mode->name;
+    }
+}
+
 TEST_F(InstallerTest, InstallerAndUninstallerCarryTheProgramsIcon) {
     ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
     const IconImages programIcon = FirstIcon(kCurrentUser.folder / "ostrel.exe");
