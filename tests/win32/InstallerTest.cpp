@@ -456,6 +456,24 @@ TEST_F(InstallerTest, EachUninstallerRemovesItsOwnInstall) {
     }
 }
 
+// /D= (last on the command line, as NSIS wants it) wins over the install mode's folder.
+TEST_F(InstallerTest, FolderOnTheCommandLineWins) {
+    const fs::path folder = KnownFolder(FOLDERID_LocalAppData) / "Ostrel elsewhere";
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish) + L" /D=" + folder.wstring()), 0u);
+    EXPECT_TRUE(fs::is_regular_file(folder / "ostrel.exe"));
+    EXPECT_FALSE(fs::exists(kCurrentUser.folder));
+    EXPECT_EQ(RegistryText(HKEY_CURRENT_USER, kUninstallKey, L"InstallLocation"), folder.wstring());
+    const auto quietUninstall =
+        RegistryText(HKEY_CURRENT_USER, kUninstallKey, L"QuietUninstallString");
+    ASSERT_TRUE(quietUninstall.has_value());
+    EXPECT_EQ(RunToEnd(*quietUninstall), 0u);
+    EXPECT_TRUE(WaitFor(
+        [&] { return !fs::exists(folder) && !KeyExists(HKEY_CURRENT_USER, kUninstallKey); }));
+    fs::remove_all(folder, ignored);
+}
+
 TEST_F(InstallerTest, InstallerAndUninstallerCarryTheProgramsIcon) {
     ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
     const IconImages programIcon = FirstIcon(kCurrentUser.folder / "ostrel.exe");
