@@ -33,6 +33,8 @@ constexpr int kButtonPx = 25;
 constexpr int kListDropPx = 200;  // a drop-down list's room below its box
 constexpr int kRampTablePx = 118;
 constexpr int kStatusPx = 34;
+constexpr int kMarkerLines = 3;   // the time, then a line per control mode
+constexpr int kWarningLines = 3;  // shown at once
 constexpr int kQuantityComboPx = 220;
 constexpr int kAxisComboPx = 130;
 constexpr int kMarkerPx = 80;
@@ -45,7 +47,8 @@ constexpr int kOpeningHeightPx = 720;
 constexpr int kSmallestWidthPx = 760;
 constexpr int kSmallestHeightPx = 520;
 constexpr int kPlotSharePercent = 55;  // of the height the plot and the table share
-constexpr COLORREF kWarningColour = RGB(0xb0, 0, 0);
+constexpr COLORREF kRefusalColour = RGB(0xb0, 0, 0);
+constexpr COLORREF kWarningColour = RGB(0x8a, 0x5a, 0x00);
 
 // Label and field of the program editor's rows, above the ramps.
 constexpr int kProgramRows[][2] = {
@@ -121,6 +124,16 @@ int TextWidth(HWND control, HFONT font) {
     return TextWidth(text, font);
 }
 
+// The height of lines of text in the font, their spacing included.
+int LinesHeight(int lines, HFONT font) {
+    const WindowDc screen(nullptr);
+    const HGDIOBJ old = SelectObject(screen.Get(), font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.Get(), &metrics);
+    SelectObject(screen.Get(), old);
+    return lines * (metrics.tmHeight + metrics.tmExternalLeading);
+}
+
 // The widest item of a drop-down list.
 int WidestItem(HWND combo, HFONT font) {
     int widest = 0;
@@ -139,8 +152,9 @@ int WidestItem(HWND combo, HFONT font) {
 
 }  // namespace
 
-CMethodWindow::CMethodWindow(HINSTANCE resources, const MethodWindowStart& start)
-    : resources(resources), start(start) {}
+CMethodWindow::CMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
+                             MethodWindowModel::CalculatorReader calculator)
+    : resources(resources), start(start), calculator(std::move(calculator)) {}
 
 CMethodWindow::~CMethodWindow() {
     rampEditor.reset();
@@ -199,7 +213,7 @@ void CMethodWindow::CreateControls() {
     // Under the pages, so that it never paints over them; Tab reaches it after the page.
     SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowPage(kProgramIndex);
-    model = std::make_unique<MethodWindowModel>(*controls, start);
+    model = std::make_unique<MethodWindowModel>(*controls, start, calculator);
 }
 
 HWND CMethodWindow::CreatePage(int id) {
@@ -222,6 +236,11 @@ HWND CMethodWindow::AddControl(HWND page, int id, const wchar_t* kind, DWORD sty
 
 void CMethodWindow::AddLabel(HWND page, int id) {
     AddControl(page, id, L"STATIC", SS_LEFT);
+}
+
+// Figures and messages: an ampersand in them is text, never a mnemonic.
+void CMethodWindow::AddText(HWND page, int id) {
+    AddControl(page, id, L"STATIC", SS_LEFT | SS_NOPREFIX);
 }
 
 // Arrows beside the edit that step its value; they leave the edit's text to the window.
@@ -271,6 +290,8 @@ void CMethodWindow::CreateColumnEditor(HWND page, const ColumnEditorIds& ids) {
 void CMethodWindow::CreateProgramPage() {
     const HWND page = programPage;
     CreateColumnEditor(page, kProgramColumn);
+    AddButton(page, kTakeCalculatorButton);
+    AddButton(page, kUndoButton);
     for (const auto& [label, box] : {std::pair{kInletPressureLabel, kInletPressureBox},
                                      std::pair{kInitialTemperatureLabel, kInitialTemperatureBox},
                                      std::pair{kInitialHoldLabel, kInitialHoldBox}}) {
@@ -295,8 +316,10 @@ void CMethodWindow::CreateProgramPage() {
     plot = std::make_unique<PlotView>(page, kProgramPlot, GetModuleHandleW(nullptr));
     controls->AddControl(kProgramPlot, plot->Window());
     controls->SetPlotView(*plot);
+    AddText(page, kMarkerValuesText);
     AddList(page, kFigureTable, LVS_OWNERDATA);
-    AddLabel(page, kStatusText);
+    AddText(page, kStatusText);
+    AddText(page, kWarningsText);
     for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) AddButton(page, id);
 }
 
@@ -308,9 +331,10 @@ void CMethodWindow::CreateTranslationPage() {
     AddCombo(page, kCriterionCombo);
     AddLabel(page, kCriterionValueLabel);
     AddNumberBox(page, kCriterionValueBox);
-    AddLabel(page, kTranslationResultText);
-    AddLabel(page, kTranslationWarningText);
+    AddText(page, kTranslationResultText);
+    AddText(page, kTranslationWarningText);
     AddList(page, kTranslatedProgramTable, 0);
+    AddButton(page, kApplyTranslationButton);
 }
 
 void CMethodWindow::ApplyFont() {
@@ -418,11 +442,22 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     for (const auto& [label, field] : kProgramRows) {
         labelWidth = std::max(labelWidth, placer.WidestLabel({label}, labelFont));
     }
-    const int fieldWidth =
-        placer.FieldWidth({kProgramColumn.gasCombo, kProgramColumn.outletCombo}, labelFont);
+    const int takeWidth =
+        placer.WidestLabel({kTakeCalculatorButton}, labelFont) + placer.Px(kButtonPadPx);
+    const int undoWidth = placer.WidestLabel({kUndoButton}, labelFont) + placer.Px(kButtonPadPx);
+    // The buttons beside each other fit their texts.
+    const int fieldWidth = std::max(
+        placer.FieldWidth({kProgramColumn.gasCombo, kProgramColumn.outletCombo}, labelFont),
+        takeWidth + gap + undoWidth - labelWidth);
     const int editorWidth = labelWidth + gap + fieldWidth;
     int y = margin;
     for (const auto& [label, field] : kProgramRows) {
+        // The column's actions under the column, above the program.
+        if (label == kInletPressureLabel) {
+            placer.Place(kTakeCalculatorButton, margin, y, editorWidth - gap - undoWidth, button);
+            placer.Place(kUndoButton, margin + editorWidth - undoWidth, y, undoWidth, button);
+            y += button + gap;
+        }
         placer.PlaceRow(label, field, margin, y, labelWidth, fieldWidth);
         y += row + gap;
     }
@@ -459,13 +494,19 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
         placer.Place(id, saveLeft, saveTop, saveWidth, button);
         saveLeft += saveWidth + gap;
     }
-    const int statusTop = saveTop - gap - placer.Px(kStatusPx);
+    const int warningsHeight = LinesHeight(kWarningLines, labelFont);
+    const int warningsTop = saveTop - gap - warningsHeight;
+    placer.Place(kWarningsText, left, warningsTop, width, warningsHeight);
+    const int statusTop = warningsTop - placer.Px(kStatusPx);
     placer.Place(kStatusText, left, statusTop, width, placer.Px(kStatusPx));
     const int plotTop = margin + row + gap;
-    const int shared = std::max(0, statusTop - gap - plotTop - gap);
+    const int markerHeight = LinesHeight(kMarkerLines, labelFont);
+    const int shared = std::max(0, statusTop - gap - plotTop - gap - markerHeight - gap);
     const int plotHeight = shared * kPlotSharePercent / 100;
     placer.Place(kProgramPlot, left, plotTop, width, plotHeight);
-    placer.Place(kFigureTable, left, plotTop + plotHeight + gap, width, shared - plotHeight);
+    const int markerTop = plotTop + plotHeight + gap;
+    placer.Place(kMarkerValuesText, left, markerTop, width, markerHeight);
+    placer.Place(kFigureTable, left, markerTop + markerHeight + gap, width, shared - plotHeight);
 }
 
 // The new column and the criterion on the left; the result and the translated program on the
@@ -496,8 +537,12 @@ void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     const int warningTop = margin + placer.Px(kResultPx) + gap;
     placer.Place(kTranslationWarningText, left, warningTop, width, placer.Px(kWarningPx));
     const int tableTop = warningTop + placer.Px(kWarningPx) + gap;
-    placer.Place(kTranslatedProgramTable, left, tableTop, width,
-                 std::max<int>(page.bottom - margin - tableTop, row));
+    const int button = placer.Px(kButtonPx);
+    const int applyTop = std::max<int>(page.bottom - margin - button, tableTop + row + gap);
+    placer.Place(kTranslatedProgramTable, left, tableTop, width, applyTop - gap - tableTop);
+    const int applyWidth =
+        placer.WidestLabel({kApplyTranslationButton}, labelFont) + placer.Px(kButtonPadPx);
+    placer.Place(kApplyTranslationButton, left + width - applyWidth, applyTop, applyWidth, button);
 }
 
 bool CMethodWindow::PreTranslateMessage(MSG& message) {
@@ -510,7 +555,33 @@ bool CMethodWindow::PreTranslateMessage(MSG& message) {
         ShowPage(next);
         return true;
     }
+    if (message.message == WM_KEYDOWN && message.wParam == 'Z' && GetKeyState(VK_CONTROL) < 0 &&
+        OnUndoKey()) {
+        return true;
+    }
     return IsDialogMessageW(window, &message) != FALSE;
+}
+
+// An edit undoes its own typing; elsewhere the key is the Undo button's, when it is enabled.
+bool CMethodWindow::OnUndoKey() {
+    wchar_t kind[16] = {};
+    GetClassNameW(GetFocus(), kind, static_cast<int>(std::size(kind)));
+    if (_wcsicmp(kind, L"Edit") == 0) return false;
+    if (!IsWindowEnabled(controls->Control(kUndoButton))) return true;
+    model->OnButtonClicked(kUndoButton);
+    return true;
+}
+
+// As a dialog moves the focus: the dialog manager asks for this when the user presses a label's
+// mnemonic, first to the label, then on to the next control that takes Tab.
+void CMethodWindow::OnNextControl(WPARAM target, LPARAM byHandle) {
+    HWND next = nullptr;
+    if (LOWORD(byHandle) != 0) {
+        next = reinterpret_cast<HWND>(target);
+    } else {
+        next = GetNextDlgTabItem(window, GetFocus(), target != 0);
+    }
+    if (next != nullptr) SetFocus(next);
 }
 
 LRESULT CALLBACK CMethodWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
@@ -550,6 +621,9 @@ LRESULT CMethodWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
                                      MulDiv(kSmallestHeightPx, static_cast<int>(dpi), 96)};
             return 0;
         }
+        case WM_NEXTDLGCTL:
+            OnNextControl(wParam, lParam);
+            return 0;
         case WM_DPICHANGED:
             OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return 0;
@@ -684,7 +758,8 @@ void CMethodWindow::OnDpiChanged(UINT newDpi, const RECT& suggested) {
 LRESULT CMethodWindow::OnStaticColour(HDC device, HWND control) const {
     const int id = GetDlgCtrlID(control);
     SetBkMode(device, TRANSPARENT);
-    if (id == kStatusText || id == kTranslationWarningText) SetTextColor(device, kWarningColour);
+    if (id == kStatusText || id == kTranslationWarningText) SetTextColor(device, kRefusalColour);
+    if (id == kWarningsText) SetTextColor(device, kWarningColour);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 

@@ -20,8 +20,10 @@ namespace ostrel::win32 {
 // action to the model. Closing hides it with its program, for the next time it is opened.
 class CMethodWindow {
 public:
-    // resources: the current resource module, which must outlive the window.
-    CMethodWindow(HINSTANCE resources, const MethodWindowStart& start);
+    // resources: the current resource module, which must outlive the window. calculator reads
+    // the calculator's column when the user asks for it; none leaves that button disabled.
+    CMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
+                  MethodWindowModel::CalculatorReader calculator = {});
     ~CMethodWindow();
     CMethodWindow(const CMethodWindow&) = delete;
     CMethodWindow& operator=(const CMethodWindow&) = delete;
@@ -32,8 +34,9 @@ public:
     void Raise();
     HWND Window() const { return window; }
 
-    // Keyboard navigation: Tab between controls, Ctrl+Tab between pages; true when the message
-    // was the window's.
+    // Keyboard navigation: Tab between controls, Ctrl+Tab between pages, Alt and a label's
+    // underlined letter to its field or button, Ctrl+Z outside an edit undoes what the window put
+    // into the program; true when the message was the window's.
     bool PreTranslateMessage(MSG& message);
 
     // What the window shows and saves, for tests.
@@ -55,6 +58,7 @@ private:
     void CreateColumnEditor(HWND page, const method_ids::ColumnEditorIds& ids);
     HWND AddControl(HWND page, int id, const wchar_t* kind, DWORD style, DWORD extendedStyle = 0);
     void AddLabel(HWND page, int id);
+    void AddText(HWND page, int id);
     void AddNumberBox(HWND page, int id);
     void AddCombo(HWND page, int id);
     void AddButton(HWND page, int id);
@@ -65,6 +69,8 @@ private:
     void LayOutTranslationPage(const RECT& page);
     void RememberChoices();
 
+    bool OnUndoKey();
+    void OnNextControl(WPARAM target, LPARAM byHandle);
     void OnCommand(int id, UINT code);
     void OnChoiceClosed(int comboId);
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
@@ -78,6 +84,7 @@ private:
 
     HINSTANCE resources;
     const MethodWindowStart start;
+    const MethodWindowModel::CalculatorReader calculator;
     GdiPlusSession gdiPlus;
     HWND window = nullptr;
     HWND tabs = nullptr;

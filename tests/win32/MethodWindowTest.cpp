@@ -97,6 +97,14 @@ TEST_F(MethodWindowFromCalculatorTest, ClosingKeepsTheProgramAndCtrlMRaisesTheSa
     EXPECT_DOUBLE_EQ(window->Controls().NumberValue(kInitialHoldBox), 7.5);
 }
 
+// The calculator's column when the user takes it.
+MethodWindowStart CalculatorNow() {
+    MethodWindowStart now = testing::ExampleStart();
+    now.setup.lengthM = 15;
+    now.setup.innerDiameterMm = 0.32;
+    return now;
+}
+
 class MethodWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -108,8 +116,10 @@ protected:
 
     int RampCount() { return real.Window().Controls().TableRowCount(kRampTable); }
 
+    int FocusedId() { return GetDlgCtrlID(GetFocus()); }
+
     LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
+    RealMethodWindow real{english.Get(), testing::ExampleStart(), CalculatorNow};
 };
 
 TEST_F(MethodWindowTest, EnterAndEscapeInAnEditChangeNothing) {
@@ -140,9 +150,112 @@ TEST_F(MethodWindowTest, F2EditsTheSelectedRampAndEscapeDropsTheEdit) {
     EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "20.0");
     EXPECT_EQ(real.Rows(kFigureTable), before);
     typeAndPress(L"5", VK_RETURN);
-    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0),
-              "5.0");  // shown as the window's own ramps are
+    EXPECT_EQ(real.Window().Controls().TableCellText(kRampTable, 1, 0), "5.0");
     EXPECT_NE(real.Rows(kFigureTable), before);
+}
+
+// Tab reaches every control that is enabled, from the column down the editor, then along the
+// plot's choices to the table and the save buttons, and comes round again.
+TEST_F(MethodWindowTest, TabVisitsTheEditorThenThePlotThenTheTableAndSaving) {
+    const int order[] = {kProgramColumn.gasCombo,
+                         kProgramColumn.lengthBox,
+                         kProgramColumn.diameterBox,
+                         kProgramColumn.filmBox,
+                         kProgramColumn.outletCombo,
+                         kTakeCalculatorButton,  // Undo and the outlet's pressure are disabled
+                         kInletPressureBox,
+                         kInitialTemperatureBox,
+                         kInitialHoldBox,
+                         kRampTable,
+                         kAddRampButton,
+                         kRemoveRampButton,
+                         kTableStepBox,
+                         kQuantityCombo,
+                         kXAxisCombo,
+                         kMarkerBox,
+                         kFigureTable,
+                         kSaveCsvButton,
+                         kSavePngButton,
+                         kSaveSvgButton};
+    SetFocus(real.Control(order[0]));
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        real.PressWindowKey(GetFocus(), VK_TAB);
+        EXPECT_EQ(FocusedId(), order[i]) << "after " << order[i - 1];
+    }
+    real.PressWindowKey(GetFocus(), VK_TAB);  // the tabs themselves
+    real.PressWindowKey(GetFocus(), VK_TAB);
+    EXPECT_EQ(FocusedId(), order[0]);
+}
+
+struct Mnemonic {
+    wchar_t letter;
+    int field;
+};
+
+// Alt and a label's letter moves the focus to the field the label names.
+TEST_F(MethodWindowTest, AltAndALabelsLetterGoesToItsField) {
+    const Mnemonic cases[] = {{L'g', kProgramColumn.gasCombo},
+                              {L'l', kProgramColumn.lengthBox},
+                              {L'f', kProgramColumn.filmBox},
+                              {L'i', kInletPressureBox},
+                              {L't', kInitialTemperatureBox},
+                              {L'h', kInitialHoldBox},
+                              {L'e', kTableStepBox},
+                              {L'q', kQuantityCombo},
+                              {L'x', kXAxisCombo},
+                              {L'm', kMarkerBox},
+                              {L'D', kProgramColumn.diameterBox}};
+    for (const Mnemonic& mnemonic : cases) {
+        real.PressAltLetter(real.Control(kFigureTable), mnemonic.letter);
+        EXPECT_EQ(FocusedId(), mnemonic.field) << static_cast<char>(mnemonic.letter);
+    }
+}
+
+// A button's letter presses it; the hidden page's letters do nothing.
+TEST_F(MethodWindowTest, AltAndAButtonsLetterPressesIt) {
+    real.PressAltLetter(real.Control(kInitialHoldBox), L'a');
+    EXPECT_EQ(RampCount(), 3);
+    real.PressAltLetter(real.Control(kInitialHoldBox), L'r');
+    EXPECT_EQ(RampCount(), 2);
+    real.PressAltLetter(real.Control(kInitialHoldBox), L'y');  // Apply, on the translation page
+    EXPECT_EQ(RampCount(), 2);
+    EXPECT_FALSE(IsWindowEnabled(real.Control(kUndoButton)));
+    real.PressAltLetter(real.Control(kInitialHoldBox), L'k');
+    EXPECT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 15);
+}
+
+// Ctrl+Z outside an edit undoes taking the calculator's column; in an edit it is the edit's.
+TEST_F(MethodWindowTest, CtrlZUndoesTakingTheColumnButNotInAnEdit) {
+    const auto before = real.Rows(kFigureTable);
+    real.ClickButton(kTakeCalculatorButton);
+    ASSERT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 15);
+    ASSERT_TRUE(IsWindowEnabled(real.Control(kUndoButton)));
+
+    real.PressWindowKey(real.Control(kInitialHoldBox), 'Z', true);
+    EXPECT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 15);
+
+    real.PressWindowKey(real.Control(kFigureTable), 'Z', true);
+    EXPECT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 30);
+    EXPECT_EQ(real.Rows(kFigureTable), before);
+    EXPECT_FALSE(IsWindowEnabled(real.Control(kUndoButton)));
+    real.PressWindowKey(real.Control(kFigureTable), 'Z', true);  // nothing left to undo
+    EXPECT_EQ(real.Rows(kFigureTable), before);
+}
+
+// A warning stands beside the figures without taking them away.
+TEST_F(MethodWindowTest, AWarningShowsBesideTheFiguresAndSavingStays) {
+    const auto warnsOfTheLimit = [&] {
+        return real.Text(kWarningsText).find("instrument's limit") != std::string::npos;
+    };
+    EXPECT_FALSE(warnsOfTheLimit());
+    real.TypeOver(kInletPressureBox, "800");
+    EXPECT_TRUE(warnsOfTheLimit()) << real.Text(kWarningsText);
+    EXPECT_EQ(real.Text(kStatusText), "");
+    EXPECT_FALSE(real.Rows(kFigureTable).empty());
+    EXPECT_TRUE(IsWindowEnabled(real.Control(kSaveCsvButton)));
+    EXPECT_NE(real.Text(kMarkerValuesText), "");
+    real.TypeOver(kInletPressureBox, "100");
+    EXPECT_FALSE(warnsOfTheLimit());
 }
 
 TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {

@@ -13,6 +13,7 @@
 #include "OpenMethodWindow.h"
 #include "RealMethodWindow.h"
 #include "display/NumberText.h"
+#include "flow/CarrierGasTable.h"
 #include "ids/MethodWindowIds.h"
 
 namespace ostrel::win32 {
@@ -28,6 +29,7 @@ enum class Act {
     EditRamp,
     SelectRamp,
     Click,
+    UndoKey,
     ShowTranslation
 };
 
@@ -43,6 +45,18 @@ struct Script {
     const char* name;
     std::vector<Action> actions;
 };
+
+// The calculator's column by the time the user takes it: another column, gas and pressure than
+// the window opened with.
+MethodWindowStart CalculatorNow() {
+    MethodWindowStart now = testing::ExampleStart();
+    now.setup.gas = CarrierGasTable::Entry(2);
+    now.setup.lengthM = 15;
+    now.setup.innerDiameterMm = 0.32;
+    now.setup.filmUm = 0.5;
+    now.inletGaugeDyn = 60 * PressureUnitFactor(PressureUnit::Kpa);
+    return now;
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -117,6 +131,10 @@ protected:
                 memoryModel.OnButtonClicked(action.id);
                 real.ClickButton(action.id);
                 break;
+            case Act::UndoKey:
+                if (memory.IsEnabled(kUndoButton)) memoryModel.OnButtonClicked(kUndoButton);
+                real.PressWindowKey(real.Control(kFigureTable), 'Z', true);
+                break;
             case Act::ShowTranslation:
                 memory.SetVisible(kTranslationPage, true);
                 memoryModel.OnTranslationShown();
@@ -129,7 +147,14 @@ protected:
         EXPECT_EQ(real.Rows(kFigureTable), memory.FigureRows());
         EXPECT_EQ(real.Rows(kRampTable), memory.TableRows(kRampTable));
         EXPECT_EQ(real.Text(kStatusText), memory.ControlText(kStatusText));
-        for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+        EXPECT_EQ(real.Text(kWarningsText), memory.ControlText(kWarningsText));
+        EXPECT_EQ(real.Text(kMarkerValuesText), memory.ControlText(kMarkerValuesText));
+        for (const int box : {kProgramColumn.lengthBox, kProgramColumn.diameterBox,
+                              kInletPressureBox, kInitialTemperatureBox, kInitialHoldBox}) {
+            EXPECT_EQ(real.Window().Controls().NumberValue(box), memory.NumberValue(box)) << box;
+        }
+        for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton, kUndoButton,
+                                 kApplyTranslationButton, kTakeCalculatorButton}) {
             EXPECT_EQ(real.Enabled(button), memory.IsEnabled(button)) << button;
         }
         EXPECT_EQ(real.Window().Controls().GetComboSelection(kProgramColumn.gasCombo),
@@ -152,9 +177,9 @@ protected:
     const std::filesystem::path realSvg = temp / "ostrel-real.svg";
     const std::filesystem::path memorySvg = temp / "ostrel-memory.svg";
     LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
+    RealMethodWindow real{english.Get(), testing::ExampleStart(), CalculatorNow};
     InMemoryMethodControls memory;
-    MethodWindowModel memoryModel{memory, testing::ExampleStart()};
+    MethodWindowModel memoryModel{memory, testing::ExampleStart(), CalculatorNow};
 };
 
 TEST_P(MethodWindowUnderWineTest, ShowsWhatTheModelShowsAfterEachAction) {
@@ -211,6 +236,38 @@ const Script kScripts[] = {
       {Act::Choose, kCriterionCombo, {}, 1},
       {Act::Type, kCriterionValueBox, "2"},
       {Act::Type, kInitialTemperatureBox, "45"}}},
+    {"ApplyingTheTranslationAndUndoingIt",
+     {{Act::EditRamp, kRampTable, "12", 0, 0},
+      {Act::ShowTranslation, 0},
+      {Act::Type, kNewColumnEditor.lengthBox, "10"},
+      {Act::Type, kNewColumnEditor.diameterBox, "0.1"},
+      {Act::Click, kApplyTranslationButton},
+      {Act::Type, kNewColumnEditor.lengthBox, "20"},
+      {Act::Click, kApplyTranslationButton},
+      {Act::Click, kUndoButton},
+      {Act::UndoKey, 0},
+      {Act::UndoKey, 0}}},
+    {"TakingTheCalculatorsColumnAndUndoingIt",
+     {{Act::Type, kProgramColumn.lengthBox, "50"},
+      {Act::EditRamp, kRampTable, "250", 0, 1},
+      {Act::Click, kTakeCalculatorButton},
+      {Act::Type, kInitialHoldBox, "1"},
+      {Act::UndoKey, 0}}},
+    {"WarningsComeAndGo",
+     {{Act::Type, kInletPressureBox, "800"},
+      {Act::Type, kInletPressureBox, "5"},
+      {Act::Choose, kProgramColumn.outletCombo, {}, 1},
+      {Act::EditRamp, kRampTable, "200", 1, 0},
+      {Act::Choose, kProgramColumn.outletCombo, {}, 0},
+      {Act::Type, kInletPressureBox, "100"},
+      {Act::EditRamp, kRampTable, "20", 1, 0}}},
+    {"MarkerValuesFollowTheMarkerAndTheProgram",
+     {{Act::Type, kMarkerBox, "12.5"},
+      {Act::ArrowUp, kMarkerBox},
+      {Act::Type, kInletPressureBox, "130"},
+      {Act::EditRamp, kRampTable, "150", 0, 1},
+      {Act::EditRamp, kRampTable, "abc", 0, 0},
+      {Act::EditRamp, kRampTable, "10", 0, 0}}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Scripts, MethodWindowUnderWineTest, ::testing::ValuesIn(kScripts),

@@ -1,5 +1,8 @@
 #include "RealMethodWindow.h"
 
+#include <optional>
+#include <utility>
+
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
 
@@ -18,6 +21,24 @@ void Click(HWND control, LPARAM at) {
     SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
 }
 
+// The Ctrl key held for as long as the owner lives, as GetKeyState sees it.
+class ControlKeyDown {
+public:
+    ControlKeyDown() { SetControl(0x80); }
+    ~ControlKeyDown() { SetControl(0); }
+    ControlKeyDown(const ControlKeyDown&) = delete;
+    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
+
+private:
+    static void SetControl(BYTE state) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_CONTROL] = state;
+        keys[VK_LCONTROL] = state;
+        SetKeyboardState(keys);
+    }
+};
+
 }  // namespace
 
 LoadedModule LoadEnglishModule() {
@@ -26,8 +47,9 @@ LoadedModule LoadEnglishModule() {
                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
-RealMethodWindow::RealMethodWindow(HINSTANCE resources, const MethodWindowStart& start)
-    : window(resources, start) {}
+RealMethodWindow::RealMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
+                                   MethodWindowModel::CalculatorReader calculator)
+    : window(resources, start, std::move(calculator)) {}
 
 void RealMethodWindow::TypeOver(int editId, std::string_view text) {
     const HWND edit = Control(editId);
@@ -39,6 +61,25 @@ void RealMethodWindow::TypeOver(int editId, std::string_view text) {
 void RealMethodWindow::PressKey(HWND control, WPARAM key) {
     SendMessageW(control, WM_KEYDOWN, key, 1);
     SendMessageW(control, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+    Pump();
+}
+
+void RealMethodWindow::PressWindowKey(HWND control, WPARAM key, bool withControl) {
+    SetFocus(control);
+    std::optional<ControlKeyDown> held;
+    if (withControl) held.emplace();
+    MSG message{control, WM_KEYDOWN, key, 1, 0, {}};
+    if (!window.PreTranslateMessage(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Pump();
+}
+
+void RealMethodWindow::PressAltLetter(HWND control, wchar_t letter) {
+    SetFocus(control);
+    MSG message{control, WM_SYSCHAR, letter, 1 | (1 << 29), 0, {}};
+    if (!window.PreTranslateMessage(message)) DispatchMessageW(&message);
     Pump();
 }
 

@@ -16,7 +16,8 @@ LoadedModule LoadEnglishModule();
 // produce; and what it shows.
 class RealMethodWindow {
 public:
-    RealMethodWindow(HINSTANCE resources, const MethodWindowStart& start);
+    RealMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
+                     MethodWindowModel::CalculatorReader calculator = {});
 
     CMethodWindow& Window() { return window; }
     HWND Control(int id) { return window.Controls().Control(id); }
@@ -24,6 +25,11 @@ public:
     // Select the whole text, then type it key by key.
     void TypeOver(int editId, std::string_view text);
     void PressKey(HWND control, WPARAM key);
+    // A key as the message loop meets it, the focus in control: the window's keys first, then
+    // the control's. Ctrl held when asked.
+    void PressWindowKey(HWND control, WPARAM key, bool withControl = false);
+    // Alt and a letter, as the message loop meets it with the focus in control.
+    void PressAltLetter(HWND control, wchar_t letter);
     // A click on the upper (raising) or lower arrow beside a number edit.
     void ClickArrow(int boxId, bool up);
     void ClickButton(int buttonId);
