@@ -42,7 +42,7 @@ constexpr int kSaveButtonPx = 150;
 constexpr int kButtonPadPx = 16;  // beside a button's text
 constexpr int kResultPx = 84;
 constexpr int kWarningPx = 40;
-constexpr int kOpeningWidthPx = 1120;
+constexpr int kOpeningWidthPx = 1200;
 constexpr int kOpeningHeightPx = 720;
 constexpr int kSmallestWidthPx = 760;
 constexpr int kSmallestHeightPx = 520;
@@ -480,7 +480,16 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
         placer.Place(fieldId, x, margin, fieldWidth, row);
         x += fieldWidth + 2 * gap;
     };
-    placeChoice(kQuantityLabel, kQuantityCombo, placer.Px(kQuantityComboPx));
+    // The quantities' names carry the flow's reference conditions: the box fits the longest,
+    // as far as the row leaves room for the axis and the marker after it.
+    const int afterQuantity = placer.LabelWidth(kXAxisLabel, labelFont) +
+                              placer.LabelWidth(kMarkerLabel, labelFont) + placer.Px(kAxisComboPx) +
+                              placer.Px(kMarkerPx) + 6 * gap;
+    const int quantityRoom =
+        width - placer.LabelWidth(kQuantityLabel, labelFont) - gap - afterQuantity;
+    placeChoice(kQuantityLabel, kQuantityCombo,
+                std::max(placer.Px(kQuantityComboPx),
+                         std::min(placer.FieldWidth({kQuantityCombo}, labelFont), quantityRoom)));
     placeChoice(kXAxisLabel, kXAxisCombo, placer.Px(kAxisComboPx));
     placeChoice(kMarkerLabel, kMarkerBox, placer.Px(kMarkerPx));
 

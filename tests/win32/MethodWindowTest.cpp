@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -256,6 +257,44 @@ TEST_F(MethodWindowTest, AWarningShowsBesideTheFiguresAndSavingStays) {
     EXPECT_NE(real.Text(kMarkerValuesText), "");
     real.TypeOver(kInletPressureBox, "100");
     EXPECT_FALSE(warnsOfTheLimit());
+}
+
+// The longest item's text within the closed list's room for it, in the list's own font.
+void ExpectEachClosedListShowsItsLongestItemWhole(RealMethodWindow& real) {
+    for (const int id :
+         {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo, kXAxisCombo}) {
+        const HWND combo = real.Control(id);
+        COMBOBOXINFO info{};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(GetComboBoxInfo(combo, &info));
+        const HDC device = GetDC(combo);
+        const HGDIOBJ old =
+            SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(combo, WM_GETFONT, 0, 0)));
+        const auto count = static_cast<int>(SendMessageW(combo, CB_GETCOUNT, 0, 0));
+        ASSERT_GT(count, 1) << id;
+        for (int item = 0; item < count; ++item) {
+            wchar_t text[256] = {};
+            SendMessageW(combo, CB_GETLBTEXT, static_cast<WPARAM>(item),
+                         reinterpret_cast<LPARAM>(text));
+            SIZE size{};
+            GetTextExtentPoint32W(device, text, static_cast<int>(std::wcslen(text)), &size);
+            EXPECT_LE(size.cx, info.rcItem.right - info.rcItem.left) << ToUtf8(text);
+        }
+        SelectObject(device, old);
+        ReleaseDC(combo, device);
+    }
+}
+
+TEST_F(MethodWindowTest, EachClosedListShowsItsLongestItemWholeInEnglish) {
+    ExpectEachClosedListShowsItsLongestItemWhole(real);
+}
+
+// Russian names are longer; the built-in resources are Russian.
+TEST(MethodWindowInRussianTest, EachClosedListShowsItsLongestItemWhole) {
+    RealMethodWindow russian{GetModuleHandleW(nullptr), testing::ExampleStart()};
+    ASSERT_TRUE(russian.Window().Create(nullptr));
+    ASSERT_EQ(WindowTextOf(russian.Window().Window()), "Программа термостата и перевод метода");
+    ExpectEachClosedListShowsItsLongestItemWhole(russian);
 }
 
 TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {
