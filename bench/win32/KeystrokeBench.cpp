@@ -4,7 +4,8 @@
 // The keystroke types over the initial hold's last digit (2.01 and 2.00 min in turn): both
 // program tables, the plot and the translation are recomputed, and what changed is painted.
 // Selecting the digit is not timed. Prints the median and fastest of each, their ratio, and the
-// keystroke's share of a 60 Hz frame.
+// keystroke's share of a 60 Hz frame; then the keystroke in its two parts, the window's answer
+// to the key (the model's recompute and the controls' new texts) and the painting after it.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -99,6 +100,21 @@ int wmain(int argc, wchar_t** argv) {
             PaintAll(window);
         });
 
+    // The same keystroke in its parts: the key's handling, then the painting it left.
+    std::vector<double> handled;
+    const Timing painted = Time(
+        runs,
+        [&](int run) {
+            const auto length = static_cast<LPARAM>(GetWindowTextLengthW(hold));
+            SendMessageW(hold, EM_SETSEL, static_cast<WPARAM>(length - 1), length);
+            const Clock::time_point start = Clock::now();
+            SendMessageW(hold, WM_CHAR, run % 2 ? L'0' : L'1', 1);
+            handled.push_back(
+                std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        },
+        [&](int) { PaintAll(window); });
+    std::sort(handled.begin(), handled.end());
+
     // A plain edit of the same font in its own window.
     const HWND frame = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
                                        300, 100, nullptr, nullptr, nullptr, nullptr);
@@ -122,5 +138,9 @@ int wmain(int argc, wchar_t** argv) {
                 keystroke.medianUs / setText.medianUs, keystroke.fastestUs / setText.fastestUs);
     std::printf("60 Hz frame share   median %8.1f %%   fastest %8.1f %%\n",
                 100 * keystroke.medianUs / kFrameUs, 100 * keystroke.fastestUs / kFrameUs);
+    std::printf("  key handled       median %9.1f us  fastest %9.1f us\n",
+                handled[handled.size() / 2], handled.front());
+    std::printf("  painted after     median %9.1f us  fastest %9.1f us\n", painted.medianUs,
+                painted.fastestUs);
     return 0;
 }
