@@ -99,14 +99,19 @@ void PlotView::OnPaint() {
     GetClientRect(window, &client);
     if (client.right > 0 && client.bottom > 0) {
         UpdateFrame(device, client.right, client.bottom);
-        Gdiplus::Bitmap buffer(client.right, client.bottom, PixelFormat32bppPARGB);
+        // Made again only with a new size: a keystroke repaints into the same buffer.
+        if (buffer == nullptr || static_cast<LONG>(buffer->GetWidth()) != client.right ||
+            static_cast<LONG>(buffer->GetHeight()) != client.bottom) {
+            buffer = std::make_unique<Gdiplus::Bitmap>(client.right, client.bottom,
+                                                       PixelFormat32bppPARGB);
+        }
         {
-            Gdiplus::Graphics graphics(&buffer);
+            Gdiplus::Graphics graphics(buffer.get());
             graphics.DrawImage(frame.get(), 0, 0);
             DrawPlotCurves(graphics, frameArea, content);
         }
         Gdiplus::Graphics screen(device);
-        screen.DrawImage(&buffer, 0, 0);
+        screen.DrawImage(buffer.get(), 0, 0);
     }
     EndPaint(window, &paint);
 }

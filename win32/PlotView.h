@@ -36,6 +36,7 @@ private:
     std::unique_ptr<Gdiplus::Bitmap> frame;
     std::string frameKey;  // what the frame was drawn from
     PlotBox frameArea;
+    std::unique_ptr<Gdiplus::Bitmap> buffer;  // the frame and the curves, before the screen
 };
 
 }  // namespace ostrel::win32

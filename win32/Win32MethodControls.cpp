@@ -154,7 +154,10 @@ void Win32MethodControls::SetControlText(int controlId, const std::string& text)
                      reinterpret_cast<LPARAM>(&item));
         return;
     }
-    if (const HWND control = Control(controlId)) {
+    // The same text again would repaint the control for nothing: the model writes every message
+    // and value text on each keystroke.
+    if (const HWND control = Control(controlId);
+        control != nullptr && WindowText(control) != wide) {
         const Writing write(writing);
         SetWindowTextW(control, wide.c_str());
     }
