@@ -1,7 +1,6 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -13,12 +12,13 @@
 #include "InputErrorText.h"
 #include "InputJson.h"
 #include "JsonText.h"
+#include "LimitOptions.h"
 #include "Reports.h"
 #include "SimulateCommand.h"
 #include "WarningText.h"
 #include "flow/Units.h"
 #include "method/InputCheck.h"
-#include "method/MethodLimits.h"
+#include "method/ProgramWarnings.h"
 
 namespace ostrel::cli {
 
@@ -66,9 +66,7 @@ struct Options {
     std::string format = "table";
     std::string part;
     std::string outputProgram;
-    std::string maxInlet;
-    std::string maxRate;
-    std::string maxOven;
+    LimitOptions limits;
     ColumnOptions newColumn;
     SetPointOptions newSetPoint;
     std::string gain;
@@ -115,12 +113,7 @@ void AddOutputOptions(CLI::App& command, Options& options) {
                        "the inlet's); JSON is always in kPa");
     command.add_option("--format", options.format, "table (default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
-    command.add_option("--max-inlet", options.maxInlet,
-                       "inlet pressure limit for warnings (default 100psi)");
-    command.add_option("--max-rate", options.maxRate,
-                       "oven rate limit for warnings (default 120C/min)");
-    command.add_option("--max-oven", options.maxOven,
-                       "oven temperature limit for warnings (default 450C)");
+    AddLimitOptions(command, options.limits);
 }
 
 OutputFormat FormatOf(const std::string& name) {
@@ -135,20 +128,6 @@ PressureUnit OutputUnit(const Options& options) {
         return PressureUnit::Kpa;
     }
     return ReadDisplayUnit(options.unit, options.setPoint.inlet);
-}
-
-MethodLimits ReadLimits(const Options& options, PressureUnit bareUnit) {
-    MethodLimits limits;
-    if (!options.maxInlet.empty()) {
-        limits.maxInletGaugeDyn = ReadPressure(options.maxInlet, "--max-inlet", bareUnit);
-    }
-    if (!options.maxRate.empty()) {
-        limits.maxOvenRateCPerMin = ReadRate(options.maxRate, "--max-rate");
-    }
-    if (!options.maxOven.empty()) {
-        limits.maxOvenTempC = ReadTemperature(options.maxOven, "--max-oven");
-    }
-    return limits;
 }
 
 std::string FormulaOf(const ColumnOptions& column) {
@@ -182,30 +161,6 @@ T Checked(const Outcome<T>& outcome,
     return outcome.Value();
 }
 
-void AddWarnings(std::vector<Warning>& to, const std::vector<MethodWarning>& found,
-                 PressureUnit unit) {
-    for (const MethodWarning& warning : found) {
-        to.push_back({WarningCode(warning.kind), DescribeWarning(warning, unit)});
-    }
-}
-
-// Across a table the first row that breaks a limit speaks for the others.
-std::vector<MethodWarning> FirstOfEachKind(const std::vector<ProgramRow>& rows,
-                                           const CarrierGas& gas, const MethodLimits& limits) {
-    std::vector<MethodWarning> first;
-    for (const ProgramRow& row : rows) {
-        for (const MethodWarning& warning : CheckPointLimits(row.point, gas, limits)) {
-            const bool seen = std::any_of(first.begin(), first.end(), [&](const auto& earlier) {
-                return earlier.kind == warning.kind;
-            });
-            if (!seen) {
-                first.push_back(warning);
-            }
-        }
-    }
-    return first;
-}
-
 std::string FlowReferenceJson() {
     return JsonObject({{"temperature_C", JsonNumber(25)},
                        {"pressure_kPa", JsonNumber(kStandardAtmosphereDyn / 10000)}});
@@ -222,16 +177,15 @@ void WriteTextOrCsv(std::ostream& out, const OutputTable& table, OutputFormat fo
 void RunCalc(const Options& options, std::ostream& out, std::ostream& err) {
     const PressureUnit bareUnit = ReadBareUnit(options.unit);
     const PressureUnit unit = OutputUnit(options);
-    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const WarningLimits limits = ReadLimits(options.limits, bareUnit);
     const ColumnSetup setup = ReadColumn(options.column, "--", bareUnit);
     const CarrierControl control = ReadSetPoint(options.setPoint, "--", bareUnit);
     const TemperatureProgram oneMoment{ReadTemperature(options.temperature, "--temp"), 1, {}};
     const ProgramRow row =
         Checked(ComputeProgramRow(setup, oneMoment, control, 0), DescribeCalcInputError);
 
-    std::vector<Warning> warnings;
-    AddWarnings(warnings, CheckPointLimits(row.point, setup.gas, limits), unit);
-    AddWarnings(warnings, CheckProgramLimits(oneMoment, limits), unit);
+    const std::vector<Warning> warnings =
+        LimitWarnings(FindProgramWarnings(setup, oneMoment, {{control.mode, {row}}}, limits), unit);
     WriteWarnings(err, warnings);
     const OutputTable table = PointReport(row.point, setup, unit);
     if (FormatOf(options.format) != OutputFormat::Json) {
@@ -252,16 +206,15 @@ void RunCalc(const Options& options, std::ostream& out, std::ostream& err) {
 void RunProgram(const Options& options, std::ostream& out, std::ostream& err) {
     const PressureUnit bareUnit = ReadBareUnit(options.unit);
     const PressureUnit unit = OutputUnit(options);
-    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const WarningLimits limits = ReadLimits(options.limits, bareUnit);
     const ColumnSetup setup = ReadColumn(options.column, "--", bareUnit);
     const CarrierControl control = ReadSetPoint(options.setPoint, "--", bareUnit);
     const TemperatureProgram program = ReadProgram(options.program);
     const TableStep step = ReadStep(options.step);
     const auto rows = Checked(ComputeProgramTable(setup, program, control, step));
 
-    std::vector<Warning> warnings;
-    AddWarnings(warnings, FirstOfEachKind(rows, setup.gas, limits), unit);
-    AddWarnings(warnings, CheckProgramLimits(program, limits), unit);
+    const std::vector<Warning> warnings =
+        LimitWarnings(FindProgramWarnings(setup, program, {{control.mode, rows}}, limits), unit);
     WriteWarnings(err, warnings);
     const OutputTable table = ProgramReport(rows, setup, unit);
     if (FormatOf(options.format) != OutputFormat::Json) {
@@ -312,11 +265,14 @@ TranslationRequest ReadTranslation(const Options& options, const CLI::App& comma
 }
 
 std::vector<Warning> TranslationWarnings(const MethodTranslation& translation,
-                                         const ColumnSetup& newSetup, const MethodLimits& limits,
+                                         const ColumnSetup& newSetup, const WarningLimits& limits,
                                          PressureUnit unit) {
-    std::vector<Warning> warnings;
-    AddWarnings(warnings, CheckPointLimits(translation.newPoint, newSetup.gas, limits), unit);
-    AddWarnings(warnings, CheckProgramLimits(translation.program, limits), unit);
+    // The new carrier is known at the initial temperature, where the translation fixes it.
+    ProgramRow start;
+    start.point = translation.newPoint;
+    const ControlledRun run{translation.newControl.mode, {start}};
+    std::vector<Warning> warnings =
+        LimitWarnings(FindProgramWarnings(newSetup, translation.program, {run}, limits), unit);
     if (translation.phaseRatiosDiffer) {
         warnings.push_back({"phase_ratios_differ",
                             "the phase ratios differ by more than 1 %: elution order may change"});
@@ -370,7 +326,7 @@ void RunTranslate(const Options& options, const CLI::App& command, std::ostream&
     }
     const PressureUnit bareUnit = ReadBareUnit(options.unit);
     const PressureUnit unit = OutputUnit(options);
-    const MethodLimits limits = ReadLimits(options, bareUnit);
+    const WarningLimits limits = ReadLimits(options.limits, bareUnit);
     const TranslationRequest request = ReadTranslation(options, command, bareUnit);
     const MethodTranslation translation = Checked(TranslateMethod(request));
     const CompoundSelection selection = ReadCompounds(options.compounds);

@@ -77,10 +77,12 @@ std::string StepJson(const TableStep& step) {
                        {"C", minutes ? "null" : JsonNumber(step.size)}});
 }
 
-std::string LimitsJson(const MethodLimits& limits) {
-    return JsonObject({{"max_inlet_pressure_kPa", KpaJson(limits.maxInletGaugeDyn)},
-                       {"max_oven_rate_C_min", JsonNumber(limits.maxOvenRateCPerMin)},
-                       {"max_oven_temp_C", JsonNumber(limits.maxOvenTempC)}});
+std::string LimitsJson(const WarningLimits& limits) {
+    return JsonObject(
+        {{"max_inlet_pressure_kPa", KpaJson(limits.inletLimitGaugeDyn)},
+         {"max_oven_rate_C_min", JsonNumber(limits.maxOvenRateCPerMin)},
+         {"max_oven_temp_C", JsonNumber(limits.maxOvenTempC)},
+         {"phase_limit_C", limits.phaseLimitC ? JsonNumber(*limits.phaseLimitC) : "null"}});
 }
 
 std::string CriterionJson(const TranslationRequest& request) {

@@ -21,52 +21,66 @@ std::string VelocityText(double cmS) {
 
 }  // namespace
 
-std::string WarningCode(LimitWarning kind) {
+std::string WarningCode(WarningKind kind) {
     switch (kind) {
-        case LimitWarning::InletBelowAmbient:
+        case WarningKind::InletBelowAmbient:
             return "inlet_below_ambient";
-        case LimitWarning::VelocityBelowOptimum:
+        case WarningKind::VelocityBelowOptimum:
             return "velocity_below_optimum";
-        case LimitWarning::VelocityAboveOptimum:
+        case WarningKind::VelocityAboveOptimum:
             return "velocity_above_optimum";
-        case LimitWarning::InletAboveLimit:
+        case WarningKind::InletAboveLimit:
             return "inlet_above_limit";
-        case LimitWarning::RateAboveLimit:
+        case WarningKind::RampFasterThanOven:
             return "rate_above_limit";
-        case LimitWarning::OvenAboveLimit:
+        case WarningKind::OvenAboveMaximum:
             return "oven_above_limit";
+        case WarningKind::OvenAbovePhaseLimit:
+            return "oven_above_phase_limit";
     }
     return "limit";
 }
 
-std::string DescribeWarning(const MethodWarning& warning, PressureUnit unit) {
+std::string DescribeWarning(const ProgramWarning& warning, PressureUnit unit) {
     switch (warning.kind) {
-        case LimitWarning::InletBelowAmbient:
+        case WarningKind::InletBelowAmbient:
             return "the inlet pressure, " + PressureText(warning.value, unit) +
                    " gauge, is below the ambient pressure: a usual inlet cannot hold it";
-        case LimitWarning::VelocityBelowOptimum:
+        case WarningKind::VelocityBelowOptimum:
             return "the average velocity, " + VelocityText(warning.value) +
                    ", is below the carrier's optimum range, which starts at " +
                    VelocityText(warning.limit);
-        case LimitWarning::VelocityAboveOptimum:
+        case WarningKind::VelocityAboveOptimum:
             return "the average velocity, " + VelocityText(warning.value) +
                    ", is above the carrier's optimum range, which ends at " +
                    VelocityText(warning.limit);
-        case LimitWarning::InletAboveLimit:
+        case WarningKind::InletAboveLimit:
             return "the inlet pressure, " + PressureText(warning.value, unit) +
                    ", is above the inlet's limit of " + PressureText(warning.limit, unit) +
                    " (--max-inlet)";
-        case LimitWarning::RateAboveLimit:
+        case WarningKind::RampFasterThanOven:
             return "ramp " + std::to_string(warning.ramp) + " heats at " +
                    FormatFigure(warning.value, Figure::Rate) +
                    " C/min, faster than the oven's limit of " +
                    FormatFigure(warning.limit, Figure::Rate) + " C/min (--max-rate)";
-        case LimitWarning::OvenAboveLimit:
+        case WarningKind::OvenAboveMaximum:
             return "the oven reaches " + FormatFigure(warning.value, Figure::ProgramTemperature) +
                    " C, above its limit of " +
                    FormatFigure(warning.limit, Figure::ProgramTemperature) + " C (--max-oven)";
+        case WarningKind::OvenAbovePhaseLimit:
+            return "the oven reaches " + FormatFigure(warning.value, Figure::ProgramTemperature) +
+                   " C, above the phase's limit of " +
+                   FormatFigure(warning.limit, Figure::ProgramTemperature) + " C (--phase-limit)";
     }
     return "a limit is exceeded";
+}
+
+std::vector<Warning> LimitWarnings(const std::vector<ProgramWarning>& found, PressureUnit unit) {
+    std::vector<Warning> warnings;
+    for (const ProgramWarning& warning : found) {
+        warnings.push_back({WarningCode(warning.kind), DescribeWarning(warning, unit)});
+    }
+    return warnings;
 }
 
 void WriteWarnings(std::ostream& err, const std::vector<Warning>& warnings) {

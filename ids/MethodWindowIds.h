@@ -89,6 +89,7 @@ inline constexpr int kInletAboveLimitWarning = 434;
 inline constexpr int kOvenAbovePhaseLimitWarning = 435;
 inline constexpr int kRampFasterThanOvenWarning = 436;
 inline constexpr int kSpeedGainFasterThanOvenWarning = 437;
+inline constexpr int kOvenAboveMaximumWarning = 438;
 inline constexpr int kOpenMethod = 400;
 inline constexpr int kSaveMethod = 401;
 inline constexpr int kMethodFileType = 402;

@@ -21,15 +21,24 @@ struct Extremes {
     }
 };
 
-std::optional<ProgramWarning> FindOvenTooHot(const TemperatureProgram& program,
-                                             const WarningLimits& limits) {
-    if (!limits.phaseLimitC) return std::nullopt;
+double HottestC(const TemperatureProgram& program) {
     Extremes oven;
     oven.Take(program.initialTempC);
     for (const OvenRamp& ramp : program.ramps) oven.Take(ramp.finalTempC);
-    if (!(oven.highest > *limits.phaseLimitC)) return std::nullopt;
-    return ProgramWarning{WarningKind::OvenAbovePhaseLimit, std::nullopt, oven.highest,
-                          *limits.phaseLimitC};
+    return oven.highest;
+}
+
+void AddOvenWarnings(const TemperatureProgram& program, const WarningLimits& limits,
+                     std::vector<ProgramWarning>& warnings) {
+    const double hottestC = HottestC(program);
+    if (limits.phaseLimitC && hottestC > *limits.phaseLimitC) {
+        warnings.push_back(
+            {WarningKind::OvenAbovePhaseLimit, std::nullopt, hottestC, *limits.phaseLimitC});
+    }
+    if (hottestC > limits.maxOvenTempC) {
+        warnings.push_back(
+            {WarningKind::OvenAboveMaximum, std::nullopt, hottestC, limits.maxOvenTempC});
+    }
 }
 
 void AddRunWarnings(const ColumnSetup& setup, const ControlledRun& run, const WarningLimits& limits,
@@ -60,11 +69,16 @@ void AddRunWarnings(const ColumnSetup& setup, const ControlledRun& run, const Wa
 
 std::optional<ProgramWarning> FindRampTooFast(const TemperatureProgram& program,
                                               const WarningLimits& limits) {
-    Extremes rate;
-    for (const OvenRamp& ramp : program.ramps) rate.Take(ramp.rateCPerMin);
-    if (!(rate.highest > limits.maxOvenRateCPerMin)) return std::nullopt;
-    return ProgramWarning{WarningKind::RampFasterThanOven, std::nullopt, rate.highest,
-                          limits.maxOvenRateCPerMin};
+    std::optional<ProgramWarning> fastest;
+    for (std::size_t i = 0; i < program.ramps.size(); ++i) {
+        const double rate = program.ramps[i].rateCPerMin;
+        const double worst = fastest ? fastest->value : limits.maxOvenRateCPerMin;
+        if (std::isfinite(rate) && rate > worst) {
+            fastest = ProgramWarning{WarningKind::RampFasterThanOven, std::nullopt, rate,
+                                     limits.maxOvenRateCPerMin, static_cast<int>(i) + 1};
+        }
+    }
+    return fastest;
 }
 
 std::vector<ProgramWarning> FindProgramWarnings(const ColumnSetup& setup,
@@ -72,7 +86,7 @@ std::vector<ProgramWarning> FindProgramWarnings(const ColumnSetup& setup,
                                                 const std::vector<ControlledRun>& runs,
                                                 const WarningLimits& limits) {
     std::vector<ProgramWarning> warnings;
-    if (const auto hot = FindOvenTooHot(program, limits)) warnings.push_back(*hot);
+    AddOvenWarnings(program, limits, warnings);
     if (const auto fast = FindRampTooFast(program, limits)) warnings.push_back(*fast);
     for (const ControlledRun& run : runs) AddRunWarnings(setup, run, limits, warnings);
     return warnings;

@@ -18,6 +18,7 @@ struct WarningLimits {
     // calculator converts it.
     double inletLimitGaugeDyn = 100 * 68947.5;
     double maxOvenRateCPerMin = 120;
+    double maxOvenTempC = 450;          // a common oven's top
     std::optional<double> phaseLimitC;  // none when no phase limit is set
 };
 
@@ -27,7 +28,8 @@ enum class WarningKind {
     VelocityAboveOptimum,  // value: the highest, cm/s; limit: the band's high end
     InletAboveLimit,       // value: the highest inlet pressure, dyn/cm^2 gauge
     OvenAbovePhaseLimit,   // value: the hottest oven temperature, degrees C
-    RampFasterThanOven,    // value: the fastest ramp, degrees C/min
+    OvenAboveMaximum,      // value: the hottest oven temperature, degrees C
+    RampFasterThanOven,    // value: the fastest ramp, degrees C/min; ramp: its number
 };
 
 struct ProgramWarning {
@@ -36,6 +38,7 @@ struct ProgramWarning {
     std::optional<ControlMode> mode;
     double value = 0;  // the worst figure, in the unit the kind names
     double limit = 0;
+    int ramp = 0;  // 1-based, for a ramp faster than the oven; 0 otherwise
 
     bool operator==(const ProgramWarning&) const = default;
 };
@@ -53,8 +56,8 @@ std::vector<ProgramWarning> FindProgramWarnings(const ColumnSetup& setup,
                                                 const std::vector<ControlledRun>& runs,
                                                 const WarningLimits& limits);
 
-// The fastest ramp of the program, or none above the oven's maximum rate. Also for a translated
-// program, whose rates are the original's times the speed gain.
+// The fastest ramp of the program (the first of equals), or none above the oven's maximum rate.
+// Also for a translated program, whose rates are the original's times the speed gain.
 std::optional<ProgramWarning> FindRampTooFast(const TemperatureProgram& program,
                                               const WarningLimits& limits);
 

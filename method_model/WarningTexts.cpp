@@ -40,6 +40,9 @@ std::string Body(const MethodWindowControls& controls, const ProgramWarning& war
         case WarningKind::OvenAbovePhaseLimit:
             return text(kOvenAbovePhaseLimitWarning,
                         {FormatGeneral(warning.value), FormatGeneral(warning.limit)});
+        case WarningKind::OvenAboveMaximum:
+            return text(kOvenAboveMaximumWarning,
+                        {FormatGeneral(warning.value), FormatGeneral(warning.limit)});
         case WarningKind::RampFasterThanOven:
             break;
     }

@@ -49,7 +49,8 @@ TEST(JsonOutputTest, EveryCommandWritesOneObjectThatTheSchemaAccepts) {
         Args({"calc"}, {"--temp", "40C", "--flow", "1.2", "--outlet", "vacuum", "--unit", "psi"}),
         Args({"calc"}, {"--temp", "40C", "--velocity", "80", "--gas", "H2"}),
         Args({"program"}, {"--flow", "1", "--program", "50:2,10:200:1", "--step", "5min"}),
-        Args({"program"}, {"--inlet", "1bar", "--program", "50:1,10:900:0", "--step", "100C"}),
+        Args({"program"}, {"--inlet", "1bar", "--program", "50:1,10:900:0", "--step", "100C",
+                           "--phase-limit", "325C"}),
         Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2,10:200:1", "--lock"}),
         Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2", "--gain", "50"}),
         Args({"translate"}, {"--flow", "1", "--program", "50:2,10:200:1", "--to-film", "0um",
@@ -131,9 +132,9 @@ TEST(JsonOutputTest, NumbersAreTheComputedDoublesAndPressuresAreInKpa) {
 }
 
 TEST(JsonOutputTest, InputsAreEchoedAndWarningsListedAsOnStandardError) {
-    const auto result =
-        RunCli(Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2,10:200:1", "--gain",
-                                    "50", "--to-gas", "H2", "--max-oven", "150C"}));
+    const auto result = RunCli(
+        Args({"translate"}, {"--inlet", "100kPa", "--program", "50:2,10:200:1", "--gain", "50",
+                             "--to-gas", "H2", "--max-oven", "150C", "--phase-limit", "180C"}));
     ASSERT_EQ(result.status, 0) << result.err;
     const auto document = ReadJson(result.out);
     ASSERT_TRUE(document.has_value()) << result.out;
@@ -146,6 +147,7 @@ TEST(JsonOutputTest, InputsAreEchoedAndWarningsListedAsOnStandardError) {
     EXPECT_EQ(inputs.Find("new_carrier")->Find("criterion")->text, "gain");
     EXPECT_EQ(inputs.Find("new_carrier")->Find("gain")->number, 50);
     EXPECT_EQ(inputs.Find("limits")->Find("max_oven_temp_C")->number, 150);
+    EXPECT_EQ(inputs.Find("limits")->Find("phase_limit_C")->number, 180);
     EXPECT_EQ(inputs.Find("program")->Find("ramps")->items.size(), 1u);
 
     const std::vector<Json>& warnings = document->Find("warnings")->items;
@@ -155,8 +157,9 @@ TEST(JsonOutputTest, InputsAreEchoedAndWarningsListedAsOnStandardError) {
         EXPECT_NE(result.err.find(warning.Find("message")->text), std::string::npos)
             << warning.Find("message")->text;
     }
-    EXPECT_EQ(codes, (std::vector<std::string>{"inlet_above_limit", "velocity_above_optimum",
-                                               "rate_above_limit", "oven_above_limit"}));
+    EXPECT_EQ(codes, (std::vector<std::string>{"oven_above_phase_limit", "oven_above_limit",
+                                               "rate_above_limit", "velocity_above_optimum",
+                                               "inlet_above_limit"}));
 }
 
 }  // namespace

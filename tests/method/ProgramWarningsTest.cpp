@@ -50,6 +50,10 @@ TEST(ProgramWarningsTest, EachRunWarnsOnceWithItsWorstFigure) {
         {"inlet above the instrument",
          RunOf(kFlow, {{500, 20}, {720, 20}, {700, 20}}),
          {{WarningKind::InletAboveLimit, kFlow, Kpa(720), limit}}},
+        {"far above the instrument and far too fast",
+         RunOf(kPressure, {{3120.5, 80}}),
+         {{WarningKind::VelocityAboveOptimum, kPressure, 80, 38},
+          {WarningKind::InletAboveLimit, kPressure, Kpa(3120.5), limit}}},
         {"both ends of the band and the limit at once",
          RunOf(kFlow, {{800, 10}, {100, 50}}),
          {{WarningKind::VelocityBelowOptimum, kFlow, 10, 16},
@@ -66,6 +70,7 @@ TEST(ProgramWarningsTest, EachRunWarnsOnceWithItsWorstFigure) {
     }
 }
 
+// The oven's own top is 450 C unless set; the phase's limit only when set.
 TEST(ProgramWarningsTest, TheProgramWarnsOnItsHottestStepAndFastestRamp) {
     const struct {
         const char* name;
@@ -74,6 +79,8 @@ TEST(ProgramWarningsTest, TheProgramWarnsOnItsHottestStepAndFastestRamp) {
         std::vector<ProgramWarning> expected;
     } cases[] = {
         {"no phase limit set", {50, 2, {{10, 400, 1}}}, std::nullopt, {}},
+        {"a usual program", ExampleProgram(), std::nullopt, {}},
+        {"rate and top at the oven's limits", {50, 2, {{120, 450, 1}}}, std::nullopt, {}},
         {"at the phase limit", ExampleProgram(), 300, {}},
         {"a middle ramp above the limit",
          {50, 2, {{10, 340, 1}, {20, 320, 5}}},
@@ -83,11 +90,42 @@ TEST(ProgramWarningsTest, TheProgramWarnsOnItsHottestStepAndFastestRamp) {
          {360, 2, {}},
          350,
          {{WarningKind::OvenAbovePhaseLimit, std::nullopt, 360, 350}}},
+        {"the oven's top once, at the hottest ramp",
+         {50, 2, {{10, 900, 0}, {10, 950, 0}}},
+         std::nullopt,
+         {{WarningKind::OvenAboveMaximum, std::nullopt, 950, 450}}},
+        {"an isothermal run above the oven's top",
+         {500, 10, {}},
+         std::nullopt,
+         {{WarningKind::OvenAboveMaximum, std::nullopt, 500, 450}}},
+        {"above both the phase and the oven",
+         {50, 2, {{10, 500, 0}}},
+         300,
+         {{WarningKind::OvenAbovePhaseLimit, std::nullopt, 500, 300},
+          {WarningKind::OvenAboveMaximum, std::nullopt, 500, 450}}},
         {"at the oven's rate", {50, 2, {{120, 200, 1}}}, std::nullopt, {}},
         {"a ramp faster than the oven",
          {50, 2, {{150, 200, 1}, {130, 250, 0}}},
          std::nullopt,
-         {{WarningKind::RampFasterThanOven, std::nullopt, 150, 120}}},
+         {{WarningKind::RampFasterThanOven, std::nullopt, 150, 120, 1}}},
+        {"of several fast ramps the fastest, by its number",
+         {50, 2, {{130, 200, 0}, {10, 250, 0}, {1000, 300, 1}, {500, 320, 0}}},
+         std::nullopt,
+         {{WarningKind::RampFasterThanOven, std::nullopt, 1000, 120, 3}}},
+        {"the first of equally fast ramps",
+         {50, 2, {{200, 100, 0}, {200, 150, 0}}},
+         std::nullopt,
+         {{WarningKind::RampFasterThanOven, std::nullopt, 200, 120, 1}}},
+        {"every kind of the program at once",
+         {50, 2, {{10, 400, 0}, {150, 500, 0}}},
+         350,
+         {{WarningKind::OvenAbovePhaseLimit, std::nullopt, 500, 350},
+          {WarningKind::OvenAboveMaximum, std::nullopt, 500, 450},
+          {WarningKind::RampFasterThanOven, std::nullopt, 150, 120, 2}}},
+        {"unreadable rates and temperatures are passed over",
+         {50, 2, {{NAN, NAN, 0}, {INFINITY, INFINITY, 0}, {10, 100, 0}}},
+         std::nullopt,
+         {}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
@@ -102,15 +140,18 @@ TEST(ProgramWarningsTest, LimitsAreSettingsWithAnInstrumentsDefaults) {
     EXPECT_NEAR(defaults.inletLimitGaugeDyn / Psi(1), 100, 1e-9);
     EXPECT_NEAR(defaults.inletLimitGaugeDyn / Kpa(1), 689.475, 1e-9);
     EXPECT_EQ(defaults.maxOvenRateCPerMin, 120);
+    EXPECT_EQ(defaults.maxOvenTempC, 450);
     EXPECT_FALSE(defaults.phaseLimitC);
 
     WarningLimits slow;
     slow.maxOvenRateCPerMin = 40;
     slow.inletLimitGaugeDyn = Kpa(200);
+    slow.maxOvenTempC = 180;
     const auto warnings = FindProgramWarnings(ExampleSetup(), {50, 0, {{50, 200, 0}}},
                                               {RunOf(kPressure, {{250, 20}})}, slow);
     EXPECT_EQ(warnings, (std::vector<ProgramWarning>{
-                            {WarningKind::RampFasterThanOven, std::nullopt, 50, 40},
+                            {WarningKind::OvenAboveMaximum, std::nullopt, 200, 180},
+                            {WarningKind::RampFasterThanOven, std::nullopt, 50, 40, 1},
                             {WarningKind::InletAboveLimit, kPressure, Kpa(250), Kpa(200)}}));
 }
 
@@ -131,7 +172,7 @@ TEST(ProgramWarningsTest, AVacuumOutletAtLowFlowNeedsAnInletBelowAmbient) {
 TEST(ProgramWarningsTest, ATranslatedProgramWarnsWhenItsGainOutrunsTheOven) {
     EXPECT_EQ(FindRampTooFast(ScaleProgram(ExampleProgram(), 6), {}), std::nullopt);
     EXPECT_EQ(FindRampTooFast(ScaleProgram(ExampleProgram(), 7), {}),
-              (ProgramWarning{WarningKind::RampFasterThanOven, std::nullopt, 140, 120}));
+              (ProgramWarning{WarningKind::RampFasterThanOven, std::nullopt, 140, 120, 2}));
 }
 
 }  // namespace

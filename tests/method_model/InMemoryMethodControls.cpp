@@ -127,6 +127,7 @@ const std::map<int, std::string>& EnglishStrings() {
         {435, "The oven reaches %1 °C, above the phase's limit of %2 °C"},
         {436, "A ramp of %1 °C/min is faster than the oven can heat, at most %2 °C/min"},
         {437, "Speed gain G = %1 needs a ramp of %2 °C/min; the oven heats at most %3 °C/min"},
+        {438, "The oven reaches %1 °C, above its maximum of %2 °C"},
         {400, "Open method..."},
         {401, "Save method..."},
         {402, "Ostrel method"},

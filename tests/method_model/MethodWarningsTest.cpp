@@ -79,6 +79,14 @@ TEST_F(MethodWarningsTest, EachConditionWarnsBesideFiguresThatStayCurrent) {
          },
          {"The oven reaches 300 °C, above the phase's limit of 280 °C",
           "Constant flow: average velocity as high as *"}},
+        {"an oven whose top is below the program's",
+         [this] {
+             WarningLimits limits;
+             limits.maxOvenTempC = 250;
+             model->SetWarningLimits(limits);
+         },
+         {"The oven reaches 300 °C, above its maximum of 250 °C",
+          "Constant flow: average velocity as high as *"}},
         {"an instrument of a lower limit, a slower oven",
          [this] {
              WarningLimits limits;
