@@ -1,6 +1,7 @@
 #include "SimulateCommand.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
@@ -13,6 +14,8 @@
 #include "QuantityText.h"
 #include "WarningText.h"
 #include "display/NumberText.h"
+#include "method/ProgramWarnings.h"
+#include "peaks/CarrierSchedule.h"
 #include "peaks/CompoundCsv.h"
 #include "peaks/CompoundLibrary.h"
 #include "peaks/PeakRunCheck.h"
@@ -220,6 +223,36 @@ std::vector<Warning> PeakWarnings(const std::vector<Peak>& peaks) {
     return warnings;
 }
 
+// The carrier at each turn of the program and at steps between, where its figures are extreme;
+// at most about a thousand steps however long the run.
+ControlledRun CarrierAcross(const PeakRun& run) {
+    std::vector<double> times = ProgramBreakpoints(run.program);
+    const double durationMin = ProgramDuration(run.program);
+    const double stepMin = std::max(1.0, durationMin / 1000);
+    for (double timeMin = stepMin; timeMin < durationMin; timeMin += stepMin) {
+        times.push_back(timeMin);
+    }
+    ControlledRun carrier{run.carrier.mode, {}};
+    for (const double timeMin : times) {
+        const FlowState state = FlowStateAt(run, timeMin);
+        ProgramRow row;
+        row.point.inletGaugeDyn = state.inletAbsDyn - run.ambientDyn;
+        row.point.averageVelocityCmS = AverageVelocityCmS(run, state);
+        carrier.rows.push_back(row);
+    }
+    return carrier;
+}
+
+std::vector<Warning> RunWarnings(const PeakRun& run, const WarningLimits& limits,
+                                 const std::vector<Peak>& peaks) {
+    std::vector<Warning> warnings =
+        LimitWarnings(FindProgramWarnings(run.column, run.program, {CarrierAcross(run)}, limits),
+                      PressureUnit::Kpa);
+    const std::vector<Warning> peakWarnings = PeakWarnings(peaks);
+    warnings.insert(warnings.end(), peakWarnings.begin(), peakWarnings.end());
+    return warnings;
+}
+
 std::string LawName(ViscosityLaw law) {
     return law == ViscosityLaw::Reference ? "reference" : "calculator";
 }
@@ -247,8 +280,8 @@ std::string DriveJson(const CarrierDrive& drive) {
 }
 
 void WriteSimulationJson(std::ostream& out, const SimulateOptions& options, const PeakRun& run,
-                         const CompoundSelection& selection, const std::vector<Peak>& peaks,
-                         const std::vector<Warning>& warnings) {
+                         const WarningLimits& limits, const CompoundSelection& selection,
+                         const std::vector<Peak>& peaks, const std::vector<Warning>& warnings) {
     const std::string gas = GasFormula(ParseGasName(options.column.gas).value_or(0));
     WriteJsonDocument(
         out, {{"command", JsonString("simulate")},
@@ -256,7 +289,8 @@ void WriteSimulationJson(std::ostream& out, const SimulateOptions& options, cons
                                      {"carrier", DriveJson(run.carrier)},
                                      {"program", ProgramJson(run.program)},
                                      {"ambient_pressure_kPa", KpaJson(run.ambientDyn)},
-                                     {"compounds", CompoundsInputJson(selection, run.viscosity)}})},
+                                     {"compounds", CompoundsInputJson(selection, run.viscosity)},
+                                     {"limits", LimitsJson(limits)}})},
               {"compounds", JsonRows(PeakTable(peaks))},
               {"warnings", WarningsJson(warnings)}});
 }
@@ -301,6 +335,7 @@ CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options) {
     AddCompoundOptions(*command, options.compounds, true);
     command->add_option("--format", options.format, "table (default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
+    AddLimitOptions(*command, options.limits);
     return command;
 }
 
@@ -331,13 +366,14 @@ std::string CompoundsInputJson(const CompoundSelection& selection, ViscosityLaw 
 
 void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
     const PeakRun run = ReadRun(options);
+    const WarningLimits limits = ReadLimits(options.limits, PressureUnit::Kpa);
     const CompoundSelection selection = ReadCompounds(options.compounds);
     const std::vector<Peak> peaks = SimulatePeaks(run, selection.compounds);
-    const std::vector<Warning> warnings = PeakWarnings(peaks);
+    const std::vector<Warning> warnings = RunWarnings(run, limits, peaks);
     WriteWarnings(err, warnings);
     const OutputFormat format = FormatNamed(options.format);
     if (format == OutputFormat::Json) {
-        WriteSimulationJson(out, options, run, selection, peaks, warnings);
+        WriteSimulationJson(out, options, run, limits, selection, peaks, warnings);
     } else if (format == OutputFormat::Csv) {
         WriteCsv(out, PeakTable(peaks));
     } else {

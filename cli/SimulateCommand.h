@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ColumnOptions.h"
+#include "LimitOptions.h"
 #include "OutputTable.h"
 #include "method/MethodTranslation.h"
 #include "peaks/Compound.h"
@@ -33,6 +34,7 @@ struct SimulateOptions {
     std::string viscosity = "calculator";
     std::string format = "table";
     CompoundOptions compounds;
+    LimitOptions limits;
 };
 
 // The compounds read, with where they came from and the phase chosen.

@@ -103,4 +103,13 @@ FlowState FlowStateAt(const PeakRun& run, double timeMin) {
     return state;
 }
 
+double AverageVelocityCmS(const PeakRun& run, const FlowState& state) {
+    const Bore bore = BoreOf(run.column);
+    const double pi = state.inletAbsDyn;
+    const double po = state.outletAbsDyn;
+    const double square = pi * pi - po * po;
+    const double g = po == 0 ? pi : square * square / (pi * pi * pi - po * po * po);
+    return g * (3 * bore.radiusCm * bore.radiusCm) / ((state.viscosityPoise * 32) * bore.lengthCm);
+}
+
 }  // namespace ostrel

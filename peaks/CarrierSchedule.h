@@ -17,6 +17,9 @@ struct FlowState {
 // coefficients and its set points fit its mode.
 FlowState FlowStateAt(const PeakRun& run, double timeMin);
 
+// The average carrier velocity of a moment of the run, cm/s.
+double AverageVelocityCmS(const PeakRun& run, const FlowState& state);
+
 // Inlet gauge pressure of a pressure program at timeMin: held with the temperature, linear
 // across each ramp.
 double ProgrammedInletGauge(const TemperatureProgram& program, const std::vector<double>& levels,

@@ -75,7 +75,45 @@ TEST(SimulateCommandTest, JsonListsTheCompoundsInElutionOrderAtFullPrecision) {
             EXPECT_EQ(compound.Find("resolution_to_next")->kind, Json::Kind::Null);
         }
     }
-    EXPECT_TRUE(document->Find("warnings")->items.empty());
+    // A fast narrow column: the calculator's band for hydrogen ends at 62 cm/s.
+    const std::vector<Json>& warnings = document->Find("warnings")->items;
+    ASSERT_EQ(warnings.size(), 1u) << result.err;
+    EXPECT_EQ(warnings[0].Find("code")->text, "velocity_above_optimum");
+}
+
+// The same limits and rules as the other commands, over the carrier across the whole run.
+TEST(SimulateCommandTest, LimitsWarnAndTheRunStillSucceeds) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> warnings;
+    } cases[] = {
+        {ProgramA({"--max-rate", "5", "--max-oven", "250C", "--phase-limit", "280C", "--max-inlet",
+                   "300kPa"}),
+         {"the oven reaches 300.0 C, above the phase's limit of 280.0 C (--phase-limit)",
+          "the oven reaches 300.0 C, above its limit of 250.0 C (--max-oven)",
+          "ramp 1 heats at 10.00 C/min, faster than the oven's limit of 5.00 C/min (--max-rate)",
+          "the average velocity, 90.4 cm/s, is above the carrier's optimum range",
+          "the inlet pressure, 310.3 kPa, is above the inlet's limit of 300.0 kPa (--max-inlet)"}},
+        {ProgramA({"--inlet", "100kPa,800kPa"}),
+         {"the average velocity, 141.7 cm/s, is above the carrier's optimum range",
+          "the inlet pressure, 800.0 kPa, is above the inlet's limit of 689.5 kPa"}},
+        {ProgramA({"--inlet", "", "--flow", "0.02", "--outlet", "vacuum"}),
+         {"the inlet pressure, -50.7 kPa gauge, is below the ambient pressure",
+          "the average velocity, 12.4 cm/s, is below the carrier's optimum range, which starts "
+          "at 21.0 cm/s"}},
+        {ProgramA({"--max-inlet", "1000kPa", "--max-rate", "20C/min", "--velocity", "50", "--inlet",
+                   ""}),
+         {}},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        const std::vector<std::string> lines = Lines(result.err);
+        ASSERT_EQ(lines.size(), c.warnings.size()) << result.err;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].rfind("ostrel-cli: warning: " + c.warnings[i], 0), 0u) << lines[i];
+        }
+    }
 }
 
 TEST(SimulateCommandTest, JsonEchoesTheInputsWithTheViscosityLawAndThePhaseChosen) {
@@ -175,9 +213,12 @@ TEST_F(CompoundFile, AUserFileWithoutFormulasGivesTimesAndSaysWhyNoWidth) {
     const Json& decaneJson = document->Find("compounds")->items.at(0);
     EXPECT_EQ(decaneJson.Find("sigma_s")->kind, Json::Kind::Null);
     EXPECT_NE(decaneJson.Find("note")->text.find("no width"), std::string::npos);
-    const std::vector<Json>& warnings = document->Find("warnings")->items;
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_EQ(warnings[0].Find("code")->text, "no_width");
+    // The run's own velocity warning comes first, as in every run of program A.
+    std::vector<std::string> codes;
+    for (const Json& warning : document->Find("warnings")->items) {
+        codes.push_back(warning.Find("code")->text);
+    }
+    EXPECT_EQ(codes, (std::vector<std::string>{"velocity_above_optimum", "no_width"}));
 }
 
 TEST_F(CompoundFile, RefusalsNameTheOptionAndTheLine) {

@@ -55,6 +55,23 @@ TEST(CarrierScheduleTest, SetFlowsAndVelocitiesGiveTheCalculatorsInletPressure) 
     EXPECT_EQ(FlowStateAt(run, 0).inletAbsDyn, 0.8e6 + 490000);
 }
 
+// A moment's velocity is the calculator's at the same inlet pressure, with either outlet.
+TEST(CarrierScheduleTest, AMomentsVelocityIsTheCalculators) {
+    for (const double outletDyn : {0.0, kStandardAtmosphereDyn, 1.5e6}) {
+        PeakRun run = ExampleRun();
+        run.column.outletAbsDyn = outletDyn;
+        run.carrier = {ControlMode::ConstantPressure, {1.6e6}};
+        for (const double timeMin : {0.0, 20.0, 52.0}) {
+            const FlowState state = FlowStateAt(run, timeMin);
+            const ColumnPoint point = ComputeControlledPoint(
+                run.column, {ControlMode::ConstantPressure, 1.6e6}, state.tempC);
+            EXPECT_NEAR(AverageVelocityCmS(run, state), point.averageVelocityCmS,
+                        1e-9 * point.averageVelocityCmS)
+                << outletDyn << " " << timeMin;
+        }
+    }
+}
+
 TEST(CarrierScheduleTest, ReferenceViscosityFollowsTheLawOfPublishedSimulations) {
     // Helium at 0 C is the law's own reference figure; hydrogen at 100 C by hand.
     const CarrierGas helium = CarrierGasTable::Entry(0);
