@@ -201,10 +201,10 @@ TEST_F(MethodWindowTest, AltAndALabelsLetterGoesToItsField) {
                               {L'i', kInletPressureBox},
                               {L't', kInitialTemperatureBox},
                               {L'h', kInitialHoldBox},
-                              {L'e', kTableStepBox},
+                              {L'b', kTableStepBox},
                               {L'q', kQuantityCombo},
                               {L'x', kXAxisCombo},
-                              {L'm', kMarkerBox},
+                              {L'k', kMarkerBox},
                               {L'D', kProgramColumn.diameterBox}};
     for (const Mnemonic& mnemonic : cases) {
         real.PressAltLetter(real.Control(kFigureTable), mnemonic.letter);
@@ -221,7 +221,7 @@ TEST_F(MethodWindowTest, AltAndAButtonsLetterPressesIt) {
     real.PressAltLetter(real.Control(kInitialHoldBox), L'y');  // Apply, on the translation page
     EXPECT_EQ(RampCount(), 2);
     EXPECT_FALSE(IsWindowEnabled(real.Control(kUndoButton)));
-    real.PressAltLetter(real.Control(kInitialHoldBox), L'k');
+    real.PressAltLetter(real.Control(kInitialHoldBox), L'c');
     EXPECT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 15);
 }
 
