@@ -184,7 +184,9 @@ class CompoundFile : public ::testing::Test {
 protected:
     void Write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
     void TearDown() override { std::remove(path.c_str()); }
-    std::string path = ::testing::TempDir() + "ostrel-compounds.csv";
+    // A file of each test's own: the tests run as processes side by side.
+    std::string path = ::testing::TempDir() + "ostrel-compounds-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".csv";
 };
 
 // A compound without a formula still gets its retention time; the missing width is said.
