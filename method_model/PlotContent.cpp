@@ -85,11 +85,23 @@ PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<Plot
     // A marker that is not a number has nowhere to go.
     if (markerX && !std::isfinite(*markerX)) markerX.reset();
     PlotContent plot{
-        std::move(xTitle), std::move(yTitle), std::move(series), markerX, {}, {}, {}, {}, {}};
+        std::move(xTitle), std::move(yTitle), std::move(series), markerX, {}, {}, {}, {}, {}, {}};
     std::tie(plot.x, plot.y) = RangesOf(plot.series);
     plot.xTicks = TicksOf(plot.x);
     plot.yTicks = TicksOf(plot.y);
     return plot;
+}
+
+void SetXRange(PlotContent& plot, double low, double high) {
+    if (!(high > low) || !std::isfinite(high - low)) return;
+    const AxisRange nice = NiceRange(low, high);
+    plot.x = {low, high, nice.step};
+    plot.xTicks.clear();
+    for (const AxisTick& tick : TicksOf(nice)) {
+        if (tick.value >= low - nice.step * 1e-9 && tick.value <= high + nice.step * 1e-9) {
+            plot.xTicks.push_back(tick);
+        }
+    }
 }
 
 }  // namespace ostrel

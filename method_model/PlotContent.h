@@ -37,6 +37,17 @@ struct AxisTick {
     std::string text;
 };
 
+// A text at a point of the plot, such as a peak's name at its apex; a marked one is drawn in the
+// warning colour.
+inline constexpr std::uint32_t kMarkedLabelRgb = 0xc03020;
+
+struct PlotLabel {
+    double x = 0;
+    double y = 0;
+    std::string text;
+    bool marked = false;
+};
+
 struct PlotContent {
     std::string xTitle;  // with its unit
     std::string yTitle;
@@ -48,6 +59,7 @@ struct PlotContent {
     std::vector<AxisTick> yTicks;
     // Lines under the plot in its files, naming what it was computed for; not drawn on screen.
     std::vector<std::string> caption;
+    std::vector<PlotLabel> labels;
 };
 
 // The content with axes around the finite points of every series, and their tick labels; a
@@ -55,5 +67,9 @@ struct PlotContent {
 // that no curve runs along the frame.
 PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<PlotSeries> series,
                         std::optional<double> markerX);
+
+// The time or temperature axis set to run exactly from low to high, with ticks at round values
+// inside it: a plot lined up with another whose axis is scaled.
+void SetXRange(PlotContent& plot, double low, double high);
 
 }  // namespace ostrel

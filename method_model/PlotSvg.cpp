@@ -178,6 +178,21 @@ std::string Curves(const PlotContent& plot, const Frame& frame) {
     return svg + "</g>\n";
 }
 
+// Each label centred just above its point; a marked one in the warning colour.
+std::string Labels(const PlotContent& plot, const Frame& frame) {
+    if (plot.labels.empty()) return {};
+    std::string svg = "<g fill=\"#000000\">\n";
+    for (const PlotLabel& label : plot.labels) {
+        if (!std::isfinite(label.x) || !std::isfinite(label.y)) continue;
+        const double x = frame.MapX(label.x);
+        const double y = frame.MapY(label.y) - kPlotLabelGapPx;
+        svg += label.marked ? "<g fill=\"" + Colour(kMarkedLabelRgb) + "\">" +
+                                  Label(x, y, "middle", label.text) + "</g>\n"
+                            : Label(x, y, "middle", label.text);
+    }
+    return svg + "</g>\n";
+}
+
 // A line of each curve's colour and its name.
 std::string Legend(const PlotContent& plot, const Frame& frame) {
     if (plot.series.empty()) return {};
@@ -220,7 +235,8 @@ std::string PlotSvg(const PlotContent& plot, const std::string& title) {
            "\" font-family=\"sans-serif\" font-size=\"" + FormatFixed(kFontPx, 0) + "\">\n<title>" +
            Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
            "\" fill=\"#ffffff\"/>\n" + Axes(plot, frame) + AxisTexts(plot, frame) +
-           Curves(plot, frame) + Legend(plot, frame) + Caption(plot, frame) + "</svg>\n";
+           Curves(plot, frame) + Labels(plot, frame) + Legend(plot, frame) + Caption(plot, frame) +
+           "</svg>\n";
 }
 
 }  // namespace ostrel

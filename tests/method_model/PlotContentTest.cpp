@@ -96,5 +96,30 @@ TEST(PlotContentTest, OnlyAFiniteMarkerIsKept) {
     EXPECT_FALSE(ComposePlot("x", "y", {}, INFINITY).markerX.has_value());
 }
 
+// A scaled axis keeps its exact ends; its ticks stay round and inside them.
+TEST(PlotContentTest, ASetRangeKeepsItsEndsAndRoundTicksInside) {
+    const struct {
+        double low;
+        double high;
+        const char* texts;
+    } cases[] = {
+        {0, 30 / 2.6, "0 5 10"},
+        {1.3, 7.9, "2 4 6"},
+        {0, 40, "0 10 20 30 40"},
+    };
+    for (const auto& expected : cases) {
+        PlotContent plot = CurveThrough(1, 2);
+        SetXRange(plot, expected.low, expected.high);
+        EXPECT_EQ(plot.x.low, expected.low);
+        EXPECT_EQ(plot.x.high, expected.high);
+        EXPECT_EQ(Texts(plot.xTicks), expected.texts) << expected.low << ".." << expected.high;
+    }
+    PlotContent plot = CurveThrough(1, 2);
+    for (const auto& [low, high] : {std::pair{5.0, 5.0}, {5.0, 1.0}, {0.0, INFINITY}}) {
+        SetXRange(plot, low, high);
+        EXPECT_EQ(Texts(plot.xTicks), "0 10 20 30") << low << ".." << high;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -149,5 +149,18 @@ TEST(PlotSvgTest, NonFinitePointsBreakTheCurve) {
     EXPECT_EQ(Count(svg, "stroke-dasharray"), 0u);
 }
 
+// Labels escaped; a marked one in the warning colour; one at no finite place left out.
+TEST(PlotSvgTest, LabelsSitAboveTheirPointsAndMarkedOnesStandOut) {
+    PlotContent plot = TwoCurves(0, 1);
+    plot.labels = {{15, 1, "C<10>", false}, {20, 0.5, "Benzene", true}, {NAN, 1, "Lost", false}};
+    const std::string svg = PlotSvg(plot, "");
+    EXPECT_EQ(Count(svg, ">C&lt;10&gt;</text>"), 1u);
+    EXPECT_EQ(Count(svg, "<g fill=\"#c03020\"><text "), 1u);
+    EXPECT_NE(svg.find("<g fill=\"#c03020\"><text x=\""), std::string::npos);
+    const std::size_t marked = svg.find("<g fill=\"#c03020\">");
+    EXPECT_NE(svg.find(">Benzene</text>\n</g>", marked), std::string::npos);
+    EXPECT_EQ(svg.find("Lost"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace ostrel
