@@ -68,6 +68,17 @@ inline constexpr int kMarkerAt = 452;
 inline constexpr int kMarkerFigures = 453;
 inline constexpr int kTakeCalculatorColumn = 454;
 
+// The chromatogram of the method's compounds.
+inline constexpr int kChromatogram = 500;
+inline constexpr int kCompounds = 501;
+inline constexpr int kSignal = 502;
+inline constexpr int kCompound = 503;
+inline constexpr int kRetentionTime = 504;
+inline constexpr int kPeakSigma = 505;
+inline constexpr int kResolutionToNext = 506;
+inline constexpr int kOriginalMethod = 507;
+inline constexpr int kTranslatedMethod = 508;
+
 // The conditions a table or plot was computed for, as the files carry them.
 inline constexpr int kColumnCondition = 420;
 inline constexpr int kGasCondition = 421;
@@ -173,5 +184,13 @@ inline constexpr int kMarkerValuesText = 3230;
 inline constexpr int kApplyTranslationButton = 3231;
 inline constexpr int kUndoButton = 3232;
 inline constexpr int kTakeCalculatorButton = 3233;
+
+// The chromatogram: the compounds shown, their peaks, and on the translation page the original
+// and translated chromatograms.
+inline constexpr int kCompoundsCombo = 3300;
+inline constexpr int kCompoundsLabel = 3301;
+inline constexpr int kPeakTable = 3302;  // compound, retention time, sigma, resolution to next
+inline constexpr int kOriginalChromatogramPlot = 3303;
+inline constexpr int kTranslatedChromatogramPlot = 3304;
 
 }  // namespace ostrel::method_ids

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ChromatogramContent.h"
 #include "MarkerText.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
@@ -19,6 +20,7 @@
 #include "display/NumberText.h"
 #include "ids/MethodWindowIds.h"
 #include "method/ProgramTable.h"
+#include "peaks/CompoundLibrary.h"
 
 namespace ostrel {
 
@@ -39,7 +41,14 @@ constexpr std::size_t kCaptionCharacters = 150;
 constexpr std::size_t kMaxMethodFileBytes = 1 << 20;
 
 // In the order of the quantity and x axis lists.
-enum Quantity { kFlowCurve, kVelocityCurve, kPressureCurve, kHoldupCurve, kQuantityCount };
+enum Quantity {
+    kFlowCurve,
+    kVelocityCurve,
+    kPressureCurve,
+    kHoldupCurve,
+    kChromatogramCurve,
+    kQuantityCount
+};
 enum XAxis { kTimeAxis, kTemperatureAxis };
 
 constexpr std::uint32_t kConstantPressureRgb = 0x1f5fbf;
@@ -121,7 +130,7 @@ void MethodWindowModel::SetUpPlotControls() {
     quantityNames = {
         FlowTitle(controls), Text(kVelocity),
         FillPlaceholders(Text(kInletPressureAxis), {PressureUnitName(controls, start.unit)}),
-        Text(kHoldupTime)};
+        Text(kHoldupTime), Text(kChromatogram)};
     controls.SetControlText(kQuantityLabel, Text(kQuantity));
     for (const std::string& name : quantityNames) controls.AppendComboItem(kQuantityCombo, name);
     controls.SetControlText(kXAxisLabel, Text(kXAxis));
@@ -129,6 +138,23 @@ void MethodWindowModel::SetUpPlotControls() {
     controls.AppendComboItem(kXAxisCombo, Text(kTemperature));
     controls.SetControlText(kMarkerLabel, Text(kMarker));
     controls.SetNumberFormat(kMarkerBox, FigureDecimals(Figure::Minutes), 0, kLargest);
+    SetUpCompoundControls();
+}
+
+// Each shipped library once per phase it was measured on.
+void MethodWindowModel::SetUpCompoundControls() {
+    controls.SetControlText(kCompoundsLabel, Text(kCompounds));
+    compoundSources.clear();
+    for (const std::string_view library : ShippedLibraryNames()) {
+        for (const std::string& phase :
+             PhasesOf(LoadShippedLibrary(library).value_or(std::vector<Compound>{}))) {
+            compoundSources.push_back({std::string(library), phase});
+            controls.AppendComboItem(kCompoundsCombo, std::string(library) + ", " + phase);
+        }
+    }
+    controls.SetColumnTitles(kPeakTable,
+                             {Text(kCompound), UnitOnItsOwnLine(Text(kRetentionTime)),
+                              UnitOnItsOwnLine(Text(kPeakSigma)), Text(kResolutionToNext)});
 }
 
 // The figure table's titles on short lines, and on one line each for the CSV file.
@@ -171,6 +197,8 @@ void MethodWindowModel::StartUp() {
     controls.SetNumberValue(kTableStepBox, kStartStepMin);
     controls.SetComboSelection(kQuantityCombo, kFlowCurve);
     controls.SetComboSelection(kXAxisCombo, kTimeAxis);
+    controls.SetComboSelection(kCompoundsCombo, 0);
+    ChooseShownCompounds();
     AddRamp(10, start.ovenTempC + 150, 1);
     AddRamp(20, start.ovenTempC + 250, 5);
     translation.StartUp(start.setup);
@@ -193,6 +221,9 @@ void MethodWindowModel::OnNumberChanged(int boxId) {
 
 void MethodWindowModel::OnChoiceChanged(int comboId) {
     if (comboId == kQuantityCombo || comboId == kXAxisCombo) {
+        ShowPlot();
+    } else if (comboId == kCompoundsCombo) {
+        ChooseShownCompounds();
         ShowPlot();
     } else if (translation.Owns(comboId)) {
         translation.OnInputChanged(comboId);
@@ -489,7 +520,23 @@ void MethodWindowModel::EnableSaving(bool enabled) {
     }
 }
 
+// None when the list offers nothing or nothing is chosen.
+void MethodWindowModel::ChooseShownCompounds() {
+    const int chosen = controls.GetComboSelection(kCompoundsCombo);
+    compounds = chosen >= 0 && chosen < static_cast<int>(compoundSources.size())
+                    ? ChooseCompounds(compoundSources[static_cast<std::size_t>(chosen)].library,
+                                      compoundSources[static_cast<std::size_t>(chosen)].phase)
+                    : std::vector<Compound>{};
+    translation.SetCompounds(compounds);
+}
+
 void MethodWindowModel::ShowPlot() {
+    const bool chromatogram = controls.GetComboSelection(kQuantityCombo) == kChromatogramCurve;
+    controls.SetTableRows(kPeakTable, {});
+    if (chromatogram) {
+        ShowChromatogram();
+        return;
+    }
     const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
     const int shown = std::clamp(controls.GetComboSelection(kQuantityCombo), 0,
                                  static_cast<int>(kQuantityCount) - 1);
@@ -521,6 +568,21 @@ void MethodWindowModel::ShowPlot() {
                        byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
     plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
     controls.ShowPlot(kProgramPlot, plot);
+}
+
+// At constant pressure, on the time axis whatever the x axis chosen: peaks are found in time.
+// Nothing while a refusal stands, as for the table and the curves.
+void MethodWindowModel::ShowChromatogram() {
+    const auto peaks = figures.RowCount() > 0
+                           ? SimulateMethodPeaks(shownSetup, shownPressure, program, compounds)
+                           : std::nullopt;
+    plot = ChromatogramPlot(peaks.value_or(std::vector<Peak>{}), Text(kTime), Text(kSignal),
+                            Text(kConstantPressure));
+    const double markerMin = controls.NumberValue(kMarkerBox);
+    if (std::isfinite(markerMin)) plot.markerX = markerMin;
+    plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
+    controls.ShowPlot(kProgramPlot, plot);
+    controls.SetTableRows(kPeakTable, PeakTableRows(peaks.value_or(std::vector<Peak>{})));
 }
 
 // Nothing while a refusal stands, as for the table and the curves.

@@ -16,6 +16,7 @@
 #include "method/InputError.h"
 #include "method/ProgramWarnings.h"
 #include "method/TemperatureProgram.h"
+#include "peaks/Compound.h"
 
 namespace ostrel {
 
@@ -78,6 +79,12 @@ private:
         std::vector<std::vector<std::string>> rampCells;
     };
 
+    // A shipped library's compounds on one phase, as the compound list offers them.
+    struct CompoundSource {
+        std::string library;
+        std::string phase;
+    };
+
     struct ColumnTitle {
         std::string mode;  // empty for time and oven temperature
         std::string quantity;
@@ -85,6 +92,9 @@ private:
 
     void SetUpProgramControls();
     void SetUpPlotControls();
+    void SetUpCompoundControls();
+    void ChooseShownCompounds();
+    void ShowChromatogram();
     void SetUpTableControls();
     std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
@@ -134,6 +144,8 @@ private:
     std::vector<ProgramInputs> undoSteps;
     PlotContent plot;
     std::vector<std::string> quantityNames;
+    std::vector<CompoundSource> compoundSources;  // in the order of the compound list
+    std::vector<Compound> compounds;              // of the chromatogram
     std::vector<std::string> csvTitles;
     WarningLimits warningLimits;
     std::vector<std::string> conditions;  // of the figures shown; none while a refusal stands

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
+#include "ChromatogramContent.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
 #include "WarningTexts.h"
@@ -69,6 +71,15 @@ void TranslationModel::SetOriginal(const ColumnSetup& setup, const CarrierContro
     }
 }
 
+void TranslationModel::SetCompounds(std::vector<Compound> shown) {
+    compounds = std::move(shown);
+    if (controls.IsControlVisible(kTranslationPage)) {
+        Recompute();
+    } else {
+        resultIsOld = true;
+    }
+}
+
 void TranslationModel::SetWarningLimits(const WarningLimits& limits) {
     warningLimits = limits;
 }
@@ -121,9 +132,11 @@ void TranslationModel::Recompute() {
                                 DescribeRefusal(controls, translation.Error()));
         controls.SetControlText(kTranslationWarningText, {});
         controls.SetTableRows(kTranslatedProgramTable, {});
+        ShowChromatograms(request, std::nullopt);
         return;
     }
     ShowTranslation(translation.Value());
+    ShowChromatograms(request, translation.Value());
 }
 
 void TranslationModel::ShowTranslation(const MethodTranslation& translation) {
@@ -162,6 +175,29 @@ std::string TranslationModel::ResultText(const MethodTranslation& translation) c
            '\n' +
            FillPlaceholders(Text(kPhaseRatios), {ratio(translation.originalPhaseRatio),
                                                  ratio(translation.newPhaseRatio)});
+}
+
+// The original method and the translated one on lined-up time axes; empty plots for a refused
+// translation or a method that cannot be simulated.
+void TranslationModel::ShowChromatograms(const TranslationRequest& request,
+                                         const std::optional<MethodTranslation>& translation) {
+    const auto plotOf = [&](const std::optional<std::vector<Peak>>& peaks, int nameId) {
+        return ChromatogramPlot(peaks.value_or(std::vector<Peak>{}), Text(kTime), Text(kSignal),
+                                Text(nameId));
+    };
+    std::optional<std::vector<Peak>> original;
+    std::optional<std::vector<Peak>> translated;
+    if (translation) {
+        original = SimulateMethodPeaks(request.original, request.originalControl, request.program,
+                                       compounds);
+        translated = SimulateMethodPeaks(request.translated, translation->newControl,
+                                         translation->program, compounds);
+    }
+    const ChromatogramPair pair = LineUpChromatograms(plotOf(original, kOriginalMethod),
+                                                      plotOf(translated, kTranslatedMethod),
+                                                      translation ? translation->speedGain : 1);
+    controls.ShowPlot(kOriginalChromatogramPlot, pair.original);
+    controls.ShowPlot(kTranslatedChromatogramPlot, pair.translated);
 }
 
 // A row per segment: the initial temperature and hold, then each ramp.

@@ -2,10 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ColumnFields.h"
 #include "method/MethodTranslation.h"
 #include "method/ProgramWarnings.h"
+#include "peaks/Compound.h"
 
 namespace ostrel {
 
@@ -31,6 +33,9 @@ public:
     void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                      const TemperatureProgram& program);
 
+    // The compounds of both chromatograms.
+    void SetCompounds(std::vector<Compound> shown);
+
     // The oven's rate the translated program is held against.
     void SetWarningLimits(const WarningLimits& limits);
 
@@ -47,6 +52,8 @@ private:
     std::string ResultText(const MethodTranslation& translation) const;
     std::string WarningText(const MethodTranslation& translation) const;
     void ShowProgram(const TemperatureProgram& program);
+    void ShowChromatograms(const TranslationRequest& request,
+                           const std::optional<MethodTranslation>& translation);
     std::string Text(int stringId) const;
 
     MethodWindowControls& controls;
@@ -56,6 +63,7 @@ private:
     std::optional<Applicable> applicable;
     TranslationRequest method;  // the original column, control and program
     WarningLimits warningLimits;
+    std::vector<Compound> compounds;
 };
 
 }  // namespace ostrel

@@ -108,6 +108,15 @@ const std::map<int, std::string>& EnglishStrings() {
         {452, "At %1 min: oven %2 °C"},
         {453, "%1: inlet %2 %3, %4 mL/min, %5 cm/s, holdup %6 min"},
         {454, "Take the calculator's column"},
+        {500, "Chromatogram"},
+        {501, "Compounds"},
+        {502, "Signal, % of the tallest peak"},
+        {503, "Compound"},
+        {504, "Retention time, min"},
+        {505, "σ, s"},
+        {506, "Resolution to next"},
+        {507, "Original method"},
+        {508, "Translated method"},
         {420, "Column: %1 m × %2 mm × %3 µm"},
         {421, "Carrier gas: %1"},
         {422, "Column outlet: %1"},
@@ -259,8 +268,14 @@ void InMemoryMethodControls::ShowFigures(int, const ProgramFigures& shown,
     lastFigureChange = change;
 }
 
-void InMemoryMethodControls::ShowPlot(int, const PlotContent& shown) {
-    plot = shown;
+void InMemoryMethodControls::ShowPlot(int plotId, const PlotContent& shown) {
+    plots[plotId] = shown;
+}
+
+const PlotContent& InMemoryMethodControls::ShownPlot(int plotId) const {
+    static const PlotContent none;
+    const auto found = plots.find(plotId);
+    return found == plots.end() ? none : found->second;
 }
 
 std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, const std::string&,

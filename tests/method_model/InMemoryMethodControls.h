@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ids/MethodWindowIds.h"
 #include "method_model/MethodWindowControls.h"
 
 namespace ostrel {
@@ -68,7 +69,9 @@ public:
     // The figure table as shown: the rows the last change left, read from the figures.
     std::vector<std::vector<std::string>> FigureRows() const;
     const FigureTableChange& LastFigureChange() const { return lastFigureChange; }
-    const PlotContent& ShownPlot() const { return plot; }
+    // The program page's plot, and any plot by its id (empty when never shown).
+    const PlotContent& ShownPlot() const { return ShownPlot(method_ids::kProgramPlot); }
+    const PlotContent& ShownPlot(int plotId) const;
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::vector<std::string>& SavedImages() const { return savedImages; }
     const std::string& LastChooserTitle() const { return chooserTitle; }
@@ -110,7 +113,7 @@ private:
     std::map<int, Table> tables;
     const ProgramFigures* figures = nullptr;
     FigureTableChange lastFigureChange;
-    PlotContent plot;
+    std::map<int, PlotContent> plots;
     std::string chosenPath;
     std::string chooserTitle;
     std::string offeredName;  // with its extension

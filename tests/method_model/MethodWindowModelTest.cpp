@@ -64,9 +64,10 @@ TEST_F(MethodWindowModelTest, LabelsAndTitlesNameTheCalculatorsUnit) {
     EXPECT_EQ(controls.ControlText(kInletPressureLabel), "Inlet pressure, gauge (bar)");
     EXPECT_EQ(controls.ControlText(kProgramColumn.outletPressureLabel),
               "Outlet pressure, absolute (bar)");
-    EXPECT_EQ(controls.ComboItems(kQuantityCombo),
-              (std::vector<std::string>{"Flow at 25 °C and 1 atm, mL/min", "Average velocity, cm/s",
-                                        "Inlet pressure, bar", "Holdup time, min"}));
+    EXPECT_EQ(
+        controls.ComboItems(kQuantityCombo),
+        (std::vector<std::string>{"Flow at 25 °C and 1 atm, mL/min", "Average velocity, cm/s",
+                                  "Inlet pressure, bar", "Holdup time, min", "Chromatogram"}));
     const std::vector<std::string> titles = controls.ColumnTitles(kFigureTable);
     ASSERT_EQ(titles.size(), 8u);
     EXPECT_EQ(titles[0], "Time\nmin");

@@ -1,0 +1,158 @@
+// The chromatogram in the oven program window: the program page's plot and peak table, and the
+// original and translated chromatograms of the translation page.
+#include <algorithm>
+#include <cmath>
+
+#include "OpenMethodWindow.h"
+#include "display/NumberText.h"
+
+namespace ostrel::testing {
+namespace {
+
+using namespace method_ids;
+
+constexpr int kChromatogramQuantity = 4;
+constexpr int kHydrogen = 1;
+constexpr int kSpeedGainCriterion = 1;
+
+class ChromatogramWindowTest : public OpenMethodWindow {
+protected:
+    void ShowTranslationPage() {
+        controls.SetVisible(kTranslationPage, true);
+        model->OnTranslationShown();
+    }
+    std::vector<std::string> LabelTexts(int plotId) const {
+        std::vector<std::string> texts;
+        for (const PlotLabel& label : controls.ShownPlot(plotId).labels) {
+            texts.push_back(label.text);
+        }
+        return texts;
+    }
+    std::vector<std::string> MarkedNames(int plotId) const {
+        std::vector<std::string> names;
+        for (const PlotLabel& label : controls.ShownPlot(plotId).labels) {
+            if (label.marked) names.push_back(label.text);
+        }
+        return names;
+    }
+    const PlotLabel& Label(int plotId, const std::string& name) const {
+        const auto& labels = controls.ShownPlot(plotId).labels;
+        return *std::find_if(labels.begin(), labels.end(),
+                             [&](const PlotLabel& label) { return label.text == name; });
+    }
+};
+
+// The compound list offers each shipped library on each of its phases; the alkanes come first.
+TEST_F(ChromatogramWindowTest, ShowsTheAlkanesPeaksAndTheirTable) {
+    Open();
+    const std::vector<std::string> sources = controls.ComboItems(kCompoundsCombo);
+    EXPECT_EQ(sources.front(), "Leppert2020b, FS5ms");
+    EXPECT_NE(std::find(sources.begin(), sources.end(), "Blumberg2017, Wax"), sources.end());
+    EXPECT_EQ(controls.ControlText(kCompoundsLabel), "Compounds");
+    EXPECT_TRUE(controls.TableRows(kPeakTable).empty());  // until the chromatogram is chosen
+
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    const PlotContent& plot = controls.ShownPlot();
+    EXPECT_EQ(plot.xTitle, "Time, min");
+    EXPECT_EQ(plot.yTitle, "Signal, % of the tallest peak");
+    ASSERT_FALSE(plot.labels.empty());
+    EXPECT_FALSE(plot.caption.empty());
+    const auto rows = controls.TableRows(kPeakTable);
+    EXPECT_EQ(controls.ColumnTitles(kPeakTable),
+              (std::vector<std::string>{"Compound", "Retention time\nmin", "σ\ns",
+                                        "Resolution to next"}));
+    // A row per eluted label, at its apex's time.
+    ASSERT_GE(rows.size(), plot.labels.size());
+    for (std::size_t index = 0; index < plot.labels.size(); ++index) {
+        EXPECT_EQ(rows[index][0], plot.labels[index].text);
+        EXPECT_EQ(rows[index][1], FormatFixed(plot.labels[index].x, 3));
+    }
+    EXPECT_EQ(rows.front()[0], "C9");
+
+    Choose(kQuantityCombo, 0);
+    EXPECT_TRUE(controls.ShownPlot().labels.empty());
+    EXPECT_TRUE(controls.TableRows(kPeakTable).empty());
+}
+
+// Another source replaces the peaks; a longer column delays every one of them.
+TEST_F(ChromatogramWindowTest, FollowsTheCompoundsAndTheColumn) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    const double c12Min = Label(kProgramPlot, "C12").x;
+    Type(kProgramColumn.lengthBox, 60);
+    EXPECT_GT(Label(kProgramPlot, "C12").x, c12Min);
+
+    const std::vector<std::string> sources = controls.ComboItems(kCompoundsCombo);
+    const auto wax = std::find(sources.begin(), sources.end(), "Blumberg2017, Wax");
+    Choose(kCompoundsCombo, static_cast<int>(wax - sources.begin()));
+    const std::vector<std::string> names = LabelTexts(kProgramPlot);
+    EXPECT_EQ(std::count(names.begin(), names.end(), "C12"), 0);
+    EXPECT_FALSE(names.empty());
+}
+
+// A refused input leaves no peaks that would pass for its answer.
+TEST_F(ChromatogramWindowTest, ARefusalLeavesNoPeaks) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    Type(kProgramColumn.lengthBox, 0);
+    EXPECT_TRUE(controls.ShownPlot().series.empty());
+    EXPECT_TRUE(controls.ShownPlot().labels.empty());
+    EXPECT_TRUE(controls.TableRows(kPeakTable).empty());
+    Type(kProgramColumn.lengthBox, 30);
+    EXPECT_FALSE(controls.ShownPlot().labels.empty());
+}
+
+// To hydrogen twice as fast on the same column: every peak comes out at half its time, within
+// 0.5 %, and sits where the original's does across the lined-up axes.
+TEST_F(ChromatogramWindowTest, TheTranslatedChromatogramLinesUpByTheSpeedGain) {
+    Open();
+    ShowTranslationPage();
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Choose(kCriterionCombo, kSpeedGainCriterion);
+    Type(kCriterionValueBox, 2);
+    const PlotContent& original = controls.ShownPlot(kOriginalChromatogramPlot);
+    const PlotContent& translated = controls.ShownPlot(kTranslatedChromatogramPlot);
+    ASSERT_FALSE(original.labels.empty());
+    ASSERT_EQ(LabelTexts(kOriginalChromatogramPlot), LabelTexts(kTranslatedChromatogramPlot));
+    EXPECT_DOUBLE_EQ(translated.x.high, original.x.high / 2);
+    for (const PlotLabel& label : original.labels) {
+        const PlotLabel& faster = Label(kTranslatedChromatogramPlot, label.text);
+        EXPECT_NEAR(faster.x, label.x / 2, label.x / 2 * 0.005) << label.text;
+    }
+    EXPECT_EQ(original.series.front().name, "Original method");
+    EXPECT_EQ(translated.series.front().name, "Translated method");
+}
+
+// Leppert 2023's solutes moved to a sixth of the column at the same retention times: every
+// resolution falls by about the square root of six. Octan-1-ol and 4-methylphenol are already
+// below 1.5 on the original; 4-fluoroaniline and 1,3-dichlorobenzene (about 3.6) fall below it;
+// cyclohexanone (about 39) stays well resolved.
+TEST_F(ChromatogramWindowTest, MarksThePairsResolvedBelowOneAndAHalf) {
+    Open();
+    const std::vector<std::string> sources = controls.ComboItems(kCompoundsCombo);
+    const auto solutes = std::find(sources.begin(), sources.end(), "Leppert2023, Rxi5SilMS");
+    ASSERT_NE(solutes, sources.end());
+    Choose(kCompoundsCombo, static_cast<int>(solutes - sources.begin()));
+    ShowTranslationPage();
+    Type(kNewColumnEditor.lengthBox, 5);
+    EXPECT_EQ(MarkedNames(kOriginalChromatogramPlot),
+              (std::vector<std::string>{"Octan-1-ol", "4-Methylphenol"}));
+    const std::vector<std::string> marked = MarkedNames(kTranslatedChromatogramPlot);
+    for (const char* name :
+         {"4-Fluoroaniline", "1,3-Dichlorobenzene", "Octan-1-ol", "4-Methylphenol"}) {
+        EXPECT_NE(std::find(marked.begin(), marked.end(), name), marked.end()) << name;
+    }
+    EXPECT_EQ(std::find(marked.begin(), marked.end(), "Cyclohexanone"), marked.end());
+}
+
+TEST_F(ChromatogramWindowTest, ARefusedTranslationShowsNoChromatograms) {
+    Open();
+    ShowTranslationPage();
+    ASSERT_FALSE(controls.ShownPlot(kTranslatedChromatogramPlot).labels.empty());
+    Type(kNewColumnEditor.lengthBox, 0);
+    EXPECT_TRUE(controls.ShownPlot(kOriginalChromatogramPlot).series.empty());
+    EXPECT_TRUE(controls.ShownPlot(kTranslatedChromatogramPlot).series.empty());
+}
+
+}  // namespace
+}  // namespace ostrel::testing
