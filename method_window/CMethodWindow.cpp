@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "ColumnEditor.h"
+#include "CopyableTable.h"
 #include "FigureTable.h"
 #include "MethodWindowBinding.h"
 #include "PageScrollArea.h"
@@ -39,6 +40,7 @@ constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Room left on the screen for the window's frame and title bar.
 constexpr QSize kFrameAllowance(16, 48);
 constexpr int kWarningLines = 3;  // shown at once
+constexpr int kPeakColumns = 4;
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -170,9 +172,13 @@ QWidget* CMethodWindow::BuildPlotPane() {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(BuildPlotControls(pane));
+    layout->addWidget(BuildCompoundChooser(pane));
     plot = new ProgramPlot(pane);
     RegisterControl(widgets, kProgramPlot, plot);
-    layout->addWidget(plot, 1);
+    auto* plotRow = new QHBoxLayout;
+    plotRow->addWidget(plot, 1);
+    plotRow->addWidget(BuildPeakTable(pane));
+    layout->addLayout(plotRow, 1);
     layout->addWidget(BuildMarkerValues(pane));
     return pane;
 }
@@ -193,6 +199,35 @@ QWidget* CMethodWindow::BuildMarkerValues(QWidget* parent) {
                                  margins);
     RegisterControl(widgets, kMarkerValuesText, markerValues);
     return markerValues;
+}
+
+// A row of its own: the plot's row of choices already takes a laptop screen's width.
+QWidget* CMethodWindow::BuildCompoundChooser(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    compounds = NewChoiceBox(bar);
+    RegisterControl(widgets, kCompoundsCombo, compounds);
+    QLabel* label = NewLabel(widgets, kCompoundsLabel, bar);
+    label->setBuddy(compounds);
+    layout->addWidget(label);
+    layout->addWidget(compounds);
+    layout->addStretch();
+    return bar;
+}
+
+// Beside the plot while it has peaks to list, out of the way otherwise.
+QWidget* CMethodWindow::BuildPeakTable(QWidget* parent) {
+    peaks = new CopyableTable(kPeakColumns, parent);
+    peaks->setTabKeyNavigation(false);
+    peaks->verticalHeader()->hide();
+    peaks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    peaks->hide();
+    const auto showWhenFilled = [this] { peaks->setVisible(peaks->rowCount() > 0); };
+    connect(peaks->model(), &QAbstractItemModel::rowsInserted, this, showWhenFilled);
+    connect(peaks->model(), &QAbstractItemModel::rowsRemoved, this, showWhenFilled);
+    RegisterControl(widgets, kPeakTable, peaks);
+    return peaks;
 }
 
 QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {

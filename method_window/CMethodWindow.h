@@ -49,6 +49,8 @@ public:
     QLabel* Status() const { return status; }
     ColumnEditor* Column() const { return column; }
     QComboBox* Quantity() const { return quantity; }
+    QComboBox* Compounds() const { return compounds; }
+    QTableWidget* Peaks() const { return peaks; }
     QTableWidget* Ramps() const { return ramps; }
     QPlainTextEdit* MarkerValues() const { return markerValues; }
     TranslationPanel* Translation() const { return translation; }
@@ -62,6 +64,8 @@ private:
     QWidget* BuildPlotPane();
     QWidget* BuildMarkerValues(QWidget* parent);
     QWidget* BuildPlotControls(QWidget* parent);
+    QWidget* BuildCompoundChooser(QWidget* parent);
+    QWidget* BuildPeakTable(QWidget* parent);
     QWidget* BuildTablePane();
     QWidget* BuildWarnings(QWidget* parent);
     QWidget* BuildSaveButtons(QWidget* parent);
@@ -75,6 +79,8 @@ private:
     QTableWidget* ramps = nullptr;
     QComboBox* quantity = nullptr;
     QWidget* marker = nullptr;
+    QComboBox* compounds = nullptr;
+    QTableWidget* peaks = nullptr;
     QTableView* table = nullptr;
     ProgramPlot* plot = nullptr;
     QPlainTextEdit* markerValues = nullptr;

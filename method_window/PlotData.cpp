@@ -30,10 +30,15 @@ PlotData PlotDataOf(const PlotContent& plot) {
                   plot.y,
                   TicksOf(plot.xTicks),
                   TicksOf(plot.yTicks),
+                  {},
                   {}};
     for (const PlotSeries& series : plot.series) data.curves.push_back(CurveOf(series));
     for (const std::string& line : plot.caption)
         data.caption.push_back(QString::fromStdString(line));
+    for (const PlotLabel& label : plot.labels) {
+        data.labels.push_back(
+            {QPointF(label.x, label.y), QString::fromStdString(label.text), label.marked});
+    }
     return data;
 }
 

@@ -16,6 +16,13 @@ struct PlotCurve {
     std::vector<QPointF> points;
 };
 
+// A text centred above its point; a marked one in the warning colour.
+struct PlotTextLabel {
+    QPointF at;
+    QString text;
+    bool marked = false;
+};
+
 struct PlotTick {
     double value = 0;
     QString text;
@@ -33,6 +40,7 @@ struct PlotData {
     std::vector<PlotTick> xTicks;
     std::vector<PlotTick> yTicks;
     std::vector<QString> caption;  // under the plot in its image file
+    std::vector<PlotTextLabel> labels;
 };
 
 PlotData PlotDataOf(const PlotContent& plot);

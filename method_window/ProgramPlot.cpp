@@ -144,6 +144,19 @@ void DrawCurve(QPainter& painter, const PlotLayout& layout, const PlotCurve& cur
     painter.drawPath(path);
 }
 
+// Each label's baseline a tick's gap above its point; one at no finite place is left out.
+void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const PlotTextLabel& label : data.labels) {
+        if (!std::isfinite(label.at.x()) || !std::isfinite(label.at.y())) continue;
+        painter.setPen(label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black));
+        const QPointF point = layout.Map(label.at.x(), label.at.y());
+        painter.drawText(QPointF(point.x() - metrics.horizontalAdvance(label.text) / 2,
+                                 point.y() - kPlotLabelGapPx),
+                         label.text);
+    }
+}
+
 void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& data,
                 CurveStroke stroke) {
     painter.save();
@@ -157,6 +170,7 @@ void DrawCurves(QPainter& painter, const PlotLayout& layout, const PlotData& dat
         painter.drawLine(layout.Map(*data.markerX, layout.y.low),
                          layout.Map(*data.markerX, layout.y.high));
     }
+    DrawLabels(painter, layout, data);
     painter.restore();
 }
 

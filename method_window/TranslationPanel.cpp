@@ -10,6 +10,7 @@
 
 #include "ColumnEditor.h"
 #include "CopyableTable.h"
+#include "ProgramPlot.h"
 
 namespace ostrel {
 
@@ -58,6 +59,13 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     apply = NewButton(this);
     RegisterControl(widgets, kApplyTranslationButton, apply);
     right->addWidget(apply, 0, Qt::AlignRight);
+    // One above the other, so that their lined-up time axes read straight down.
+    original = new ProgramPlot(this);
+    RegisterControl(widgets, kOriginalChromatogramPlot, original);
+    translated = new ProgramPlot(this);
+    RegisterControl(widgets, kTranslatedChromatogramPlot, translated);
+    right->addWidget(original, 1);
+    right->addWidget(translated, 1);
     layout->addLayout(right, 1);
 }
 

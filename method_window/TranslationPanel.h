@@ -13,10 +13,11 @@ class QPushButton;
 namespace ostrel {
 
 class ColumnEditor;
+class ProgramPlot;
 
 // The translation page: the new column, the criterion and its value on the left; the result,
-// a warning, the translated program and the button that applies it on the right. What they show is
-// the window model's.
+// a warning, the translated program, the button that applies it, and the original and translated
+// chromatograms on the right. What they show is the window model's.
 class TranslationPanel : public QWidget {
     Q_OBJECT
 
@@ -30,6 +31,8 @@ public:
     QLabel* Warning() const { return warning; }
     CopyableTable* ProgramTable() const { return program; }
     QPushButton* Apply() const { return apply; }
+    ProgramPlot* OriginalChromatogram() const { return original; }
+    ProgramPlot* TranslatedChromatogram() const { return translated; }
 
 signals:
     // The page has come into view: a result that went old while it was hidden is due.
@@ -46,6 +49,8 @@ private:
     QLabel* warning;
     CopyableTable* program;
     QPushButton* apply;
+    ProgramPlot* original;
+    ProgramPlot* translated;
 };
 
 }  // namespace ostrel

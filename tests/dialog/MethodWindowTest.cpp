@@ -301,6 +301,62 @@ TEST_F(MethodWindowTest, SavesTheTableAsCsvAndThePlotAsPngAndSvg) {
     EXPECT_FALSE(window->SaveTableCsv(folder.filePath("missing/table.csv")));
 }
 
+// The chromatogram as a quantity of the plot: peaks named at their apexes, their table beside
+// the plot while it is shown, and the plot saved with its labels.
+TEST_F(MethodWindowTest, ShowsTheChromatogramWithItsPeakTableAndSavesIt) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->Peaks()->isVisibleTo(window));
+    window->Quantity()->setCurrentIndex(window->Quantity()->count() - 1);
+    const PlotData& data = window->Plot()->Data();
+    ASSERT_FALSE(data.labels.empty());
+    EXPECT_EQ(data.labels.front().text, "C9");
+    EXPECT_TRUE(window->Peaks()->isVisibleTo(window));
+    ASSERT_EQ(window->Peaks()->rowCount(), 22);
+    EXPECT_EQ(Cell(window->Peaks(), 0, 0), "C9");
+    EXPECT_EQ(Cell(window->Peaks(), 0, 1), QString::number(data.labels.front().at.x(), 'f', 3));
+
+    QTemporaryDir folder;
+    const QString png = folder.filePath("chromatogram.png");
+    const QString svg = folder.filePath("chromatogram.svg");
+    ASSERT_TRUE(window->SavePlotPng(png));
+    ASSERT_TRUE(window->SavePlotSvg(svg));
+    EXPECT_EQ(QImage(png).size(), QSize(1200, 700));
+    QFile vector(svg);
+    ASSERT_TRUE(vector.open(QIODevice::ReadOnly));
+    const QByteArray svgText = vector.readAll();
+    EXPECT_TRUE(svgText.contains(">C9</text>"));
+    EXPECT_TRUE(svgText.contains(">C30</text>"));
+
+    const int solutes = window->Compounds()->findText("Leppert2023, Rxi5SilMS");
+    ASSERT_GE(solutes, 0);
+    window->Compounds()->setCurrentIndex(solutes);
+    EXPECT_EQ(window->Peaks()->rowCount(), 12);
+    window->Quantity()->setCurrentIndex(0);
+    EXPECT_FALSE(window->Peaks()->isVisibleTo(window));
+    EXPECT_TRUE(window->Plot()->Data().labels.empty());
+}
+
+// The translation page's chromatograms: twice as fast, the translated time axis is half the
+// original's and each peak comes at half its time.
+TEST_F(MethodWindowTest, TheTranslationPageLinesUpBothChromatograms) {
+    CMethodWindow* window = OpenFromCalculator();
+    ASSERT_NE(window, nullptr);
+    TranslationPanel* translation = window->Translation();
+    translation->Criterion()->setCurrentIndex(1);  // speed gain
+    translation->CriterionValue()->setValue(2);
+    const PlotData& original = translation->OriginalChromatogram()->Data();
+    const PlotData& translated = translation->TranslatedChromatogram()->Data();
+    ASSERT_EQ(original.labels.size(), 22u);
+    ASSERT_EQ(translated.labels.size(), 22u);
+    EXPECT_DOUBLE_EQ(translated.x.high, original.x.high / 2);
+    for (std::size_t index = 0; index < original.labels.size(); ++index) {
+        EXPECT_NEAR(translated.labels[index].at.x(), original.labels[index].at.x() / 2,
+                    original.labels[index].at.x() * 0.0025)
+            << original.labels[index].text.toStdString();
+    }
+}
+
 // The files say what their figures were computed for, in the window's language: the CSV in
 // comment lines over its header, the plots in a caption under the plot.
 TEST_F(MethodWindowTest, TheFilesCarryTheConditionsInTheWindowsLanguage) {

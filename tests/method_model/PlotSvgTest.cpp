@@ -150,7 +150,7 @@ TEST(PlotSvgTest, NonFinitePointsBreakTheCurve) {
 }
 
 // Labels escaped; a marked one in the warning colour; one at no finite place left out.
-TEST(PlotSvgTest, LabelsSitAboveTheirPointsAndMarkedOnesStandOut) {
+TEST(PlotSvgTest, LabelsAreEscapedAndMarkedOnesStandOut) {
     PlotContent plot = TwoCurves(0, 1);
     plot.labels = {{15, 1, "C<10>", false}, {20, 0.5, "Benzene", true}, {NAN, 1, "Lost", false}};
     const std::string svg = PlotSvg(plot, "");

@@ -175,5 +175,43 @@ TEST(ProgramPlotTest, NeitherTheFrameNorTheLegendHidesACurve) {
     }
 }
 
+// Pixels of the colour in a box of the plot's pixels around the text that sits above (x, y).
+int PixelsOfColourAbove(const QImage& image, const PlotLayout& layout, double x, double y,
+                        QColor colour) {
+    const qreal ratio = image.devicePixelRatio();
+    const QPointF at = layout.Map(x, y) * ratio;
+    const QRect above =
+        QRectF(at - QPointF(30, 20) * ratio, at + QPointF(30, 0) * ratio).toAlignedRect();
+    int count = 0;
+    for (int py = above.top(); py <= above.bottom(); ++py) {
+        for (int px = above.left(); px <= above.right(); ++px) {
+            if (image.rect().contains(px, py) && NearColour(image.pixelColor(px, py), colour)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Peak names above their apexes, a marked one in the warning colour, the same on screen as in a
+// file.
+TEST(ProgramPlotTest, LabelsShowAboveTheirPointsAndMarkedOnesInTheWarningColour) {
+    PlotContent content =
+        ComposePlot("Time, min", "Signal", {{"Trace", 0x1f5fbf, Falling(36)}}, std::nullopt);
+    content.labels = {{10, 1.0, "C12", true}, {25, 0.8, "C16", false}};
+    ProgramPlot plot;
+    plot.resize(kPlotSize);
+    plot.SetData(PlotDataOf(content));
+    const QImage screen = OnScreen(plot);
+    const QImage file = ForAFile(plot);
+    EXPECT_LE(PixelsApart(screen, file, plot), 40);
+    const QColor warning = QColor::fromRgb(kMarkedLabelRgb);
+    for (const QImage* image : {&screen, &file}) {
+        EXPECT_GT(PixelsOfColourAbove(*image, plot.Layout(), 10, 1.0, warning), 5);
+        EXPECT_EQ(PixelsOfColourAbove(*image, plot.Layout(), 25, 0.8, warning), 0);
+        EXPECT_GT(PixelsOfColourAbove(*image, plot.Layout(), 25, 0.8, Qt::black), 5);
+    }
+}
+
 }  // namespace
 }  // namespace ostrel
