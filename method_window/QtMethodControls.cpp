@@ -190,8 +190,17 @@ void QtMethodControls::SetTableRows(int tableId,
     auto* table = Find<QTableWidget>(tableId);
     if (!table) return;
     const QSignalBlocker blocker(table);
-    table->setRowCount(static_cast<int>(rows.size()));
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) SetCells(table, row, rows[row]);
+    const int count = static_cast<int>(rows.size());
+    table->setRowCount(count);
+    if (count == 0) return;
+    // The cells as one change: a view fitting its columns to their contents measures every row
+    // again on each change it is told of.
+    QAbstractItemModel* cells = table->model();
+    {
+        const QSignalBlocker quiet(cells);
+        for (int row = 0; row < count; ++row) SetCells(table, row, rows[row]);
+    }
+    emit cells->dataChanged(cells->index(0, 0), cells->index(count - 1, table->columnCount() - 1));
 }
 
 void QtMethodControls::ShowFigures(int tableId, const ProgramFigures& figures,

@@ -2,7 +2,7 @@
 //   StartUp/Calculator against StartUp/BareDialog (time and the peak_rss_kb counter),
 //   Keystroke and SliderStep against SetText (each iteration also paints what changed);
 //   MethodWindowKeystroke and MethodWindowKeystrokeSameAxes against 2 % of a 60 Hz frame
-//   (333 us), and against Keystroke.
+//   (333 us), and against Keystroke; MethodWindowKeystrokeChromatogram against 25 SetText.
 // Every case reports the same counters, which CSV output needs: painted_px and painted_widgets
 // per iteration, and peak_rss_kb and heap_kb, the memory its window's opening (start-up) or its
 // steps (the others) added.
@@ -30,6 +30,7 @@
 #include "dialog/COstrelDlg.h"
 #include "dialog/DialogUnits.h"
 #include "dialog/LanguageChooser.h"
+#include "ids/MethodWindowIds.h"
 #include "method_window/CMethodWindow.h"
 #include "method_window/ColumnEditor.h"
 #include "resources/BuiltInDocument.h"
@@ -284,7 +285,7 @@ void PaintAll() {
 struct OpenMethodWindow {
     explicit OpenMethodWindow(int box) : calculator(1054) {
         QTest::keyClick(calculator.window.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* method = calculator.window->findChild<CMethodWindow*>();
+        method = calculator.window->findChild<CMethodWindow*>();
         if (!method) return;
         ShowFirstFrame(*method);
         number = method->Column()->findChildren<QDoubleSpinBox*>().at(box);
@@ -293,6 +294,7 @@ struct OpenMethodWindow {
         QApplication::processEvents();
     }
     OpenCalculator<QLineEdit> calculator;
+    CMethodWindow* method = nullptr;
     QDoubleSpinBox* number = nullptr;
 };
 
@@ -340,6 +342,40 @@ void BM_MethodWindowKeystrokeSameAxes(benchmark::State& state) {
     memory.Report(state);
 }
 
+// The method window's number box of the id set to value, as if typed.
+void SetMethodNumber(const CMethodWindow& method, int id, double value) {
+    if (auto* box = method.findChild<QDoubleSpinBox*>(QString::number(id))) box->setValue(value);
+}
+
+// As MethodWindowKeystroke with the chromatogram of the 22 n-alkanes shown on a 30 m x 0.25 mm
+// x 0.25 um column at 100 kPa (the calculator's first column has no film, which would put every
+// peak at the holdup time): each keystroke also simulates their peaks and paints the trace, its
+// labels and the peak table. The digit goes into the length: 30 and 305 m in turn.
+void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
+    const OpenMethodWindow open(0);
+    if (!open.number) {
+        state.SkipWithError("no method window");
+        return;
+    }
+    SetMethodNumber(*open.method, method_ids::kProgramColumn.lengthBox, 30);
+    SetMethodNumber(*open.method, method_ids::kProgramColumn.diameterBox, 0.25);
+    SetMethodNumber(*open.method, method_ids::kProgramColumn.filmBox, 0.25);
+    SetMethodNumber(*open.method, method_ids::kInletPressureBox, 100);
+    open.method->Quantity()->setCurrentIndex(open.method->Quantity()->count() - 1);
+    open.number->setFocus();
+    QTest::keyClick(open.number, Qt::Key_End);
+    PaintAll();
+    bool type = true;
+    const MemoryProbe memory;
+    const PaintCounter painted;
+    for (auto _ : state) {
+        TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
+        type = !type;
+    }
+    painted.Report(state);
+    memory.Report(state);
+}
+
 BENCHMARK(BM_StartUp_BareDialog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp_Calculator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetText)->Unit(benchmark::kMicrosecond);
@@ -347,6 +383,7 @@ BENCHMARK(BM_Keystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystrokeSameAxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MethodWindowKeystrokeChromatogram)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel
