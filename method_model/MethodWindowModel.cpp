@@ -67,6 +67,27 @@ double ReadCellNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : NAN;
 }
 
+// Every input that moves a peak, as numbers: equal lists give the same peaks.
+std::vector<double> RetentionInputs(const ColumnSetup& setup, const CarrierControl& control,
+                                    const TemperatureProgram& program, int compoundSource) {
+    std::vector<double> inputs{static_cast<double>(compoundSource),
+                               static_cast<double>(setup.gas.nameId),
+                               setup.gas.viscosityExponent,
+                               setup.gas.viscosityCoefficient,
+                               setup.lengthM,
+                               setup.innerDiameterMm,
+                               setup.filmUm,
+                               setup.outletAbsDyn,
+                               static_cast<double>(control.mode),
+                               control.setPoint,
+                               program.initialTempC,
+                               program.initialHoldMin};
+    for (const OvenRamp& ramp : program.ramps) {
+        inputs.insert(inputs.end(), {ramp.rateCPerMin, ramp.finalTempC, ramp.holdMin});
+    }
+    return inputs;
+}
+
 // A comment line of the CSV file: a line break from a language module's text would start a line
 // that reads as a row.
 std::string CsvComment(std::string text) {
@@ -532,11 +553,11 @@ void MethodWindowModel::ChooseShownCompounds() {
 
 void MethodWindowModel::ShowPlot() {
     const bool chromatogram = controls.GetComboSelection(kQuantityCombo) == kChromatogramCurve;
-    controls.SetTableRows(kPeakTable, {});
     if (chromatogram) {
         ShowChromatogram();
         return;
     }
+    controls.SetTableRows(kPeakTable, {});
     const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
     const int shown = std::clamp(controls.GetComboSelection(kQuantityCombo), 0,
                                  static_cast<int>(kQuantityCount) - 1);
@@ -573,9 +594,7 @@ void MethodWindowModel::ShowPlot() {
 // At constant pressure, on the time axis whatever the x axis chosen: peaks are found in time.
 // Nothing while a refusal stands, as for the table and the curves.
 void MethodWindowModel::ShowChromatogram() {
-    const auto peaks = figures.RowCount() > 0
-                           ? SimulateMethodPeaks(shownSetup, shownPressure, program, compounds)
-                           : std::nullopt;
+    const auto& peaks = figures.RowCount() > 0 ? SimulatedPeaks() : std::nullopt;
     plot = ChromatogramPlot(peaks.value_or(std::vector<Peak>{}), Text(kTime), Text(kSignal),
                             Text(kConstantPressure));
     const double markerMin = controls.NumberValue(kMarkerBox);
@@ -583,6 +602,18 @@ void MethodWindowModel::ShowChromatogram() {
     plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
     controls.ShowPlot(kProgramPlot, plot);
     controls.SetTableRows(kPeakTable, PeakTableRows(peaks.value_or(std::vector<Peak>{})));
+}
+
+// Simulated again only when an input that moves a peak has changed: the marker, the axis and the
+// table's step leave the peaks where they are.
+const std::optional<std::vector<Peak>>& MethodWindowModel::SimulatedPeaks() {
+    std::vector<double> inputs = RetentionInputs(shownSetup, shownPressure, program,
+                                                 controls.GetComboSelection(kCompoundsCombo));
+    if (inputs != simulatedInputs) {
+        simulatedPeaks = SimulateMethodPeaks(shownSetup, shownPressure, program, compounds);
+        simulatedInputs = std::move(inputs);
+    }
+    return simulatedPeaks;
 }
 
 // Nothing while a refusal stands, as for the table and the curves.

@@ -17,6 +17,7 @@
 #include "method/ProgramWarnings.h"
 #include "method/TemperatureProgram.h"
 #include "peaks/Compound.h"
+#include "peaks/PeakSimulation.h"
 
 namespace ostrel {
 
@@ -95,6 +96,7 @@ private:
     void SetUpCompoundControls();
     void ChooseShownCompounds();
     void ShowChromatogram();
+    const std::optional<std::vector<Peak>>& SimulatedPeaks();
     void SetUpTableControls();
     std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
@@ -146,6 +148,8 @@ private:
     std::vector<std::string> quantityNames;
     std::vector<CompoundSource> compoundSources;  // in the order of the compound list
     std::vector<Compound> compounds;              // of the chromatogram
+    std::vector<double> simulatedInputs;          // of the peaks last simulated
+    std::optional<std::vector<Peak>> simulatedPeaks;
     std::vector<std::string> csvTitles;
     WarningLimits warningLimits;
     std::vector<std::string> conditions;  // of the figures shown; none while a refusal stands

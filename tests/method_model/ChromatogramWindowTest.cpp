@@ -2,6 +2,7 @@
 // original and translated chromatograms of the translation page.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "OpenMethodWindow.h"
 #include "display/NumberText.h"
@@ -88,6 +89,36 @@ TEST_F(ChromatogramWindowTest, FollowsTheCompoundsAndTheColumn) {
     const std::vector<std::string> names = LabelTexts(kProgramPlot);
     EXPECT_EQ(std::count(names.begin(), names.end(), "C12"), 0);
     EXPECT_FALSE(names.empty());
+}
+
+// Every input that moves a peak moves it, whatever was shown before; the marker moves none.
+TEST_F(ChromatogramWindowTest, EveryRetentionInputMovesThePeaksAndTheMarkerNone) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    const double before = Label(kProgramPlot, "C12").x;
+    Type(kMarkerBox, 7);
+    EXPECT_EQ(Label(kProgramPlot, "C12").x, before);
+    EXPECT_EQ(controls.ShownPlot().markerX, 7);
+
+    const struct {
+        const char* name;
+        std::function<void()> change;
+    } cases[] = {
+        {"length", [this] { Type(kProgramColumn.lengthBox, 25); }},
+        {"diameter", [this] { Type(kProgramColumn.diameterBox, 0.32); }},
+        {"film", [this] { Type(kProgramColumn.filmBox, 0.5); }},
+        {"gas", [this] { Choose(kProgramColumn.gasCombo, kHydrogen); }},
+        {"inlet", [this] { Type(kInletPressureBox, 150); }},
+        {"initial temperature", [this] { Type(kInitialTemperatureBox, 60); }},
+        {"initial hold", [this] { Type(kInitialHoldBox, 4); }},
+        {"ramp rate", [this] { EditRamp(0, 0, "5"); }},
+    };
+    for (const auto& test : cases) {
+        Open();
+        Choose(kQuantityCombo, kChromatogramQuantity);
+        test.change();
+        EXPECT_NE(Label(kProgramPlot, "C12").x, before) << test.name;
+    }
 }
 
 // A refused input leaves no peaks that would pass for its answer.
