@@ -541,9 +541,10 @@ void MethodWindowModel::EnableSaving(bool enabled) {
     }
 }
 
-// None when the list offers nothing or nothing is chosen.
+// The list's first, the n-alkanes, while nothing is chosen: a front end without the list still
+// shows them. None when the list offers nothing.
 void MethodWindowModel::ChooseShownCompounds() {
-    const int chosen = controls.GetComboSelection(kCompoundsCombo);
+    const int chosen = std::max(controls.GetComboSelection(kCompoundsCombo), 0);
     compounds = chosen >= 0 && chosen < static_cast<int>(compoundSources.size())
                     ? ChooseCompounds(compoundSources[static_cast<std::size_t>(chosen)].library,
                                       compoundSources[static_cast<std::size_t>(chosen)].phase)

@@ -121,6 +121,17 @@ TEST_F(ChromatogramWindowTest, EveryRetentionInputMovesThePeaksAndTheMarkerNone)
     }
 }
 
+// A front end that selects nothing in the compound list still shows the n-alkanes.
+TEST_F(ChromatogramWindowTest, WithNothingChosenTheAlkanesAreShown) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    Choose(kCompoundsCombo, -1);
+    ASSERT_EQ(controls.GetComboSelection(kCompoundsCombo), -1);
+    const std::vector<std::string> names = LabelTexts(kProgramPlot);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), "C9");
+}
+
 // A refused input leaves no peaks that would pass for its answer.
 TEST_F(ChromatogramWindowTest, ARefusalLeavesNoPeaks) {
     Open();
