@@ -641,9 +641,9 @@ TEST_F(MethodWindowTest, TheTranslatedProgramCopiesAsTabSeparatedText) {
     CopyableTable* table = window->Translation()->ProgramTable();
     const QString titles = QStringLiteral("%1\t%2\t%3\t%4\n")
                                .arg(table->horizontalHeaderItem(0)->text(),
-                                    table->horizontalHeaderItem(1)->text().replace('\n', ' '),
-                                    table->horizontalHeaderItem(2)->text().replace('\n', ' '),
-                                    table->horizontalHeaderItem(3)->text().replace('\n', ' '));
+                                    table->horizontalHeaderItem(1)->text().replace('\n', ", "),
+                                    table->horizontalHeaderItem(2)->text().replace('\n', ", "),
+                                    table->horizontalHeaderItem(3)->text().replace('\n', ", "));
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text().count('\n'), 4);

@@ -27,7 +27,7 @@ protected:
     CopyableTable table{3};
 };
 
-constexpr const char* kTitles = "Segment\tRate °C/min\tHold min\n";
+constexpr const char* kTitles = "Segment\tRate, °C/min\tHold, min\n";
 
 TEST_F(CopyableTableTest, CopiesTheSelectedRowsOrAllUnderTheTitles) {
     const struct {
