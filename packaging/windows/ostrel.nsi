@@ -1,6 +1,7 @@
 ; Ostrel's Windows installer. makensis is given, with /D: VERSION (the project version), PROGRAM,
 ; MODULE and TOOL (ostrel.exe, ostrelENU.dll and ostrel-cli.exe as built), ICON (the program's
-; icon as an .ico file), LICENSE, PUBLISHER and OUTFILE.
+; icon as an .ico file), LICENSE, NOTICES (the licences of the retention data built into the
+; program), PUBLISHER and OUTFILE.
 ;
 ; It installs for the current user without administrator rights (the user's programs folder, an
 ; uninstall entry under HKCU) or, with them, for all users (Program Files, HKLM), as the user
@@ -97,6 +98,7 @@ Section "Ostrel"
     File "/oname=ostrel.exe" "${PROGRAM}"
     File "/oname=ostrelENU.dll" "${MODULE}"
     File "/oname=ostrel-cli.exe" "${TOOL}"
+    File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "$SMPROGRAMS\Ostrel.lnk" "$INSTDIR\ostrel.exe"
 
@@ -159,6 +161,7 @@ Section "Uninstall"
     Delete "$INSTDIR\ostrel.exe"
     Delete "$INSTDIR\ostrelENU.dll"
     Delete "$INSTDIR\ostrel-cli.exe"
+    Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     SetRegView 64

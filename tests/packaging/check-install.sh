@@ -29,6 +29,7 @@ expected=(
     share/doc/ostrel/changelog.gz
     share/doc/ostrel/copyright
     share/doc/ostrel/ostrel-cli.schema.json
+    share/doc/ostrel/THIRD-PARTY-NOTICES
     share/icons/hicolor/scalable/apps/$id.svg
     share/man/man1/ostrel.1.gz
     share/man/man1/ostrel-cli.1.gz

@@ -33,7 +33,7 @@ constexpr const wchar_t* kUninstallKey =
 constexpr auto kPatience = 60s;
 constexpr DWORD kCloseMilliseconds = 30000;
 constexpr const char* kInstalledFiles[] = {"ostrel.exe", "ostrelENU.dll", "ostrel-cli.exe",
-                                           "uninstall.exe"};
+                                           "THIRD-PARTY-NOTICES.txt", "uninstall.exe"};
 
 // The installer as built; the build tree is on Wine's drive Z:, which is the root.
 const fs::path kInstaller = fs::path(OSTREL_INSTALLER).make_preferred();
