@@ -303,7 +303,8 @@ Peak SimulatePeak(const PeakRun& run, const Compound& compound) {
     peak.elutionTempC = OvenTemperatureAt(run.program, timeMin);
     peak.retentionFactorAtElution =
         RetentionFactor(compound.retention, ColumnOf(run.column).filmRatio, peak.elutionTempC);
-    if (migration.HasWidth()) {
+    // Extreme parameters can carry the variance out of range; no width then, never NaN.
+    if (migration.HasWidth() && std::isfinite(elution.varianceS2) && elution.varianceS2 >= 0) {
         peak.sigmaS = std::sqrt(elution.varianceS2);
     }
     return peak;

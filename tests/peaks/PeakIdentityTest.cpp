@@ -228,5 +228,24 @@ TEST(PeakIdentityTest, ACompoundThatNeverLeavesTheColumnIsSaidSo) {
     EXPECT_FALSE(peaks[0].resolutionToNext);
 }
 
+// Parameters far outside any phase's (a user's file may hold them): the band's variance runs
+// out of range, and the peak keeps its retention time but reports no width rather than NaN.
+TEST(PeakIdentityTest, AWidthThatCannotBeComputedIsNoneNotNaN) {
+    PeakRun run;
+    run.column = Column(kHeliumPosition, 5, 0.25, 0.25, 1013250);
+    run.program = {100, 1, {{50, 300, 1}}};
+    run.carrier = {ControlMode::ConstantPressure, {100000}};
+    run.relativeTolerance = 1e-4;
+    Compound odd = Decane();
+    odd.retention = {272.3227, 0.155, 6629.6, 0.002};
+    const Peak peak = SimulatePeak(run, odd);
+    ASSERT_TRUE(peak.eluted);
+    EXPECT_TRUE(std::isfinite(peak.retentionMin));
+    EXPECT_GT(peak.retentionMin, 0);
+    if (peak.sigmaS) {
+        EXPECT_TRUE(std::isfinite(*peak.sigmaS));
+    }
+}
+
 }  // namespace
 }  // namespace ostrel
