@@ -25,7 +25,6 @@
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
 #include "TranslationPanel.h"
-#include "calculator/ColumnState.h"
 
 namespace ostrel {
 
@@ -49,21 +48,6 @@ QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
 }
 
 }  // namespace
-
-MethodWindowStart MethodStartOf(const ColumnState& calculator) {
-    const double factor = PressureUnitFactor(calculator.pressureUnit);
-    MethodWindowStart start;
-    start.setup.gas = calculator.carrierGas;
-    start.setup.lengthM = calculator.columnLengthM;
-    start.setup.innerDiameterMm = calculator.innerDiameterMm;
-    start.setup.filmUm = calculator.filmThicknessUm;
-    start.setup.outletAbsDyn = calculator.OutletPressureDyn(factor);
-    start.setup.inletTempC = calculator.inletTemperatureC;
-    start.inletGaugeDyn = calculator.inletPressureInUnit * factor;
-    start.unit = calculator.pressureUnit;
-    start.ovenTempC = calculator.columnTemperatureC;
-    return start;
-}
 
 CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
                              QWidget* parent, MethodWindowModel::CalculatorReader calculator,

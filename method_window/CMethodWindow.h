@@ -18,11 +18,8 @@ class QTableWidget;
 namespace ostrel {
 
 class ColumnEditor;
-class ColumnState;
 class ProgramPlot;
 class TranslationPanel;
-
-MethodWindowStart MethodStartOf(const ColumnState& calculator);
 
 // The oven program window on Qt widgets: the program editor, the table and plot of both control
 // modes side by side, and method translation. The window model decides what each shows and

@@ -1,7 +1,6 @@
 #include "COstrelDlg.h"
 
 #include "BandDrawing.h"
-#include "MethodStart.h"
 #include "VersionResource.h"
 #include "WideText.h"
 #include "WindowPlacement.h"
@@ -9,6 +8,7 @@
 #include "flow/CarrierGasTable.h"
 #include "ids/MethodWindowIds.h"
 #include "ids/ResourceIds.h"
+#include "method_model/MethodWindowStart.h"
 
 namespace ostrel::win32 {
 

@@ -1,6 +1,8 @@
-#include "MethodStart.h"
+#include "MethodWindowStart.h"
 
-namespace ostrel::win32 {
+#include "calculator/ColumnState.h"
+
+namespace ostrel {
 
 MethodWindowStart MethodStartOf(const ColumnState& calculator) {
     const double factor = PressureUnitFactor(calculator.pressureUnit);
@@ -17,4 +19,4 @@ MethodWindowStart MethodStartOf(const ColumnState& calculator) {
     return start;
 }
 
-}  // namespace ostrel::win32
+}  // namespace ostrel
