@@ -24,6 +24,10 @@ constexpr double kPeakReachSigmas = 4;
 // Of the run, the half-width sampled around a peak without a width: its apex on the baseline.
 constexpr double kBareApexFraction = 1e-3;
 constexpr double kTallestPeak = 100;
+// The value axis: the baseline just clear of the frame, and room above the tallest peak for the
+// names lifted over crowded neighbours.
+constexpr double kBaselineRoom = 3;
+constexpr double kLabelRoom = 30;
 
 double ReachMin(const Peak& peak, double runMin) {
     return peak.sigmaS ? kPeakReachSigmas * *peak.sigmaS / kSecondsPerMinute
@@ -107,6 +111,7 @@ PlotContent ChromatogramPlot(const std::vector<Peak>& peaks, const std::string& 
     for (PlotLabel& label : labels) label.y *= scale;
     PlotContent plot =
         ComposePlot(xTitle, yTitle, {{traceName, kTraceRgb, std::move(points)}}, std::nullopt);
+    SetYRange(plot, -kBaselineRoom, kTallestPeak + kLabelRoom);
     plot.labels = std::move(labels);
     return plot;
 }

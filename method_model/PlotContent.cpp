@@ -78,6 +78,19 @@ std::vector<AxisTick> TicksOf(const AxisRange& range) {
     return ticks;
 }
 
+// The axis set to run exactly from low to high, with ticks at round values inside it.
+void SetRange(AxisRange& axis, std::vector<AxisTick>& ticks, double low, double high) {
+    if (!(high > low) || !std::isfinite(high - low)) return;
+    const AxisRange nice = NiceRange(low, high);
+    axis = {low, high, nice.step};
+    ticks.clear();
+    for (const AxisTick& tick : TicksOf(nice)) {
+        if (tick.value >= low - nice.step * 1e-9 && tick.value <= high + nice.step * 1e-9) {
+            ticks.push_back(tick);
+        }
+    }
+}
+
 }  // namespace
 
 PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<PlotSeries> series,
@@ -93,15 +106,11 @@ PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<Plot
 }
 
 void SetXRange(PlotContent& plot, double low, double high) {
-    if (!(high > low) || !std::isfinite(high - low)) return;
-    const AxisRange nice = NiceRange(low, high);
-    plot.x = {low, high, nice.step};
-    plot.xTicks.clear();
-    for (const AxisTick& tick : TicksOf(nice)) {
-        if (tick.value >= low - nice.step * 1e-9 && tick.value <= high + nice.step * 1e-9) {
-            plot.xTicks.push_back(tick);
-        }
-    }
+    SetRange(plot.x, plot.xTicks, low, high);
+}
+
+void SetYRange(PlotContent& plot, double low, double high) {
+    SetRange(plot.y, plot.yTicks, low, high);
 }
 
 }  // namespace ostrel

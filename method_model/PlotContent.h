@@ -71,5 +71,7 @@ PlotContent ComposePlot(std::string xTitle, std::string yTitle, std::vector<Plot
 // The time or temperature axis set to run exactly from low to high, with ticks at round values
 // inside it: a plot lined up with another whose axis is scaled.
 void SetXRange(PlotContent& plot, double low, double high);
+// The value axis likewise, such as a chromatogram's from its baseline to above its tallest peak.
+void SetYRange(PlotContent& plot, double low, double high);
 
 }  // namespace ostrel

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "LabelPlacement.h"
 #include "PlotMargins.h"
 #include "display/NumberText.h"
 
@@ -178,17 +179,24 @@ std::string Curves(const PlotContent& plot, const Frame& frame) {
     return svg + "</g>\n";
 }
 
-// Each label centred just above its point; a marked one in the warning colour.
+// Each label centred just above its point, or lifted clear of a crowded neighbour's, as on
+// screen; a marked one in the warning colour.
 std::string Labels(const PlotContent& plot, const Frame& frame) {
     if (plot.labels.empty()) return {};
-    std::string svg = "<g fill=\"#000000\">\n";
+    std::vector<LabelBox> boxes;
     for (const PlotLabel& label : plot.labels) {
-        if (!std::isfinite(label.x) || !std::isfinite(label.y)) continue;
-        const double x = frame.MapX(label.x);
-        const double y = frame.MapY(label.y) - kPlotLabelGapPx;
-        svg += label.marked ? "<g fill=\"" + Colour(kMarkedLabelRgb) + "\">" +
-                                  Label(x, y, "middle", label.text) + "</g>\n"
-                            : Label(x, y, "middle", label.text);
+        boxes.push_back({frame.MapX(label.x), frame.MapY(label.y) - kPlotLabelGapPx,
+                         TextWidth(label.text), label.marked});
+    }
+    const auto baselines = PlaceLabels(boxes, kLinePx, frame.area.top);
+    std::string svg = "<g fill=\"#000000\">\n";
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (!baselines[index]) continue;
+        const PlotLabel& label = plot.labels[index];
+        const std::string text =
+            Label(boxes[index].centreXPx, *baselines[index], "middle", label.text);
+        svg +=
+            label.marked ? "<g fill=\"" + Colour(kMarkedLabelRgb) + "\">" + text + "</g>\n" : text;
     }
     return svg + "</g>\n";
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PixelOutline.h"
+#include "method_model/LabelPlacement.h"
 #include "method_model/PlotMargins.h"
 #include "method_model/PlotSvg.h"
 
@@ -144,16 +145,24 @@ void DrawCurve(QPainter& painter, const PlotLayout& layout, const PlotCurve& cur
     painter.drawPath(path);
 }
 
-// Each label's baseline a tick's gap above its point; one at no finite place is left out.
+// Each label's baseline a tick's gap above its point, or lifted clear of a crowded neighbour's;
+// one at no finite place, or with no room left inside the area, is left out.
 void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
     const QFontMetricsF metrics(painter.font(), painter.device());
+    std::vector<LabelBox> boxes;
     for (const PlotTextLabel& label : data.labels) {
-        if (!std::isfinite(label.at.x()) || !std::isfinite(label.at.y())) continue;
-        painter.setPen(label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black));
         const QPointF point = layout.Map(label.at.x(), label.at.y());
-        painter.drawText(QPointF(point.x() - metrics.horizontalAdvance(label.text) / 2,
-                                 point.y() - kPlotLabelGapPx),
-                         label.text);
+        boxes.push_back({point.x(), point.y() - kPlotLabelGapPx,
+                         metrics.horizontalAdvance(label.text), label.marked});
+    }
+    const auto baselines = PlaceLabels(boxes, metrics.height(), layout.area.top());
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (!baselines[index]) continue;
+        const PlotTextLabel& label = data.labels[index];
+        painter.setPen(label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black));
+        painter.drawText(
+            QPointF(boxes[index].centreXPx - boxes[index].widthPx / 2, *baselines[index]),
+            label.text);
     }
 }
 
