@@ -78,6 +78,9 @@ inline constexpr int kPeakSigma = 505;
 inline constexpr int kResolutionToNext = 506;
 inline constexpr int kOriginalMethod = 507;
 inline constexpr int kTranslatedMethod = 508;
+inline constexpr int kSaveChromatogramsPng = 550;
+inline constexpr int kSaveChromatogramsSvg = 551;
+inline constexpr int kChromatogramsFileName = 552;  // the name a save dialog suggests
 
 // The conditions a table or plot was computed for, as the files carry them.
 inline constexpr int kColumnCondition = 420;
@@ -192,5 +195,7 @@ inline constexpr int kCompoundsLabel = 3301;
 inline constexpr int kPeakTable = 3302;  // compound, retention time, sigma, resolution to next
 inline constexpr int kOriginalChromatogramPlot = 3303;
 inline constexpr int kTranslatedChromatogramPlot = 3304;
+inline constexpr int kSaveChromatogramsPngButton = 3340;
+inline constexpr int kSaveChromatogramsSvgButton = 3341;
 
 }  // namespace ostrel::method_ids

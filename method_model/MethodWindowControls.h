@@ -69,6 +69,9 @@ public:
     // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file,
     // its caption's lines under it as the SVG file has them.
     virtual bool SavePlotImage(const std::string& path) = 0;
+    // The plots one above the other, each drawn as SavePlotImage draws one, into a PNG file
+    // kPlotImageHeightPx taller per plot.
+    virtual bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) = 0;
     virtual void ShowWarning(const std::string& text) = 0;
 
     // A string of the current resources; empty when absent.

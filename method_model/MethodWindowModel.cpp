@@ -36,7 +36,6 @@ constexpr double kStartStepMin = 1;
 // A sample of each curve at least every pixel of the widest image, along either axis.
 constexpr int kCurveSamplesAcross = kPlotImageWidthPx;
 // As many characters as a line under a saved plot holds.
-constexpr std::size_t kCaptionCharacters = 150;
 // A method is a few hundred bytes; anything far larger is not one.
 constexpr std::size_t kMaxMethodFileBytes = 1 << 20;
 
@@ -284,6 +283,23 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
         case kSaveSvgButton:
             Save(kSaveSvg, "SVG", "svg",
                  [this](const std::string& path) { return SavePlotSvg(path); });
+            break;
+        case kSaveChromatogramsPngButton:
+            // Disabled while there are none; a front end may let a click through.
+            if (translation.Chromatograms().empty()) break;
+            Save(
+                kSaveChromatogramsPng, "PNG", "png",
+                [this](const std::string& path) {
+                    return controls.SavePlotsImage(translation.Chromatograms(), path);
+                },
+                kChromatogramsFileName);
+            break;
+        case kSaveChromatogramsSvgButton:
+            if (translation.Chromatograms().empty()) break;
+            Save(
+                kSaveChromatogramsSvg, "SVG", "svg",
+                [this](const std::string& path) { return SaveChromatogramsSvg(path); },
+                kChromatogramsFileName);
             break;
         case kOpenMethodButton:
             OpenMethod();
@@ -647,6 +663,14 @@ std::string MethodWindowModel::PlotSvgText() const {
     return PlotSvg(plot, Text(kWindowTitle));
 }
 
+std::string MethodWindowModel::ChromatogramsSvgText() {
+    return StackedPlotSvg(translation.Chromatograms(), Text(kWindowTitle));
+}
+
+bool MethodWindowModel::SaveChromatogramsSvg(const std::string& path) {
+    return WriteTextFile(path, ChromatogramsSvgText());
+}
+
 bool MethodWindowModel::SaveTableCsv(const std::string& path) const {
     return WriteTextFile(path, TableCsv());
 }
@@ -718,12 +742,12 @@ bool MethodWindowModel::SaveMethodFile(const std::string& path) {
 }
 
 void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
-                             const std::function<bool(const std::string&)>& write) {
+                             const std::function<bool(const std::string&)>& write, int fileNameId) {
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
     if (figures.RowCount() == 0) return;
     const std::string path = controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName,
-                                                     extension, Text(kProgramTab));
+                                                     extension, Text(fileNameId));
     if (path.empty()) return;
     if (!write(path)) {
         controls.ShowWarning(FillPlaceholders(Text(kSaveFailed), {path}));

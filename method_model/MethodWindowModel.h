@@ -13,6 +13,7 @@
 #include "PlotContent.h"
 #include "ProgramFigures.h"
 #include "TranslationModel.h"
+#include "ids/MethodWindowIds.h"
 #include "method/InputError.h"
 #include "method/ProgramWarnings.h"
 #include "method/TemperatureProgram.h"
@@ -65,6 +66,9 @@ public:
     std::string PlotSvgText() const;
     bool SaveTableCsv(const std::string& path) const;
     bool SavePlotSvg(const std::string& path) const;
+    // The translation page's two chromatograms one above the other, each with its conditions.
+    std::string ChromatogramsSvgText();
+    bool SaveChromatogramsSvg(const std::string& path);
 
     // The method the inputs hold now, and a method put into them.
     MethodDocument CurrentMethod() const;
@@ -126,8 +130,10 @@ private:
     void ShowWarnings(const ColumnSetup& setup);
     void EnableSaving(bool enabled);
     void ShowPlot();
+    // A save dialog suggesting the name fileNameId, then write to the path chosen.
     void Save(int titleId, const std::string& typeName, const std::string& extension,
-              const std::function<bool(const std::string&)>& write);
+              const std::function<bool(const std::string&)>& write,
+              int fileNameId = method_ids::kProgramTab);
     std::string Text(int stringId) const;
 
     MethodWindowControls& controls;

@@ -165,10 +165,13 @@ std::string CurvePath(const PlotSeries& series, const Frame& frame) {
     return "<path stroke=\"" + Colour(series.rgb) + "\" d=\"" + path + "\"/>\n";
 }
 
-std::string Curves(const PlotContent& plot, const Frame& frame) {
-    std::string svg = "<defs><clipPath id=\"area\"><rect " + Rectangle(frame.area) +
+// clipId names the plotting area, one per plot of the document.
+std::string Curves(const PlotContent& plot, const Frame& frame, const std::string& clipId) {
+    std::string svg = "<defs><clipPath id=\"" + clipId + "\"><rect " + Rectangle(frame.area) +
                       "/></clipPath></defs>\n"
-                      "<g clip-path=\"url(#area)\" fill=\"none\" stroke-width=\"2\" "
+                      "<g clip-path=\"url(#" +
+                      clipId +
+                      ")\" fill=\"none\" stroke-width=\"2\" "
                       "stroke-linejoin=\"round\">\n";
     for (const PlotSeries& series : plot.series) svg += CurvePath(series, frame);
     if (plot.markerX) {
@@ -234,17 +237,33 @@ std::string Caption(const PlotContent& plot, const Frame& frame) {
 }  // namespace
 
 std::string PlotSvg(const PlotContent& plot, const std::string& title) {
-    const Frame frame = FrameOf(plot);
+    return StackedPlotSvg({plot}, title);
+}
+
+std::string StackedPlotSvg(const std::vector<PlotContent>& plots, const std::string& title) {
     const std::string width = std::to_string(kPlotImageWidthPx);
-    const std::string height = std::to_string(kPlotImageHeightPx);
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-           width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
-           "\" font-family=\"sans-serif\" font-size=\"" + FormatFixed(kFontPx, 0) + "\">\n<title>" +
-           Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
-           "\" fill=\"#ffffff\"/>\n" + Axes(plot, frame) + AxisTexts(plot, frame) +
-           Curves(plot, frame) + Labels(plot, frame) + Legend(plot, frame) + Caption(plot, frame) +
-           "</svg>\n";
+    const std::string height = std::to_string(
+        kPlotImageHeightPx * static_cast<int>(std::max<std::size_t>(plots.size(), 1)));
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + " " + height +
+        "\" font-family=\"sans-serif\" font-size=\"" + FormatFixed(kFontPx, 0) + "\">\n<title>" +
+        Escaped(title) + "</title>\n<rect width=\"" + width + "\" height=\"" + height +
+        "\" fill=\"#ffffff\"/>\n";
+    for (std::size_t index = 0; index < plots.size(); ++index) {
+        const PlotContent& plot = plots[index];
+        const Frame frame = FrameOf(plot);
+        const std::string body =
+            Axes(plot, frame) + AxisTexts(plot, frame) +
+            Curves(plot, frame, index == 0 ? "area" : "area" + std::to_string(index + 1)) +
+            Labels(plot, frame) + Legend(plot, frame) + Caption(plot, frame);
+        svg += index == 0 ? body
+                          : "<g transform=\"translate(0 " +
+                                std::to_string(kPlotImageHeightPx * static_cast<int>(index)) +
+                                ")\">\n" + body + "</g>\n";
+    }
+    return svg + "</svg>\n";
 }
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "PlotContent.h"
 
@@ -16,5 +17,9 @@ inline constexpr int kPlotImageHeightPx = 700;
 // measured: tick labels are anchored at their ticks, and the room for the widest is reckoned
 // from its length in figures.
 std::string PlotSvg(const PlotContent& plot, const std::string& title);
+
+// The plots one above the other, each as PlotSvg draws it, in one document kPlotImageHeightPx
+// taller per plot: the chromatograms of a translation, whose time axes line up.
+std::string StackedPlotSvg(const std::vector<PlotContent>& plots, const std::string& title);
 
 }  // namespace ostrel

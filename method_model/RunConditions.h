@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct RunConditions {
 // program, and the conditions the flows are referred to. Files carry them beside the figures.
 std::vector<std::string> DescribeConditions(const MethodWindowControls& controls,
                                             const RunConditions& conditions);
+
+// Characters per caption line under a saved plot: three lines of conditions at its width.
+inline constexpr std::size_t kCaptionCharacters = 150;
 
 // The lines joined with "; " into lines of at most maxCharacters characters where they fit; a
 // longer line stays whole.

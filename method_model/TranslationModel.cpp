@@ -7,6 +7,7 @@
 #include "ChromatogramContent.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
+#include "RunConditions.h"
 #include "WarningTexts.h"
 #include "display/FigurePrecision.h"
 
@@ -50,6 +51,8 @@ void TranslationModel::SetUpControls() {
         {Text(kSegment), UnitOnItsOwnLine(Text(kRate)), UnitOnItsOwnLine(Text(kFinalTemperature)),
          UnitOnItsOwnLine(Text(kHold))});
     controls.SetControlText(kApplyTranslationButton, Text(kApplyTranslation));
+    controls.SetControlText(kSaveChromatogramsPngButton, Text(kSaveChromatogramsPng));
+    controls.SetControlText(kSaveChromatogramsSvgButton, Text(kSaveChromatogramsSvg));
 }
 
 void TranslationModel::StartUp(const ColumnSetup& setup) {
@@ -193,11 +196,39 @@ void TranslationModel::ShowChromatograms(const TranslationRequest& request,
         translated = SimulateMethodPeaks(request.translated, translation->newControl,
                                          translation->program, compounds);
     }
-    const ChromatogramPair pair = LineUpChromatograms(plotOf(original, kOriginalMethod),
-                                                      plotOf(translated, kTranslatedMethod),
-                                                      translation ? translation->speedGain : 1);
-    controls.ShowPlot(kOriginalChromatogramPlot, pair.original);
-    controls.ShowPlot(kTranslatedChromatogramPlot, pair.translated);
+    chromatograms = LineUpChromatograms(plotOf(original, kOriginalMethod),
+                                        plotOf(translated, kTranslatedMethod),
+                                        translation ? translation->speedGain : 1);
+    if (translation) {
+        chromatograms.original.caption =
+            Caption(request.original, translation->originalPoint, request.program);
+        chromatograms.translated.caption =
+            Caption(request.translated, translation->newPoint, translation->program);
+    }
+    controls.ShowPlot(kOriginalChromatogramPlot, chromatograms.original);
+    controls.ShowPlot(kTranslatedChromatogramPlot, chromatograms.translated);
+    for (const int button : {kSaveChromatogramsPngButton, kSaveChromatogramsSvgButton}) {
+        controls.EnableControl(button, HasChromatograms());
+    }
+}
+
+// What a saved chromatogram was computed for, under it as under the program's plot.
+std::vector<std::string> TranslationModel::Caption(const ColumnSetup& setup,
+                                                   const ColumnPoint& start,
+                                                   const TemperatureProgram& program) const {
+    return JoinIntoLines(DescribeConditions(controls, {setup, unit, start.inletGaugeDyn,
+                                                       start.outletFlowMlMin, program}),
+                         kCaptionCharacters);
+}
+
+bool TranslationModel::HasChromatograms() const {
+    return !chromatograms.original.series.empty() && !chromatograms.translated.series.empty();
+}
+
+std::vector<PlotContent> TranslationModel::Chromatograms() {
+    if (resultIsOld) Recompute();
+    if (!HasChromatograms()) return {};
+    return {chromatograms.original, chromatograms.translated};
 }
 
 // A row per segment: the initial temperature and hold, then each ramp.

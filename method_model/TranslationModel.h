@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "ChromatogramContent.h"
 #include "ColumnFields.h"
+#include "PlotContent.h"
 #include "method/MethodTranslation.h"
 #include "method/ProgramWarnings.h"
 #include "peaks/Compound.h"
@@ -44,6 +46,9 @@ public:
     void OnShown();
     // The translation of the current inputs, worked out now if it went old; none when refused.
     const std::optional<Applicable>& Current();
+    // The original and the translated chromatogram of the current inputs, lined up and each with
+    // its conditions as a caption; none while either cannot be drawn.
+    std::vector<PlotContent> Chromatograms();
 
 private:
     void Recompute();
@@ -54,6 +59,9 @@ private:
     void ShowProgram(const TemperatureProgram& program);
     void ShowChromatograms(const TranslationRequest& request,
                            const std::optional<MethodTranslation>& translation);
+    std::vector<std::string> Caption(const ColumnSetup& setup, const ColumnPoint& start,
+                                     const TemperatureProgram& program) const;
+    bool HasChromatograms() const;
     std::string Text(int stringId) const;
 
     MethodWindowControls& controls;
@@ -64,6 +72,7 @@ private:
     TranslationRequest method;  // the original column, control and program
     WarningLimits warningLimits;
     std::vector<Compound> compounds;
+    ChromatogramPair chromatograms;  // as shown
 };
 
 }  // namespace ostrel

@@ -270,10 +270,20 @@ void ProgramPlot::RenderWithCaption(QPainter& painter, const QRectF& whole) cons
 }
 
 bool ProgramPlot::SavePng(const QString& path) const {
-    const QSize size(kPlotImageWidthPx, kPlotImageHeightPx);
-    QImage image(size, QImage::Format_ARGB32);
+    return SaveStackedPng({plotData}, path);
+}
+
+bool ProgramPlot::SaveStackedPng(const std::vector<PlotData>& plots, const QString& path) {
+    if (plots.empty()) return false;
+    const int height = kPlotImageHeightPx * static_cast<int>(plots.size());
+    QImage image(QSize(kPlotImageWidthPx, height), QImage::Format_ARGB32);
     QPainter painter(&image);
-    RenderWithCaption(painter, QRectF(QPointF(0, 0), size));
+    for (std::size_t index = 0; index < plots.size(); ++index) {
+        ProgramPlot drawn;
+        drawn.SetData(plots[index]);
+        drawn.RenderWithCaption(painter, QRectF(0, kPlotImageHeightPx * static_cast<double>(index),
+                                                kPlotImageWidthPx, kPlotImageHeightPx));
+    }
     painter.end();
     return image.save(path, "PNG");
 }

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "FigureGlyphs.h"
 #include "PlotData.h"
@@ -32,6 +33,8 @@ public:
     void RenderWithCaption(QPainter& painter, const QRectF& whole) const;
     // The plot as a PNG image of the saved plot's size, with its caption.
     bool SavePng(const QString& path) const;
+    // The plots one above the other in one PNG image, each of the saved plot's size.
+    static bool SaveStackedPng(const std::vector<PlotData>& plots, const QString& path);
     // Where the parts go on screen now.
     PlotLayout Layout() const;
 

@@ -244,6 +244,13 @@ bool QtMethodControls::SavePlotImage(const std::string& path) {
     return plot && plot->SavePng(Text(path));
 }
 
+bool QtMethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
+                                      const std::string& path) {
+    std::vector<PlotData> data;
+    for (const PlotContent& plot : plots) data.push_back(PlotDataOf(plot));
+    return ProgramPlot::SaveStackedPng(data, Text(path));
+}
+
 void QtMethodControls::ShowWarning(const std::string& text) {
     QMessageBox::warning(&window, window.windowTitle(), Text(text));
 }

@@ -47,6 +47,7 @@ public:
     std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
                                const std::string& extension) override;
     bool SavePlotImage(const std::string& path) override;
+    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;

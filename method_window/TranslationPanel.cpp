@@ -66,6 +66,14 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     RegisterControl(widgets, kTranslatedChromatogramPlot, translated);
     right->addWidget(original, 1);
     right->addWidget(translated, 1);
+    auto* saving = new QHBoxLayout;
+    saving->addStretch(1);
+    for (const int id : {kSaveChromatogramsPngButton, kSaveChromatogramsSvgButton}) {
+        QPushButton* save = NewButton(this);
+        RegisterControl(widgets, id, save);
+        saving->addWidget(save);
+    }
+    right->addLayout(saving);
     layout->addLayout(right, 1);
 }
 

@@ -201,12 +201,23 @@ std::optional<CLSID> EncoderFor(const wchar_t* mimeType) {
 }  // namespace
 
 bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font) {
+    return SaveStackedPlotsPng({plot}, path, font);
+}
+
+bool SaveStackedPlotsPng(const std::vector<PlotContent>& plots, const std::wstring& path,
+                         const Gdiplus::Font& font) {
     const std::optional<CLSID> png = EncoderFor(L"image/png");
-    if (!png) return false;
-    Gdiplus::Bitmap image(kPlotImageWidthPx, kPlotImageHeightPx, PixelFormat32bppARGB);
+    if (!png || plots.empty()) return false;
+    const int height = kPlotImageHeightPx * static_cast<int>(plots.size());
+    Gdiplus::Bitmap image(kPlotImageWidthPx, height, PixelFormat32bppARGB);
     {
         Gdiplus::Graphics graphics(&image);
-        DrawPlot(graphics, RectF(0, 0, kPlotImageWidthPx, kPlotImageHeightPx), plot, font);
+        for (std::size_t index = 0; index < plots.size(); ++index) {
+            const auto top =
+                static_cast<Gdiplus::REAL>(kPlotImageHeightPx * static_cast<int>(index));
+            DrawPlot(graphics, RectF(0, top, kPlotImageWidthPx, kPlotImageHeightPx), plots[index],
+                     font);
+        }
     }
     return image.Save(path.c_str(), &*png, nullptr) == Gdiplus::Ok;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "GdiPlusApi.h"
 #include "method_model/PlotContent.h"
@@ -22,5 +23,8 @@ void DrawPlot(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole, const Pl
 // The plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx; false when it cannot be
 // written.
 bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font);
+// The plots one above the other in one PNG image, each of the saved plot's size.
+bool SaveStackedPlotsPng(const std::vector<PlotContent>& plots, const std::wstring& path,
+                         const Gdiplus::Font& font);
 
 }  // namespace ostrel::win32

@@ -427,6 +427,13 @@ bool Win32MethodControls::SavePlotImage(const std::string& path) {
     return SavePlotPng(plotView->Content(), ToWide(path), font);
 }
 
+bool Win32MethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
+                                         const std::string& path) {
+    WindowDc screen(nullptr);
+    const Gdiplus::Font font(screen.Get(), plotFont);
+    return SaveStackedPlotsPng(plots, ToWide(path), font);
+}
+
 void Win32MethodControls::ShowWarning(const std::string& text) {
     MessageBoxW(window, ToWide(text).c_str(), WindowText(window).c_str(), MB_OK | MB_ICONWARNING);
 }

@@ -75,6 +75,7 @@ public:
                                const std::string& extension,
                                const std::string& suggestedName) override;
     bool SavePlotImage(const std::string& path) override;
+    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;

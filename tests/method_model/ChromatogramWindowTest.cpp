@@ -2,7 +2,11 @@
 // original and translated chromatograms of the translation page.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <utility>
 
 #include "OpenMethodWindow.h"
 #include "display/NumberText.h"
@@ -194,6 +198,55 @@ TEST_F(ChromatogramWindowTest, ARefusedTranslationShowsNoChromatograms) {
     Type(kNewColumnEditor.lengthBox, 0);
     EXPECT_TRUE(controls.ShownPlot(kOriginalChromatogramPlot).series.empty());
     EXPECT_TRUE(controls.ShownPlot(kTranslatedChromatogramPlot).series.empty());
+}
+
+// Both chromatograms go into one file, the translated one under the original, each with the
+// conditions it was computed for; while a translation is refused there is nothing to save.
+TEST_F(ChromatogramWindowTest, SavesBothChromatogramsOneAboveTheOther) {
+    Open();
+    ShowTranslationPage();
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Choose(kCriterionCombo, kSpeedGainCriterion);
+    Type(kCriterionValueBox, 2);
+    EXPECT_TRUE(controls.IsEnabled(kSaveChromatogramsPngButton));
+    EXPECT_TRUE(controls.IsEnabled(kSaveChromatogramsSvgButton));
+
+    const auto svg = std::filesystem::temp_directory_path() / "ostrel-chromatograms-test.svg";
+    controls.SetChosenPath(svg.string());
+    Click(kSaveChromatogramsSvgButton);
+    EXPECT_EQ(controls.LastChooserTitle(), "Save chromatograms (SVG)...");
+    EXPECT_EQ(controls.LastOfferedName(), "Chromatograms.svg");
+    std::ifstream file(svg, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    std::filesystem::remove(svg);
+    EXPECT_EQ(text, model->ChromatogramsSvgText());
+    const std::size_t second = text.find("<g transform=\"translate(0 700)\">");
+    ASSERT_NE(second, std::string::npos);
+    EXPECT_NE(text.find("height=\"1400\""), std::string::npos);
+    EXPECT_LT(text.find(">Original method<"), second);
+    EXPECT_GT(text.find(">Translated method<"), second);
+    EXPECT_LT(text.find("Carrier gas: Helium"), second);
+    EXPECT_GT(text.find("Carrier gas: Hydrogen"), second);
+
+    controls.SetChosenPath("chromatograms.png");
+    Click(kSaveChromatogramsPngButton);
+    ASSERT_EQ(controls.SavedImagePlots().size(), 1u);
+    const std::vector<PlotContent>& plots = controls.SavedImagePlots().front();
+    ASSERT_EQ(plots.size(), 2u);
+    for (const auto& [saved, shownId] : {std::pair{plots[0], kOriginalChromatogramPlot},
+                                         std::pair{plots[1], kTranslatedChromatogramPlot}}) {
+        const PlotContent& shown = controls.ShownPlot(shownId);
+        EXPECT_EQ(saved.x, shown.x);
+        EXPECT_EQ(saved.labels.size(), shown.labels.size());
+        EXPECT_FALSE(saved.caption.empty());
+    }
+
+    Type(kNewColumnEditor.lengthBox, 0);
+    EXPECT_FALSE(controls.IsEnabled(kSaveChromatogramsPngButton));
+    EXPECT_FALSE(controls.IsEnabled(kSaveChromatogramsSvgButton));
+    Click(kSaveChromatogramsPngButton);
+    EXPECT_EQ(controls.SavedImagePlots().size(), 1u);
 }
 
 }  // namespace

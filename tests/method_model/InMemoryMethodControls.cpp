@@ -117,6 +117,9 @@ const std::map<int, std::string>& EnglishStrings() {
         {506, "Resolution to next"},
         {507, "Original method"},
         {508, "Translated method"},
+        {550, "Save chromatograms (P&NG)..."},
+        {551, "Save chromatograms (&SVG)..."},
+        {552, "Chromatograms"},
         {420, "Column: %1 m × %2 mm × %3 µm"},
         {421, "Carrier gas: %1"},
         {422, "Column outlet: %1"},
@@ -294,6 +297,13 @@ std::string InMemoryMethodControls::ChooseOpenPath(const std::string& title, con
 
 bool InMemoryMethodControls::SavePlotImage(const std::string& path) {
     savedImages.push_back(path);
+    return true;
+}
+
+bool InMemoryMethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
+                                            const std::string& path) {
+    savedImages.push_back(path);
+    savedImagePlots.push_back(plots);
     return true;
 }
 

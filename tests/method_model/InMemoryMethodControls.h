@@ -56,6 +56,7 @@ public:
                                const std::string& extension) override;
     // Records the path; succeeds.
     bool SavePlotImage(const std::string& path) override;
+    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;
@@ -74,6 +75,8 @@ public:
     const PlotContent& ShownPlot(int plotId) const;
     const std::vector<std::string>& Warnings() const { return warnings; }
     const std::vector<std::string>& SavedImages() const { return savedImages; }
+    // The plots of each image saved as a stack, in order.
+    const std::vector<std::vector<PlotContent>>& SavedImagePlots() const { return savedImagePlots; }
     const std::string& LastChooserTitle() const { return chooserTitle; }
     const std::string& LastOfferedName() const { return offeredName; }
 
@@ -118,6 +121,7 @@ private:
     std::string chooserTitle;
     std::string offeredName;  // with its extension
     std::vector<std::string> savedImages;
+    std::vector<std::vector<PlotContent>> savedImagePlots;
     std::vector<std::string> warnings;
     std::map<int, std::string> strings;
 };

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
+#include "method_model/PlotSvg.h"
 #include "method_window/ProgramPlot.h"
 
 namespace ostrel {
@@ -211,6 +214,39 @@ TEST(ProgramPlotTest, LabelsShowAboveTheirPointsAndMarkedOnesInTheWarningColour)
         EXPECT_EQ(PixelsOfColourAbove(*image, plot.Layout(), 25, 0.8, warning), 0);
         EXPECT_GT(PixelsOfColourAbove(*image, plot.Layout(), 25, 0.8, Qt::black), 5);
     }
+}
+
+int PixelsOfColourIn(const QImage& image, const QRect& part, const QColor& colour) {
+    int count = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+        for (int x = part.left(); x <= part.right(); ++x) {
+            if (image.pixelColor(x, y) == colour) ++count;
+        }
+    }
+    return count;
+}
+
+// Each plot in its own part of the image, the first on top.
+TEST(ProgramPlotTest, StackedPlotsGoOneAboveTheOtherInOneImage) {
+    const QColor blue = QColor::fromRgb(0x1f5fbf);
+    const QColor red = QColor::fromRgb(0xc03020);
+    const auto plotOf = [](const QColor& colour) {
+        return PlotDataOf(ComposePlot("Time, min", "Signal",
+                                      {{"Trace", colour.rgb() & 0xffffffu, Falling(36)}},
+                                      std::nullopt));
+    };
+    const QString path = QDir::temp().filePath(QStringLiteral("ostrel-stacked-test.png"));
+    ASSERT_TRUE(ProgramPlot::SaveStackedPng({plotOf(blue), plotOf(red)}, path));
+    const QImage image(path);
+    QFile::remove(path);
+    ASSERT_EQ(image.size(), QSize(kPlotImageWidthPx, 2 * kPlotImageHeightPx));
+    const QRect top(0, 0, kPlotImageWidthPx, kPlotImageHeightPx);
+    const QRect bottom = top.translated(0, kPlotImageHeightPx);
+    EXPECT_GT(PixelsOfColourIn(image, top, blue), 500);
+    EXPECT_EQ(PixelsOfColourIn(image, top, red), 0);
+    EXPECT_GT(PixelsOfColourIn(image, bottom, red), 500);
+    EXPECT_EQ(PixelsOfColourIn(image, bottom, blue), 0);
+    EXPECT_FALSE(ProgramPlot::SaveStackedPng({}, path));
 }
 
 }  // namespace
