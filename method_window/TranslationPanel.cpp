@@ -55,7 +55,10 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     RegisterControl(widgets, kTranslatedProgramTable, program);
     right->addWidget(result);
     right->addWidget(warning);
-    right->addWidget(program, 1);
+    // As tall as its rows: the chromatograms below take the rest.
+    program->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    program->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    right->addWidget(program);
     apply = NewButton(this);
     RegisterControl(widgets, kApplyTranslationButton, apply);
     right->addWidget(apply, 0, Qt::AlignRight);
