@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "AdaptiveIntegrator.h"
-#include "CarrierSchedule.h"
+#include "CarrierPath.h"
 #include "GasDiffusion.h"
 #include "PlateHeight.h"
 #include "RetentionFactor.h"
@@ -75,8 +75,8 @@ struct LocalMotion {
 
 class Migration {
 public:
-    Migration(const PeakRun& run, const Compound& compound)
-        : run(run), column(ColumnOf(run.column)), retention(compound.retention) {
+    Migration(const PeakRun& run, const CarrierPath& path, const Compound& compound)
+        : path(path), column(ColumnOf(run.column)), retention(compound.retention) {
         const std::optional<CarrierDiffusionData> gas = DiffusionDataOf(run.column.gas);
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
@@ -122,7 +122,7 @@ private:
 
     Moment CarrierAt(double timeS) const {
         Moment moment;
-        moment.flow = FlowStateAt(run, timeS / kSecondsPerMinute);
+        moment.flow = path.At(timeS);
         const double pi = moment.flow.inletAbsDyn;
         const double po = moment.flow.outletAbsDyn;
         moment.squareDifference = pi * pi - po * po;
@@ -197,7 +197,7 @@ private:
                                  .filmCm = column.filmCm});
     }
 
-    const PeakRun& run;
+    const CarrierPath& path;
     Column column;
     RetentionParameters retention;
     std::optional<double> fullerCoefficient;
@@ -211,19 +211,6 @@ struct Elution {
     double timeS = 0;
     double varianceS2 = 0;
 };
-
-// The program's changes of course and the limit, seconds, increasing.
-std::vector<double> StretchEndsS(const TemperatureProgram& program, double limitS) {
-    std::vector<double> ends;
-    for (const double timeMin : ProgramBreakpoints(program)) {
-        const double timeS = timeMin * kSecondsPerMinute;
-        if (timeS > 0 && timeS < limitS) {
-            ends.push_back(timeS);
-        }
-    }
-    ends.push_back(limitS);
-    return ends;
-}
 
 // The last step, from a state short of the outlet to xi = 1, with xi as the variable: the
 // outlet is then hit exactly.
@@ -251,10 +238,10 @@ void SetResolutions(std::vector<Peak>& peaks) {
 }
 
 // Integrates stretch by stretch until xi passes 1, then finishes the crossing step in xi.
-Elution Elute(const Migration& migration, const PeakRun& run, double limitS) {
+Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath& path) {
     IntegrationControl control{.relativeTolerance = run.relativeTolerance,
                                .absoluteTolerance = {run.relativeTolerance, run.relativeTolerance}};
-    const std::vector<double> endsS = StretchEndsS(run.program, limitS);
+    const std::vector<double>& endsS = path.StretchEndsS();
     // A hundredth of the column at the starting pace: the error control takes it from there.
     control.initialStep = 1e-2 / migration.RatesInTime(0, {0, 0}, endsS.front())[0];
     double startS = 0;
@@ -286,12 +273,14 @@ Elution Elute(const Migration& migration, const PeakRun& run, double limitS) {
     return {};
 }
 
-}  // namespace
+double ElutionLimitS(const TemperatureProgram& program) {
+    return (ProgramDuration(program) + kElutionLimitMin) * kSecondsPerMinute;
+}
 
-Peak SimulatePeak(const PeakRun& run, const Compound& compound) {
-    const Migration migration(run, compound);
-    const double limitS = (ProgramDuration(run.program) + kElutionLimitMin) * kSecondsPerMinute;
-    const Elution elution = Elute(migration, run, limitS);
+Peak SimulatePeakOnPath(const PeakRun& run, const CarrierPath& path, const Compound& compound) {
+    const Migration migration(run, path, compound);
+    const double limitS = path.StretchEndsS().back();
+    const Elution elution = Elute(migration, run, path);
     Peak peak;
     peak.name = compound.name;
     if (!elution.eluted || !(elution.timeS <= limitS)) {
@@ -310,11 +299,18 @@ Peak SimulatePeak(const PeakRun& run, const Compound& compound) {
     return peak;
 }
 
+}  // namespace
+
+Peak SimulatePeak(const PeakRun& run, const Compound& compound) {
+    return SimulatePeakOnPath(run, CarrierPath(run, ElutionLimitS(run.program)), compound);
+}
+
 std::vector<Peak> SimulatePeaks(const PeakRun& run, const std::vector<Compound>& compounds) {
+    const CarrierPath path(run, ElutionLimitS(run.program));
     std::vector<Peak> peaks;
     peaks.reserve(compounds.size());
     for (const Compound& compound : compounds) {
-        peaks.push_back(SimulatePeak(run, compound));
+        peaks.push_back(SimulatePeakOnPath(run, path, compound));
     }
     std::stable_sort(peaks.begin(), peaks.end(), [](const Peak& a, const Peak& b) {
         if (a.eluted != b.eluted) {
