@@ -12,7 +12,7 @@ namespace ostrel {
 using State2 = std::array<double, 2>;
 
 struct IntegrationControl {
-    double relativeTolerance = 1e-8;
+    State2 relativeTolerance{1e-8, 1e-8};
     State2 absoluteTolerance{};
     int maxSteps = 100000;
     // First step to try; 0 for a millionth of the span.
@@ -46,10 +46,11 @@ inline State2 Combine(const State2& y, double h, std::initializer_list<double> w
 
 // Integrates from x0 to x1 with the Dormand-Prince 5(4) pair and step-size control on the local
 // error; stop(x, y) ends it early when it returns true. The slope at the end of a step is the
-// first of the next one.
-template <typename Slope, typename Stop>
+// first of the next one. reach(x, y, slope) bounds each step from what the system knows of
+// itself: the error control alone learns of a singularity ahead only by rejected steps.
+template <typename Slope, typename Stop, typename Reach>
 IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
-                                    const IntegrationControl& control, Stop&& stop) {
+                                    const IntegrationControl& control, Stop&& stop, Reach&& reach) {
     using detail::Combine;
     const double span = x1 - x0;
     double h = control.initialStep > 0 ? std::min(control.initialStep, span) : span * 1e-6;
@@ -57,6 +58,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
     State2 y = y0;
     State2 k1 = f(x, y);
     for (int step = 0; step < control.maxSteps; ++step) {
+        h = std::min(h, reach(x, y, k1));
         const bool last = x + h >= x1;
         if (last) {
             h = x1 - x;
@@ -85,7 +87,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
         for (std::size_t i = 0; i < y.size(); ++i) {
             const double scale =
                 control.absoluteTolerance[i] +
-                control.relativeTolerance * std::max(std::abs(y[i]), std::abs(next[i]));
+                control.relativeTolerance[i] * std::max(std::abs(y[i]), std::abs(next[i]));
             norm = std::max(norm, std::abs(error[i]) / scale);
         }
         if (!std::isfinite(norm)) {

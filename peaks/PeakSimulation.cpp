@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "AdaptiveIntegrator.h"
 #include "CarrierPath.h"
@@ -35,6 +36,15 @@ constexpr double kTimeStepS = 1e-3;
 // The lowest pressure, as a share of the inlet's, at which the band is evaluated. At a vacuum
 // outlet the band's growth in time tends to a finite limit that this pressure reaches to 1e-6.
 constexpr double kLowestPressureShare = 1e-6;
+
+// Of the way to the branch point of the band's growth, the share one step may cover, and the
+// margin of the column beyond it.
+constexpr double kShareToBranch = 0.3;
+constexpr double kOutletMargin = 0.01;
+
+// The longest step in xi to the outlet. One step over much of the column can pass the error
+// test with an error many times the tolerance.
+constexpr double kLongestFinalStep = 0.2;
 
 struct Column {
     double lengthCm = 0;
@@ -105,6 +115,23 @@ public:
         const double scale = BandScaleAt(now) / initialBandScale;
         return {transport + drift.fractionPerS,
                 BandGrowthAt(now, here) / (scale * scale) + 2 * state[1] * drift.logPressurePerS};
+    }
+
+    // The longest step in time the band's growth allows from state at timeS, where the slope
+    // of xi is slope[0]. The pressure profile, continued past the outlet, falls to zero at
+    // xi = pi^3 / (pi^3 - po^3), just beyond 1 at an ambient outlet and at 1 at a vacuum; the
+    // band's growth has its branch point there, and a step that covers much of the way to it
+    // fails the error test however small the tolerance. A share of the way, plus a margin that
+    // lets the last step cross the outlet, keeps each step within what the error control
+    // accepts.
+    double ReachInTime(double timeS, const State2& state, const State2& slope) const {
+        if (!(slope[0] > 0)) {
+            return std::numeric_limits<double>::infinity();
+        }
+        const Moment now = CarrierAt(timeS);
+        const double pi = now.flow.inletAbsDyn;
+        const double branch = pi * pi * pi / now.cubeDifference;
+        return (kShareToBranch * (branch - state[0]) + kOutletMargin) / slope[0];
     }
 
     // w at timeS from the scaled q.
@@ -213,7 +240,7 @@ struct Elution {
 };
 
 // The last step, from a state short of the outlet to xi = 1, with xi as the variable: the
-// outlet is then hit exactly.
+// outlet is then hit exactly. It is taken in steps of at most kLongestFinalStep.
 Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& state, double endS,
                        IntegrationControl control) {
     control.initialStep = 1 - state[0];
@@ -222,7 +249,8 @@ Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& s
             const State2 rates = migration.RatesInTime(y[0], {fraction, y[1]}, endS);
             return State2{1 / rates[0], rates[1] / rates[0]};
         },
-        state[0], 1, State2{timeS, state[1]}, control, [](double, const State2&) { return false; });
+        state[0], 1, State2{timeS, state[1]}, control, [](double, const State2&) { return false; },
+        [](double, const State2&, const State2&) { return kLongestFinalStep; });
     return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1])};
 }
 
@@ -239,8 +267,9 @@ void SetResolutions(std::vector<Peak>& peaks) {
 
 // Integrates stretch by stretch until xi passes 1, then finishes the crossing step in xi.
 Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath& path) {
-    IntegrationControl control{.relativeTolerance = run.relativeTolerance,
-                               .absoluteTolerance = {run.relativeTolerance, run.relativeTolerance}};
+    const double tolerance = run.relativeTolerance;
+    IntegrationControl control{.relativeTolerance = {tolerance, tolerance},
+                               .absoluteTolerance = {tolerance, tolerance}};
     const std::vector<double>& endsS = path.StretchEndsS();
     // A hundredth of the column at the starting pace: the error control takes it from there.
     control.initialStep = 1e-2 / migration.RatesInTime(0, {0, 0}, endsS.front())[0];
@@ -259,6 +288,9 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                 lastTimeS = t;
                 last = y;
                 return false;
+            },
+            [&](double t, const State2& y, const State2& slope) {
+                return migration.ReachInTime(t, y, slope);
             });
         if (result.y[0] >= 1) {
             return FinishAtOutlet(migration, lastTimeS, last, endS, control);
