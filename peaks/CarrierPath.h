@@ -9,36 +9,60 @@
 
 namespace ostrel {
 
+// The carrier at one moment, with the logarithm of the oven temperature in kelvin, which the
+// retention factors need too.
+struct CarrierMoment {
+    FlowState flow;
+    double logKelvin = 0;
+};
+
 // The carrier of a run over time, for the many moments a simulation asks about. It changes only
-// with time, never with the compound, so it is worked out once per run: on each stretch of the
-// oven program between two changes of course it is smooth, and where the inlet pressure is
-// solved for a set flow or velocity a Chebyshev series in time stands for it there. The series
-// meet the carrier to 1e-4 of the relative error the integration allows a step, so no retention
-// time or width moves by them; a set pressure, and a stretch no series of modest degree can
-// follow to that, are worked out directly at every moment.
+// with time, never with the compound, so what can be is worked out once per run, stretch by
+// stretch of the oven program between two changes of course. On each stretch the temperature
+// changes linearly, and so does a set inlet pressure; the viscosity follows with the logarithm
+// of the temperature. Where the inlet pressure is solved for a set flow or velocity, a
+// Chebyshev series in time stands for it and the viscosity on each stretch, meeting them to
+// 1e-4 of the relative error the integration allows a step, so that no retention time or width
+// moves by it. A stretch that these forms do not follow is worked out directly.
 class CarrierPath {
 public:
     // The run is assumed checked; the path ends at endS, after the program.
     CarrierPath(const PeakRun& run, double endS);
 
     // The carrier at timeS; before the start and after the end, the carrier there.
-    FlowState At(double timeS) const;
+    CarrierMoment At(double timeS) const;
 
     // The ends of the stretches, seconds, increasing; the last is the path's end.
     const std::vector<double>& StretchEndsS() const { return stretchEndsS; }
 
 private:
-    // The oven temperature, inlet pressure and viscosity.
-    using Series = ChebyshevSeries<3>;
+    // The inlet pressure and the viscosity.
+    using Series = ChebyshevSeries<2>;
 
-    // The series of the stretch that holds timeS; none to work the carrier out directly.
-    const Series* SeriesAt(double timeS) const;
+    struct Stretch {
+        double startS = 0;
+        double endS = 0;
+        double startTempC = 0;
+        double tempCPerS = 0;
+        // Under a set pressure.
+        double startInletDyn = 0;
+        double inletDynPerS = 0;
+        // Under a set flow or velocity.
+        std::optional<Series> series;
+        // Neither form follows the carrier.
+        bool direct = false;
+    };
+
+    Stretch StretchOf(double startS, double endS) const;
+    bool FollowsMidway(const Stretch& stretch) const;
+    const Stretch& StretchAt(double timeS) const;
+    CarrierMoment OnStretch(const Stretch& stretch, double timeS) const;
+    CarrierMoment Directly(double timeS) const;
 
     const PeakRun& run;
+    std::optional<ViscosityCurve> viscosity;
     std::vector<double> stretchEndsS;
-    // One per stretch, none where the carrier is worked out directly; empty under a set
-    // pressure.
-    std::vector<std::optional<Series>> stretches;
+    std::vector<Stretch> stretches;
 };
 
 }  // namespace ostrel

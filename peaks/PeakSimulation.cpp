@@ -71,6 +71,7 @@ Column ColumnOf(const ColumnSetup& setup) {
 // The carrier at one moment and the compound's retention factor then.
 struct Moment {
     FlowState flow;
+    double logKelvin = 0;
     double retentionFactor = 0;
     double squareDifference = 0;  // pi^2 - po^2
     double cubeDifference = 0;    // pi^3 - po^3
@@ -92,7 +93,9 @@ struct LocalMotion {
 class Migration {
 public:
     Migration(const PeakRun& run, const CarrierPath& path, const Compound& compound)
-        : path(path), column(ColumnOf(run.column)), retention(compound.retention) {
+        : path(path),
+          column(ColumnOf(run.column)),
+          retention(RetentionCurveOf(compound.retention, column.filmRatio)) {
         const std::optional<CarrierDiffusionData> gas = DiffusionDataOf(run.column.gas);
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
@@ -154,8 +157,10 @@ private:
     }
 
     Moment CarrierAt(double timeS) const {
+        const CarrierMoment carrier = path.At(timeS);
         Moment moment;
-        moment.flow = path.At(timeS);
+        moment.flow = carrier.flow;
+        moment.logKelvin = carrier.logKelvin;
         const double pi = moment.flow.inletAbsDyn;
         const double po = moment.flow.outletAbsDyn;
         moment.squareDifference = pi * pi - po * po;
@@ -165,7 +170,8 @@ private:
 
     Moment MomentAt(double timeS) const {
         Moment moment = CarrierAt(timeS);
-        moment.retentionFactor = RetentionFactor(retention, column.filmRatio, moment.flow.tempC);
+        moment.retentionFactor =
+            RetentionFactorAt(retention, moment.flow.tempC + kKelvinOffset, moment.logKelvin);
         return moment;
     }
 
@@ -232,7 +238,7 @@ private:
 
     const CarrierPath& path;
     Column column;
-    RetentionParameters retention;
+    RetentionCurve retention;
     std::optional<double> fullerCoefficient;
     double initialBandScale = 1;
     bool inletVaries = true;

@@ -43,13 +43,15 @@ TEST(CarrierPathTest, MeetsTheCarrierAtEveryMoment) {
                 const CarrierPath path(run, kEndS);
                 for (double timeS = 0; timeS <= 70 * kSecondsPerMinute; timeS += 7.3) {
                     const FlowState expected = FlowStateAt(run, timeS / kSecondsPerMinute);
-                    const FlowState state = path.At(timeS);
+                    const CarrierMoment moment = path.At(timeS);
+                    const FlowState& state = moment.flow;
                     const double allowed = 1e-4 * run.relativeTolerance;
                     EXPECT_NEAR(state.tempC, expected.tempC, allowed * 300) << timeS;
                     EXPECT_NEAR(state.inletAbsDyn / expected.inletAbsDyn, 1, allowed) << timeS;
                     EXPECT_NEAR(state.viscosityPoise / expected.viscosityPoise, 1, allowed)
                         << timeS;
                     EXPECT_EQ(state.outletAbsDyn, outletDyn);
+                    EXPECT_NEAR(moment.logKelvin, std::log(expected.tempC + kKelvinOffset), 1e-14);
                 }
             }
         }
@@ -67,8 +69,8 @@ TEST(CarrierPathTest, StretchesFollowTheProgramAndTheEndsHold) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(path.StretchEndsS()[i], expected[i], 1e-9);
     }
-    EXPECT_NEAR(path.At(-5).inletAbsDyn / path.At(0).inletAbsDyn, 1, 1e-14);
-    EXPECT_NEAR(path.At(kEndS + 100).tempC, 300, 1e-9);
+    EXPECT_NEAR(path.At(-5).flow.inletAbsDyn / path.At(0).flow.inletAbsDyn, 1, 1e-14);
+    EXPECT_NEAR(path.At(kEndS + 100).flow.tempC, 300, 1e-9);
 }
 
 }  // namespace
