@@ -137,7 +137,7 @@ public:
         if (!(slope[0] > 0)) {
             return std::numeric_limits<double>::infinity();
         }
-        const Moment now = CarrierAt(timeS);
+        const Moment& now = MomentAt(timeS);
         const double pi = now.flow.inletAbsDyn;
         const double branch = pi * pi * pi / now.cubeDifference;
         return (kShareToBranch * (branch - state[0]) + kOutletMargin) / slope[0];
@@ -168,11 +168,16 @@ private:
         return moment;
     }
 
-    Moment MomentAt(double timeS) const {
-        Moment moment = CarrierAt(timeS);
-        moment.retentionFactor =
-            RetentionFactorAt(retention, moment.flow.tempC + kKelvinOffset, moment.logKelvin);
-        return moment;
+    // The last two stages of a step, and the first of the next, fall at one time: the moment
+    // there is kept rather than worked out thrice.
+    const Moment& MomentAt(double timeS) const {
+        if (timeS != lastMomentS) {
+            lastMoment = CarrierAt(timeS);
+            lastMoment.retentionFactor = RetentionFactorAt(
+                retention, lastMoment.flow.tempC + kKelvinOffset, lastMoment.logKelvin);
+            lastMomentS = timeS;
+        }
+        return lastMoment;
     }
 
     // How the pressure profile moves under a fixed place, by a difference in time taken
@@ -242,6 +247,8 @@ private:
     std::optional<double> fullerCoefficient;
     double initialBandScale = 1;
     bool inletVaries = true;
+    mutable double lastMomentS = std::numeric_limits<double>::quiet_NaN();
+    mutable Moment lastMoment;
 };
 
 // Where and with what band a compound leaves the column: time s and variance s^2.
