@@ -7,6 +7,7 @@
 
 #include "AdaptiveIntegrator.h"
 #include "CarrierPath.h"
+#include "CubeRoot.h"
 #include "GasDiffusion.h"
 #include "PlateHeight.h"
 #include "RetentionFactor.h"
@@ -200,7 +201,7 @@ private:
     // states past the outlet see the outlet, so that a step overshooting it stays smooth.
     double PressureAtFraction(const Moment& moment, double fraction) const {
         const double pi = moment.flow.inletAbsDyn;
-        return std::max(std::cbrt(pi * pi * pi - std::min(fraction, 1.0) * moment.cubeDifference),
+        return std::max(CubeRoot(pi * pi * pi - std::min(fraction, 1.0) * moment.cubeDifference),
                         kLowestPressureShare * pi);
     }
 
