@@ -25,6 +25,8 @@ struct IntegrationResult {
     bool reachedEnd = false;
     // The step the error control would take next: a good first step for a continuation.
     double nextStep = 0;
+    // The last step taken.
+    double lastStep = 0;
 };
 
 namespace detail {
@@ -103,10 +105,10 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             y = next;
             k1 = k7;
             if (last) {
-                return {x1, y, true, h * factor};
+                return {x1, y, true, h * factor, h};
             }
             if (stop(x, y)) {
-                return {x, y, false, h * factor};
+                return {x, y, false, h * factor, h};
             }
         }
         h *= factor;

@@ -318,7 +318,9 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
         if (!result.reachedEnd) {
             return {};
         }
-        control.initialStep = result.nextStep;
+        // At a change of course the solution's derivatives jump: the next stretch starts with
+        // the last step taken, not one grown on the smooth end of this stretch.
+        control.initialStep = std::min(result.nextStep, result.lastStep);
         startS = endS;
         state = result.y;
     }
