@@ -12,10 +12,15 @@ namespace {
 // The series' error as a share of the error the integration allows a step.
 constexpr double kShareOfStepTolerance = 1e-4;
 
-// A smooth ramp needs a degree of 16 to 32; beyond this a direct evaluation is cheaper.
-constexpr int kMaxDegree = 128;
+// The degree of the series on one piece of a stretch: a stretch that needs more is halved,
+// since the cost of a series grows with its degree and not with the number of pieces.
+constexpr int kPieceDegree = 8;
 
-// How closely a stretch taken for linear must meet the carrier midway, relative.
+// How many times a stretch may be halved; a stretch that still needs more is worked out
+// directly.
+constexpr int kMaxHalvings = 8;
+
+// How closely a piece taken for linear must meet the carrier midway, relative.
 constexpr double kLineTolerance = 1e-13;
 
 // The program's changes of course and the end, seconds, increasing.
@@ -43,69 +48,82 @@ CarrierPath::CarrierPath(const PeakRun& run, double endS)
       stretchEndsS(StretchEnds(run.program, endS)) {
     double startS = 0;
     for (const double stretchEndS : stretchEndsS) {
-        stretches.push_back(StretchOf(startS, stretchEndS));
+        AppendPieces(startS, stretchEndS, kMaxHalvings);
         startS = stretchEndS;
     }
 }
 
 CarrierMoment CarrierPath::At(double timeS) const {
-    const Stretch& stretch = StretchAt(timeS);
-    return stretch.direct ? Directly(timeS) : OnStretch(stretch, timeS);
+    const Piece& piece = PieceAt(timeS);
+    return piece.direct ? Directly(timeS) : OnPiece(piece, timeS);
 }
 
-CarrierPath::Stretch CarrierPath::StretchOf(double startS, double endS) const {
+void CarrierPath::AppendPieces(double startS, double endS, int halvings) {
+    const Piece piece = PieceOf(startS, endS);
+    const bool seriesFailed = run.carrier.mode != ControlMode::ConstantPressure && !piece.series;
+    if (seriesFailed && viscosity && halvings > 0) {
+        const double midS = 0.5 * (startS + endS);
+        AppendPieces(startS, midS, halvings - 1);
+        AppendPieces(midS, endS, halvings - 1);
+        return;
+    }
+    pieceEndsS.push_back(endS);
+    pieces.push_back(piece);
+}
+
+CarrierPath::Piece CarrierPath::PieceOf(double startS, double endS) const {
     const FlowState start = FlowStateAt(run, startS / kSecondsPerMinute);
     const FlowState end = FlowStateAt(run, endS / kSecondsPerMinute);
-    Stretch stretch{.startS = startS,
-                    .endS = endS,
-                    .startTempC = start.tempC,
-                    .tempCPerS = (end.tempC - start.tempC) / (endS - startS),
-                    .startInletDyn = start.inletAbsDyn,
-                    .inletDynPerS = (end.inletAbsDyn - start.inletAbsDyn) / (endS - startS),
-                    .series = std::nullopt,
-                    .direct = false};
+    Piece piece{.startS = startS,
+                .endS = endS,
+                .startTempC = start.tempC,
+                .tempCPerS = (end.tempC - start.tempC) / (endS - startS),
+                .startInletDyn = start.inletAbsDyn,
+                .inletDynPerS = (end.inletAbsDyn - start.inletAbsDyn) / (endS - startS),
+                .series = std::nullopt,
+                .direct = false};
     if (run.carrier.mode != ControlMode::ConstantPressure) {
         const auto carrierAt = [this](double timeS) {
             const FlowState state = FlowStateAt(run, timeS / kSecondsPerMinute);
             return Series::Values{state.inletAbsDyn, state.viscosityPoise};
         };
-        stretch.series = Series::Fit(carrierAt, startS, endS,
-                                     kShareOfStepTolerance * run.relativeTolerance, kMaxDegree);
+        piece.series = Series::Fit(carrierAt, startS, endS,
+                                   kShareOfStepTolerance * run.relativeTolerance, kPieceDegree);
     }
-    stretch.direct = !viscosity || !(endS > startS) ||
-                     (run.carrier.mode != ControlMode::ConstantPressure && !stretch.series) ||
-                     !FollowsMidway(stretch);
-    return stretch;
+    piece.direct = !viscosity || !(endS > startS) ||
+                   (run.carrier.mode != ControlMode::ConstantPressure && !piece.series) ||
+                   !FollowsMidway(piece);
+    return piece;
 }
 
-// The temperature, and a set inlet pressure, change linearly on every stretch of a program;
-// checked midway all the same.
-bool CarrierPath::FollowsMidway(const Stretch& stretch) const {
-    const double midS = 0.5 * (stretch.startS + stretch.endS);
+// The temperature, and a set inlet pressure, change linearly on every stretch of a program, and
+// so on every piece; checked midway all the same.
+bool CarrierPath::FollowsMidway(const Piece& piece) const {
+    const double midS = 0.5 * (piece.startS + piece.endS);
     const FlowState expected = FlowStateAt(run, midS / kSecondsPerMinute);
-    const FlowState onStretch = OnStretch(stretch, midS).flow;
-    return Near(onStretch.tempC + kKelvinOffset, expected.tempC + kKelvinOffset, kLineTolerance) &&
-           Near(onStretch.inletAbsDyn, expected.inletAbsDyn, kLineTolerance);
+    const FlowState onPiece = OnPiece(piece, midS).flow;
+    return Near(onPiece.tempC + kKelvinOffset, expected.tempC + kKelvinOffset, kLineTolerance) &&
+           Near(onPiece.inletAbsDyn, expected.inletAbsDyn, kLineTolerance);
 }
 
-const CarrierPath::Stretch& CarrierPath::StretchAt(double timeS) const {
-    const auto end = std::lower_bound(stretchEndsS.begin(), stretchEndsS.end(), timeS);
-    return stretches[std::min<std::size_t>(end - stretchEndsS.begin(), stretches.size() - 1)];
+const CarrierPath::Piece& CarrierPath::PieceAt(double timeS) const {
+    const auto end = std::lower_bound(pieceEndsS.begin(), pieceEndsS.end(), timeS);
+    return pieces[std::min<std::size_t>(end - pieceEndsS.begin(), pieces.size() - 1)];
 }
 
-CarrierMoment CarrierPath::OnStretch(const Stretch& stretch, double timeS) const {
-    const double sinceS = std::clamp(timeS, stretch.startS, stretch.endS) - stretch.startS;
+CarrierMoment CarrierPath::OnPiece(const Piece& piece, double timeS) const {
+    const double sinceS = std::clamp(timeS, piece.startS, piece.endS) - piece.startS;
     CarrierMoment moment;
-    moment.flow.tempC = stretch.startTempC + stretch.tempCPerS * sinceS;
+    moment.flow.tempC = piece.startTempC + piece.tempCPerS * sinceS;
     moment.flow.outletAbsDyn = run.column.outletAbsDyn;
     const double kelvin = moment.flow.tempC + kKelvinOffset;
     moment.logKelvin = std::log(kelvin);
-    if (stretch.series) {
-        const Series::Values values = stretch.series->At(timeS);
+    if (piece.series) {
+        const Series::Values values = piece.series->At(timeS);
         moment.flow.inletAbsDyn = values[0];
         moment.flow.viscosityPoise = values[1];
     } else {
-        moment.flow.inletAbsDyn = stretch.startInletDyn + stretch.inletDynPerS * sinceS;
+        moment.flow.inletAbsDyn = piece.startInletDyn + piece.inletDynPerS * sinceS;
         moment.flow.viscosityPoise = ViscosityPoiseAt(*viscosity, kelvin, moment.logKelvin);
     }
     return moment;

@@ -21,7 +21,8 @@ struct CarrierMoment {
 // stretch of the oven program between two changes of course. On each stretch the temperature
 // changes linearly, and so does a set inlet pressure; the viscosity follows with the logarithm
 // of the temperature. Where the inlet pressure is solved for a set flow or velocity, a
-// Chebyshev series in time stands for it and the viscosity on each stretch, meeting them to
+// Chebyshev series in time stands for it and the viscosity on each stretch, or on each of the
+// pieces a stretch is halved into where one series of modest degree would not do, meeting them to
 // 1e-4 of the relative error the integration allows a step, so that no retention time or width
 // moves by it. A stretch that these forms do not follow is worked out directly.
 class CarrierPath {
@@ -39,7 +40,8 @@ private:
     // The inlet pressure and the viscosity.
     using Series = ChebyshevSeries<2>;
 
-    struct Stretch {
+    // A stretch, or a piece of one where a series of modest degree does not follow the whole.
+    struct Piece {
         double startS = 0;
         double endS = 0;
         double startTempC = 0;
@@ -53,16 +55,19 @@ private:
         bool direct = false;
     };
 
-    Stretch StretchOf(double startS, double endS) const;
-    bool FollowsMidway(const Stretch& stretch) const;
-    const Stretch& StretchAt(double timeS) const;
-    CarrierMoment OnStretch(const Stretch& stretch, double timeS) const;
+    // The piece from startS to endS, or its halves, each halved at most halvings times more.
+    void AppendPieces(double startS, double endS, int halvings);
+    Piece PieceOf(double startS, double endS) const;
+    bool FollowsMidway(const Piece& piece) const;
+    const Piece& PieceAt(double timeS) const;
+    CarrierMoment OnPiece(const Piece& piece, double timeS) const;
     CarrierMoment Directly(double timeS) const;
 
     const PeakRun& run;
     std::optional<ViscosityCurve> viscosity;
     std::vector<double> stretchEndsS;
-    std::vector<Stretch> stretches;
+    std::vector<double> pieceEndsS;
+    std::vector<Piece> pieces;
 };
 
 }  // namespace ostrel
