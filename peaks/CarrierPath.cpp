@@ -58,6 +58,18 @@ CarrierMoment CarrierPath::At(double timeS) const {
     return piece.direct ? Directly(timeS) : OnPiece(piece, timeS);
 }
 
+double CarrierPath::InletAt(double timeS) const {
+    const Piece& piece = PieceAt(timeS);
+    if (piece.direct) {
+        return FlowStateAt(run, timeS / kSecondsPerMinute).inletAbsDyn;
+    }
+    if (piece.series) {
+        return piece.series->At(timeS)[0];
+    }
+    return piece.startInletDyn +
+           piece.inletDynPerS * (std::clamp(timeS, piece.startS, piece.endS) - piece.startS);
+}
+
 void CarrierPath::AppendPieces(double startS, double endS, int halvings) {
     const Piece piece = PieceOf(startS, endS);
     const bool seriesFailed = run.carrier.mode != ControlMode::ConstantPressure && !piece.series;

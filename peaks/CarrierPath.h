@@ -33,6 +33,9 @@ public:
     // The carrier at timeS; before the start and after the end, the carrier there.
     CarrierMoment At(double timeS) const;
 
+    // The inlet pressure alone at timeS, absolute, dyn/cm^2.
+    double InletAt(double timeS) const;
+
     // The ends of the stretches, seconds, increasing; the last is the path's end.
     const std::vector<double>& StretchEndsS() const { return stretchEndsS; }
 

@@ -96,7 +96,8 @@ public:
     Migration(const PeakRun& run, const CarrierPath& path, const Compound& compound)
         : path(path),
           column(ColumnOf(run.column)),
-          retention(RetentionCurveOf(compound.retention, column.filmRatio)) {
+          retention(RetentionCurveOf(compound.retention, column.filmRatio)),
+          outletAbsDyn(run.column.outletAbsDyn) {
         const std::optional<CarrierDiffusionData> gas = DiffusionDataOf(run.column.gas);
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
@@ -162,11 +163,24 @@ private:
         Moment moment;
         moment.flow = carrier.flow;
         moment.logKelvin = carrier.logKelvin;
+        SetProfile(moment);
+        return moment;
+    }
+
+    // The pressure profile alone, all the drift of the profile needs.
+    Moment ProfileAt(double timeS) const {
+        Moment moment;
+        moment.flow.inletAbsDyn = path.InletAt(timeS);
+        moment.flow.outletAbsDyn = outletAbsDyn;
+        SetProfile(moment);
+        return moment;
+    }
+
+    static void SetProfile(Moment& moment) {
         const double pi = moment.flow.inletAbsDyn;
         const double po = moment.flow.outletAbsDyn;
         moment.squareDifference = pi * pi - po * po;
         moment.cubeDifference = pi * pi * pi - po * po * po;
-        return moment;
     }
 
     // The last two stages of a step, and the first of the next, fall at one time: the moment
@@ -188,7 +202,7 @@ private:
             return {};
         }
         const double stepS = timeS + kTimeStepS <= endS ? kTimeStepS : -kTimeStepS;
-        const Moment next = CarrierAt(timeS + stepS);
+        const Moment next = ProfileAt(timeS + stepS);
         const double lengthShare =
             (Square(now.flow.inletAbsDyn) - Square(pressureDyn)) / now.squareDifference;
         const double nextPressure = PressureAtLengthShare(next, lengthShare);
@@ -245,6 +259,7 @@ private:
     const CarrierPath& path;
     Column column;
     RetentionCurve retention;
+    double outletAbsDyn = 0;
     std::optional<double> fullerCoefficient;
     double initialBandScale = 1;
     bool inletVaries = true;

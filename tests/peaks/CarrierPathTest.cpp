@@ -48,6 +48,7 @@ TEST(CarrierPathTest, MeetsTheCarrierAtEveryMoment) {
                     const double allowed = 1e-4 * run.relativeTolerance;
                     EXPECT_NEAR(state.tempC, expected.tempC, allowed * 300) << timeS;
                     EXPECT_NEAR(state.inletAbsDyn / expected.inletAbsDyn, 1, allowed) << timeS;
+                    EXPECT_EQ(path.InletAt(timeS), state.inletAbsDyn) << timeS;
                     EXPECT_NEAR(state.viscosityPoise / expected.viscosityPoise, 1, allowed)
                         << timeS;
                     EXPECT_EQ(state.outletAbsDyn, outletDyn);
