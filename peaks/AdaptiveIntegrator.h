@@ -99,7 +99,9 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             }
             continue;
         }
-        const double factor = norm == 0 ? 5 : std::clamp(0.9 * std::pow(norm, -0.2), 0.2, 5.0);
+        // norm^-0.2; an exponential and a logarithm cost a third of a power.
+        const double factor =
+            norm == 0 ? 5 : std::clamp(0.9 * std::exp(-0.2 * std::log(norm)), 0.2, 5.0);
         if (norm <= 1) {
             x = x + h;
             y = next;
