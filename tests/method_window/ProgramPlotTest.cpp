@@ -2,10 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include "method_model/PlotSvg.h"
 #include "method_window/ProgramPlot.h"
@@ -235,10 +234,12 @@ TEST(ProgramPlotTest, StackedPlotsGoOneAboveTheOtherInOneImage) {
                                       {{"Trace", colour.rgb() & 0xffffffu, Falling(36)}},
                                       std::nullopt));
     };
-    const QString path = QDir::temp().filePath(QStringLiteral("ostrel-stacked-test.png"));
+    // Its own folder: the same test runs side by side at other scales.
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("stacked.png"));
     ASSERT_TRUE(ProgramPlot::SaveStackedPng({plotOf(blue), plotOf(red)}, path));
     const QImage image(path);
-    QFile::remove(path);
     ASSERT_EQ(image.size(), QSize(kPlotImageWidthPx, 2 * kPlotImageHeightPx));
     const QRect top(0, 0, kPlotImageWidthPx, kPlotImageHeightPx);
     const QRect bottom = top.translated(0, kPlotImageHeightPx);
