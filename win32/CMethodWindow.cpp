@@ -46,7 +46,10 @@ constexpr int kOpeningWidthPx = 1200;
 constexpr int kOpeningHeightPx = 720;
 constexpr int kSmallestWidthPx = 760;
 constexpr int kSmallestHeightPx = 520;
-constexpr int kPlotSharePercent = 55;  // of the height the plot and the table share
+constexpr int kPlotSharePercent = 55;      // of the height the plot and the table share
+constexpr int kCellPadPx = 12;             // beside a list view cell's text
+constexpr int kPeakTableMostPercent = 45;  // of the plot's row
+constexpr int kTranslatedProgramPx = 118;
 constexpr COLORREF kRefusalColour = RGB(0xb0, 0, 0);
 constexpr COLORREF kWarningColour = RGB(0x8a, 0x5a, 0x00);
 
@@ -106,6 +109,49 @@ void FitColumns(HWND list) {
     for (int column = 0; column < columns; ++column) {
         SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), room / columns);
     }
+}
+
+std::wstring ColumnTitle(HWND list, int column) {
+    wchar_t title[256] = {};
+    LVCOLUMNW item{};
+    item.mask = LVCF_TEXT;
+    item.pszText = title;
+    item.cchTextMax = static_cast<int>(std::size(title));
+    SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column),
+                 reinterpret_cast<LPARAM>(&item));
+    return title;
+}
+
+int StringWidth(HWND list, const wchar_t* text) {
+    return static_cast<int>(
+        SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
+}
+
+// Each column as wide as its title or its widest cell, all of them narrowed alike where that
+// would pass most; the width they take.
+int FitColumnsToTexts(HWND list, int most, int pad) {
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    std::vector<int> widths;
+    int wanted = 0;
+    for (int column = 0; column < columns; ++column) {
+        int widest = StringWidth(list, ColumnTitle(list, column).c_str());
+        for (int row = 0; row < rows; ++row) {
+            wchar_t cell[256] = {};
+            ListView_GetItemText(list, row, column, cell, static_cast<int>(std::size(cell)));
+            widest = std::max(widest, StringWidth(list, cell));
+        }
+        widths.push_back(widest + pad);
+        wanted += widths.back();
+    }
+    int taken = 0;
+    for (int column = 0; column < columns; ++column) {
+        const int width = wanted > most ? MulDiv(widths[column], most, wanted) : widths[column];
+        SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
+        taken += width;
+    }
+    return taken;
 }
 
 int TextWidth(const std::wstring& text, HFONT font) {
@@ -307,15 +353,19 @@ void CMethodWindow::CreateProgramPage() {
     AddButton(page, kRemoveRampButton);
     AddLabel(page, kTableStepLabel);
     AddNumberBox(page, kTableStepBox);
+    AddButton(page, kOpenMethodButton);
+    AddButton(page, kSaveMethodButton);
     AddLabel(page, kQuantityLabel);
     AddCombo(page, kQuantityCombo);
     AddLabel(page, kXAxisLabel);
     AddCombo(page, kXAxisCombo);
     AddLabel(page, kMarkerLabel);
     AddNumberBox(page, kMarkerBox);
-    plot = std::make_unique<PlotView>(page, kProgramPlot, GetModuleHandleW(nullptr));
-    controls->AddControl(kProgramPlot, plot->Window());
-    controls->SetPlotView(*plot);
+    AddLabel(page, kCompoundsLabel);
+    AddCombo(page, kCompoundsCombo);
+    plot = AddPlot(page, kProgramPlot);
+    AddList(page, kPeakTable, 0);
+    controls->ShowWhenFilled(kPeakTable, [this] { LayOut(); });
     AddText(page, kMarkerValuesText);
     AddList(page, kFigureTable, LVS_OWNERDATA);
     AddText(page, kStatusText);
@@ -335,6 +385,21 @@ void CMethodWindow::CreateTranslationPage() {
     AddText(page, kTranslationWarningText);
     AddList(page, kTranslatedProgramTable, 0);
     AddButton(page, kApplyTranslationButton);
+    originalChromatogram = AddPlot(page, kOriginalChromatogramPlot);
+    translatedChromatogram = AddPlot(page, kTranslatedChromatogramPlot);
+}
+
+std::unique_ptr<PlotView> CMethodWindow::AddPlot(HWND page, int id) {
+    auto view = std::make_unique<PlotView>(page, id, GetModuleHandleW(nullptr));
+    controls->AddControl(id, view->Window());
+    controls->AddPlotView(id, *view);
+    return view;
+}
+
+const PlotContent& CMethodWindow::ShownPlot(int plotId) const {
+    if (plotId == kOriginalChromatogramPlot) return originalChromatogram->Content();
+    if (plotId == kTranslatedChromatogramPlot) return translatedChromatogram->Content();
+    return plot->Content();
 }
 
 void CMethodWindow::ApplyFont() {
@@ -343,15 +408,17 @@ void CMethodWindow::ApplyFont() {
         return TRUE;
     };
     EnumChildWindows(window, setFont, reinterpret_cast<LPARAM>(font.Get()));
-    plot->SetFont(static_cast<HFONT>(font.Get()));
+    for (PlotView* view : {plot.get(), originalChromatogram.get(), translatedChromatogram.get()}) {
+        view->SetFont(static_cast<HFONT>(font.Get()));
+    }
     rampEditor->SetFont(static_cast<HFONT>(font.Get()));
     controls->SetPlotFont(static_cast<HFONT>(imageFont.Get()));
 }
 
 void CMethodWindow::RememberChoices() {
-    for (const int id :
-         {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo, kXAxisCombo,
-          kNewColumnEditor.gasCombo, kNewColumnEditor.outletCombo, kCriterionCombo}) {
+    for (const int id : {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo,
+                         kXAxisCombo, kCompoundsCombo, kNewColumnEditor.gasCombo,
+                         kNewColumnEditor.outletCombo, kCriterionCombo}) {
         toldChoice[id] = controls->GetComboSelection(id);
     }
 }
@@ -469,6 +536,10 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     placer.Place(kRemoveRampButton, margin + half + gap, y, editorWidth - half - gap, button);
     y += button + gap;
     placer.PlaceRow(kTableStepLabel, kTableStepBox, margin, y, labelWidth, fieldWidth);
+    // The method files under the program: the row of exports has no room for them in Russian.
+    y += row + gap;
+    placer.Place(kOpenMethodButton, margin, y, half, button);
+    placer.Place(kSaveMethodButton, margin + half + gap, y, editorWidth - half - gap, button);
 
     const int left = margin + editorWidth + 2 * margin;
     const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
@@ -492,6 +563,16 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
                          std::min(placer.FieldWidth({kQuantityCombo}, labelFont), quantityRoom)));
     placeChoice(kXAxisLabel, kXAxisCombo, placer.Px(kAxisComboPx));
     placeChoice(kMarkerLabel, kMarkerBox, placer.Px(kMarkerPx));
+    // The compounds on a row of their own, under the plot's choices.
+    x = left;
+    const int compoundsTop = margin + row + gap;
+    const int compoundsLabelWidth = placer.LabelWidth(kCompoundsLabel, labelFont);
+    placer.Place(kCompoundsLabel, x, compoundsTop + placer.Px(kLabelDropPx), compoundsLabelWidth,
+                 row);
+    placer.Place(kCompoundsCombo, x + compoundsLabelWidth + gap, compoundsTop,
+                 std::min(placer.FieldWidth({kCompoundsCombo}, labelFont),
+                          width - compoundsLabelWidth - gap),
+                 row);
 
     const int saveTop = page.bottom - margin - button;
     const int saveWidth =
@@ -508,18 +589,38 @@ void CMethodWindow::LayOutProgramPage(const RECT& page) {
     placer.Place(kWarningsText, left, warningsTop, width, warningsHeight);
     const int statusTop = warningsTop - placer.Px(kStatusPx);
     placer.Place(kStatusText, left, statusTop, width, placer.Px(kStatusPx));
-    const int plotTop = margin + row + gap;
+    const int plotTop = compoundsTop + row + gap;
     const int markerHeight = LinesHeight(kMarkerLines, labelFont);
     const int shared = std::max(0, statusTop - gap - plotTop - gap - markerHeight - gap);
     const int plotHeight = shared * kPlotSharePercent / 100;
-    placer.Place(kProgramPlot, left, plotTop, width, plotHeight);
+    LayOutPlotAndPeaks({left, plotTop, left + width, plotTop + plotHeight});
     const int markerTop = plotTop + plotHeight + gap;
     placer.Place(kMarkerValuesText, left, markerTop, width, markerHeight);
     placer.Place(kFigureTable, left, markerTop + markerHeight + gap, width, shared - plotHeight);
 }
 
-// The new column and the criterion on the left; the result and the translated program on the
-// right.
+// The plot, and beside it the peak table while it is shown, as wide as its texts while the plot
+// keeps most of the row.
+void CMethodWindow::LayOutPlotAndPeaks(const RECT& area) {
+    const Placer placer(*controls, dpi);
+    const HWND peaks = controls->Control(kPeakTable);
+    const int width = area.right - area.left;
+    const int height = area.bottom - area.top;
+    if ((GetWindowLongW(peaks, GWL_STYLE) & WS_VISIBLE) == 0) {
+        placer.Place(kProgramPlot, area.left, area.top, width, height);
+        return;
+    }
+    const int frame = 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL);
+    const int tableWidth =
+        FitColumnsToTexts(peaks, std::max(0, width * kPeakTableMostPercent / 100 - frame),
+                          placer.Px(kCellPadPx)) +
+        frame;
+    placer.Place(kProgramPlot, area.left, area.top, width - tableWidth - placer.Px(kGapPx), height);
+    placer.Place(kPeakTable, area.right - tableWidth, area.top, tableWidth, height);
+}
+
+// The new column and the criterion on the left; the result, the translated program and the two
+// chromatograms on the right.
 void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     const Placer placer(*controls, dpi);
     const auto labelFont = static_cast<HFONT>(font.Get());
@@ -547,11 +648,20 @@ void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     placer.Place(kTranslationWarningText, left, warningTop, width, placer.Px(kWarningPx));
     const int tableTop = warningTop + placer.Px(kWarningPx) + gap;
     const int button = placer.Px(kButtonPx);
-    const int applyTop = std::max<int>(page.bottom - margin - button, tableTop + row + gap);
-    placer.Place(kTranslatedProgramTable, left, tableTop, width, applyTop - gap - tableTop);
+    // The chromatograms one above the other, so that their lined-up time axes read straight down.
+    const int tableHeight = placer.Px(kTranslatedProgramPx);
+    const int plotHeight = std::max(0, static_cast<int>(page.bottom) - margin - tableTop -
+                                           tableHeight - button - 3 * gap) /
+                           2;
+    placer.Place(kTranslatedProgramTable, left, tableTop, width, tableHeight);
+    const int applyTop = tableTop + tableHeight + gap;
     const int applyWidth =
         placer.WidestLabel({kApplyTranslationButton}, labelFont) + placer.Px(kButtonPadPx);
     placer.Place(kApplyTranslationButton, left + width - applyWidth, applyTop, applyWidth, button);
+    const int originalTop = applyTop + button + gap;
+    placer.Place(kOriginalChromatogramPlot, left, originalTop, width, plotHeight);
+    placer.Place(kTranslatedChromatogramPlot, left, originalTop + plotHeight + gap, width,
+                 plotHeight);
 }
 
 bool CMethodWindow::PreTranslateMessage(MSG& message) {
@@ -568,7 +678,18 @@ bool CMethodWindow::PreTranslateMessage(MSG& message) {
         OnUndoKey()) {
         return true;
     }
+    if (message.message == WM_KEYDOWN && GetKeyState(VK_CONTROL) < 0 && OnFileKey(message.wParam)) {
+        return true;
+    }
     return IsDialogMessageW(window, &message) != FALSE;
+}
+
+// Ctrl+O and Ctrl+S press the method file buttons, so that they do nothing while disabled.
+bool CMethodWindow::OnFileKey(WPARAM key) {
+    const int button = key == 'O' ? kOpenMethodButton : key == 'S' ? kSaveMethodButton : 0;
+    if (button == 0) return false;
+    if (IsWindowEnabled(controls->Control(button))) model->OnButtonClicked(button);
+    return true;
 }
 
 // An edit undoes its own typing; elsewhere the key is the Undo button's, when it is enabled.

@@ -43,6 +43,8 @@ public:
     const MethodWindowModel& Model() const { return *model; }
     Win32MethodControls& Controls() { return *controls; }
     const PlotContent& ShownPlot() const { return plot->Content(); }
+    // A plot by its id: the program's, or the translation's original or translated chromatogram.
+    const PlotContent& ShownPlot(int plotId) const;
     UINT Dpi() const { return dpi; }
     bool SavePlotPng(const std::string& path) { return controls->SavePlotImage(path); }
 
@@ -63,13 +65,16 @@ private:
     void AddCombo(HWND page, int id);
     void AddButton(HWND page, int id);
     HWND AddList(HWND page, int id, DWORD style);
+    std::unique_ptr<PlotView> AddPlot(HWND page, int id);
     void ApplyFont();
     void LayOut();
     void LayOutProgramPage(const RECT& page);
     void LayOutTranslationPage(const RECT& page);
+    void LayOutPlotAndPeaks(const RECT& area);
     void RememberChoices();
 
     bool OnUndoKey();
+    bool OnFileKey(WPARAM key);
     void OnNextControl(WPARAM target, LPARAM byHandle);
     void OnCommand(int id, UINT code);
     void OnChoiceClosed(int comboId);
@@ -96,6 +101,8 @@ private:
     std::unique_ptr<Win32MethodControls> controls;
     std::unique_ptr<MethodWindowModel> model;
     std::unique_ptr<PlotView> plot;
+    std::unique_ptr<PlotView> originalChromatogram;
+    std::unique_ptr<PlotView> translatedChromatogram;
     std::unique_ptr<CellEditor> rampEditor;
     std::map<int, int> toldChoice;  // the selection the model last heard of, by combo
 };

@@ -149,6 +149,22 @@ void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotCon
     }
 }
 
+// Drawn where the curves are, inside the frame; one at no finite place is left out.
+void DrawLabels(const Texts& texts, const Mapping& map, const PlotContent& plot) {
+    const Gdiplus::SolidBrush black(Color(255, 0, 0, 0));
+    const Gdiplus::SolidBrush marked(ColorOf(kMarkedLabelRgb));
+    for (const PlotLabel& label : plot.labels) {
+        if (!std::isfinite(label.x) || !std::isfinite(label.y)) continue;
+        const std::wstring text = ToWide(label.text);
+        const PointF at = map.Map(label.x, label.y);
+        texts.graphics.DrawString(
+            text.c_str(), static_cast<INT>(text.size()), &texts.font,
+            PointF(at.X - texts.Width(text) / 2,
+                   at.Y - static_cast<float>(kPlotLabelGapPx) - texts.lineHeight),
+            Gdiplus::StringFormat::GenericTypographic(), label.marked ? &marked : &black);
+    }
+}
+
 }  // namespace
 
 PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
@@ -177,9 +193,19 @@ void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const Plot
     DrawCurves(graphics, Mapping{area, plot.x, plot.y}, plot);
 }
 
+void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot,
+                    const Gdiplus::Font& font) {
+    if (plot.labels.empty()) return;
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    DrawLabels(Texts{graphics, font, font.GetHeight(&graphics)}, Mapping{area, plot.x, plot.y},
+               plot);
+}
+
 void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
               const Gdiplus::Font& font) {
-    DrawPlotCurves(graphics, DrawPlotFrame(graphics, whole, plot, font), plot);
+    const PlotBox area = DrawPlotFrame(graphics, whole, plot, font);
+    DrawPlotCurves(graphics, area, plot);
+    DrawPlotLabels(graphics, area, plot, font);
 }
 
 namespace {

@@ -14,9 +14,13 @@ namespace ostrel::win32 {
 PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole,
                       const PlotContent& plot, const Gdiplus::Font& font);
 void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot);
+// The texts at points of the plot, such as the peaks' names, each centred just above its point.
+void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot,
+                    const Gdiplus::Font& font);
 
 // The plot drawn with GDI+ into whole: frame, ticks and their labels, titles, the curves
-// antialiased, the marker and the legend, placed as every other drawing of the plot places them.
+// antialiased, the marker, the labels at points and the legend, placed as every other drawing of
+// the plot places them.
 void DrawPlot(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole, const PlotContent& plot,
               const Gdiplus::Font& font);
 

@@ -109,6 +109,9 @@ void PlotView::OnPaint() {
             Gdiplus::Graphics graphics(buffer.get());
             graphics.DrawImage(frame.get(), 0, 0);
             DrawPlotCurves(graphics, frameArea, content);
+            if (!content.labels.empty()) {
+                DrawPlotLabels(graphics, frameArea, content, Gdiplus::Font(device, font));
+            }
         }
         Gdiplus::Graphics screen(device);
         screen.DrawImage(buffer.get(), 0, 0);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 #include "GdiPlot.h"
 #include "PlotView.h"
@@ -67,6 +68,12 @@ void Win32MethodControls::AddNumberBox(int boxId, HWND edit, HWND upDown) {
     controls[boxId] = edit;
     numbers[boxId].edit = edit;
     numbers[boxId].upDown = upDown;
+}
+
+void Win32MethodControls::ShowWhenFilled(int tableId, std::function<void()> layOut) {
+    shownWhenFilled.insert(tableId);
+    layOutAgain = std::move(layOut);
+    if (const HWND list = Control(tableId)) ShowWindow(list, SW_HIDE);
 }
 
 HWND Win32MethodControls::Control(int id) const {
@@ -288,6 +295,18 @@ void Win32MethodControls::SetTableRows(int tableId,
         SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
     }
     for (int row = 0; row < static_cast<int>(rows.size()); ++row) InsertRow(list, row, rows[row]);
+    if (shownWhenFilled.count(tableId) > 0) ShowFilled(list, rows);
+}
+
+// Laid out again when the table comes or goes, or lists other rows: its width follows their
+// names. A keystroke moves the figures only.
+void Win32MethodControls::ShowFilled(HWND list, const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::string> names;
+    for (const auto& cells : rows) names.push_back(cells.empty() ? std::string() : cells.front());
+    const bool shown = (GetWindowLongW(list, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (shown == rows.empty()) ShowWindow(list, rows.empty() ? SW_HIDE : SW_SHOWNA);
+    if ((shown == rows.empty() || names != filledNames[list]) && layOutAgain) layOutAgain();
+    filledNames[list] = std::move(names);
 }
 
 void Win32MethodControls::SetCellText(int tableId, int row, int column, const std::string& text) {
@@ -362,7 +381,9 @@ std::wstring Win32MethodControls::FigureTableText() const {
 }
 
 void Win32MethodControls::ShowPlot(int plotId, const PlotContent& plot) {
-    if (plotView != nullptr && plotId == kProgramPlot) plotView->Show(plot);
+    if (const auto found = plotViews.find(plotId); found != plotViews.end()) {
+        found->second->Show(plot);
+    }
 }
 
 // The dialog adds the extension to a name typed without one before it asks about replacing.
@@ -421,10 +442,11 @@ std::string Win32MethodControls::ChooseOpenPath(const std::string& title,
 }
 
 bool Win32MethodControls::SavePlotImage(const std::string& path) {
-    if (plotView == nullptr) return false;
+    const auto programPlot = plotViews.find(kProgramPlot);
+    if (programPlot == plotViews.end()) return false;
     WindowDc screen(nullptr);
     const Gdiplus::Font font(screen.Get(), plotFont);
-    return SavePlotPng(plotView->Content(), ToWide(path), font);
+    return SavePlotPng(programPlot->second->Content(), ToWide(path), font);
 }
 
 bool Win32MethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <map>
+#include <set>
 
 #include "Win32Api.h"
 #include "method_model/MethodWindowControls.h"
@@ -21,7 +23,9 @@ public:
     // The controls, as the window creates them.
     void AddControl(int id, HWND control);
     void AddNumberBox(int boxId, HWND edit, HWND upDown);
-    void SetPlotView(PlotView& view) { plotView = &view; }
+    void AddPlotView(int plotId, PlotView& view) { plotViews[plotId] = &view; }
+    // The table shows only while it has rows; layOut runs when it comes or goes.
+    void ShowWhenFilled(int tableId, std::function<void()> layOut);
     void SetPlotFont(HFONT font) { plotFont = font; }
 
     HWND Control(int id) const;
@@ -106,13 +110,17 @@ private:
     void WriteNumber(NumberBox& box, double value);
     void InsertRow(HWND list, int row, const std::vector<std::string>& cells);
     std::vector<std::wstring> ColumnTitles(HWND list) const;
+    void ShowFilled(HWND list, const std::vector<std::vector<std::string>>& rows);
 
     HWND window;
     HWND tabs;
     HINSTANCE resources;
     std::map<int, HWND> controls;
     std::map<int, NumberBox> numbers;
-    PlotView* plotView = nullptr;
+    std::map<int, PlotView*> plotViews;
+    std::set<int> shownWhenFilled;
+    std::map<HWND, std::vector<std::string>> filledNames;  // the rows' first cells
+    std::function<void()> layOutAgain;
     HFONT plotFont = nullptr;
     const ProgramFigures* figures = nullptr;
     int writing = 0;

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ModalAnswerer.h"
 #include "OpenMethodWindow.h"
 #include "RealDialog.h"
 #include "RealMethodWindow.h"
@@ -155,8 +157,8 @@ TEST_F(MethodWindowTest, F2EditsTheSelectedRampAndEscapeDropsTheEdit) {
     EXPECT_NE(real.Rows(kFigureTable), before);
 }
 
-// Tab reaches every control that is enabled, from the column down the editor, then along the
-// plot's choices to the table and the save buttons, and comes round again.
+// Tab reaches every control that is enabled, from the column down the editor and its method
+// files, then along the plot's choices to the table and the save buttons, and comes round again.
 TEST_F(MethodWindowTest, TabVisitsTheEditorThenThePlotThenTheTableAndSaving) {
     const int order[] = {kProgramColumn.gasCombo,
                          kProgramColumn.lengthBox,
@@ -171,9 +173,12 @@ TEST_F(MethodWindowTest, TabVisitsTheEditorThenThePlotThenTheTableAndSaving) {
                          kAddRampButton,
                          kRemoveRampButton,
                          kTableStepBox,
+                         kOpenMethodButton,
+                         kSaveMethodButton,
                          kQuantityCombo,
                          kXAxisCombo,
                          kMarkerBox,
+                         kCompoundsCombo,  // the peak table shows with a chromatogram
                          kFigureTable,
                          kSaveCsvButton,
                          kSavePngButton,
@@ -261,8 +266,8 @@ TEST_F(MethodWindowTest, AWarningShowsBesideTheFiguresAndSavingStays) {
 
 // The longest item's text within the closed list's room for it, in the list's own font.
 void ExpectEachClosedListShowsItsLongestItemWhole(RealMethodWindow& real) {
-    for (const int id :
-         {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo, kXAxisCombo}) {
+    for (const int id : {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo,
+                         kXAxisCombo, kCompoundsCombo}) {
         const HWND combo = real.Control(id);
         COMBOBOXINFO info{};
         info.cbSize = sizeof info;
@@ -295,6 +300,36 @@ TEST(MethodWindowInRussianTest, EachClosedListShowsItsLongestItemWhole) {
     ASSERT_TRUE(russian.Window().Create(nullptr));
     ASSERT_EQ(WindowTextOf(russian.Window().Window()), "Программа термостата и перевод метода");
     ExpectEachClosedListShowsItsLongestItemWhole(russian);
+}
+
+// Each button of the program page inside the page, its text whole; the Russian texts are the
+// longer.
+TEST(MethodWindowInRussianTest, EachButtonOfTheProgramPageShowsItsTextWhole) {
+    RealMethodWindow russian{GetModuleHandleW(nullptr), testing::ExampleStart()};
+    ASSERT_TRUE(russian.Window().Create(nullptr));
+    const HWND page = russian.Control(kProgramPage);
+    RECT pageArea;
+    GetClientRect(page, &pageArea);
+    for (const int id :
+         {kTakeCalculatorButton, kUndoButton, kAddRampButton, kRemoveRampButton, kOpenMethodButton,
+          kSaveMethodButton, kSaveCsvButton, kSavePngButton, kSaveSvgButton}) {
+        const HWND button = russian.Control(id);
+        RECT area;
+        GetWindowRect(button, &area);
+        MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&area), 2);
+        EXPECT_GE(area.left, pageArea.left) << id;
+        EXPECT_LE(area.right, pageArea.right) << id;
+        std::wstring text = ToWide(russian.Text(id));
+        std::erase(text, L'&');
+        const HDC device = GetDC(button);
+        const HGDIOBJ old =
+            SelectObject(device, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
+        SIZE size{};
+        GetTextExtentPoint32W(device, text.c_str(), static_cast<int>(text.size()), &size);
+        SelectObject(device, old);
+        ReleaseDC(button, device);
+        EXPECT_LT(size.cx, area.right - area.left) << ToUtf8(text);
+    }
 }
 
 TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {
@@ -403,6 +438,95 @@ TEST_F(MethodWindowTest, SavesThePlotAsAPngImageOfItsSizeWithBothCurves) {
     std::filesystem::remove(file);
     EXPECT_GT(pressureBlue, 500);
     EXPECT_GT(flowRed, 500);
+}
+
+// The inputs a method file holds, as the window shows them.
+struct MethodInputs {
+    std::vector<double> numbers;
+    std::vector<std::vector<std::string>> ramps;
+
+    bool operator==(const MethodInputs&) const = default;
+};
+
+class MethodWindowFileTest : public MethodWindowTest {
+protected:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    }
+
+    MethodInputs Inputs() {
+        MethodInputs inputs;
+        for (const int box :
+             {kProgramColumn.lengthBox, kProgramColumn.diameterBox, kProgramColumn.filmBox,
+              kInletPressureBox, kInitialTemperatureBox, kInitialHoldBox, kTableStepBox}) {
+            inputs.numbers.push_back(real.Window().Controls().NumberValue(box));
+        }
+        inputs.ramps = real.Rows(kRampTable);
+        return inputs;
+    }
+
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "ostrel-window.ostrel-method";
+};
+
+// Ctrl+S saves through the chooser, the Open button reads it back.
+TEST_F(MethodWindowFileTest, SavesAMethodAndOpensItBack) {
+    real.TypeOver(kProgramColumn.lengthBox, "15");
+    real.TypeOver(kInletPressureBox, "150");
+    real.EditCell(kRampTable, 0, 0, "7.5");
+    const MethodInputs saved = Inputs();
+    const auto figures = real.Rows(kFigureTable);
+    {
+        const ModalAnswerer answerer(file.string());
+        real.PressWindowKey(real.Control(kInitialHoldBox), 'S', true);
+        EXPECT_EQ(answerer.ChoosersAnswered(), 1);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    real.TypeOver(kProgramColumn.lengthBox, "60");
+    real.TypeOver(kInitialTemperatureBox, "35");
+    real.ClickButton(kAddRampButton);
+    ASSERT_NE(Inputs(), saved);
+    {
+        const ModalAnswerer answerer(file.string());
+        real.ClickButton(kOpenMethodButton);
+        EXPECT_EQ(answerer.ChoosersAnswered(), 1);
+        EXPECT_TRUE(answerer.Messages().empty());
+    }
+    EXPECT_EQ(Inputs(), saved);
+    EXPECT_EQ(real.Rows(kFigureTable), figures);
+}
+
+// Ctrl+O opens the chooser too; a file that is not a method is named in a message and the
+// inputs stay as they were.
+TEST_F(MethodWindowFileTest, ADamagedFileGivesItsMessageAndChangesNothing) {
+    std::ofstream(file) << "{\"format\": \"ostrel-method\", \"version\": 1, \"column\":";
+    real.TypeOver(kInitialTemperatureBox, "45");
+    const MethodInputs before = Inputs();
+    const auto figures = real.Rows(kFigureTable);
+    std::vector<std::string> messages;
+    {
+        const ModalAnswerer answerer(file.string());
+        real.PressWindowKey(real.Control(kFigureTable), 'O', true);
+        EXPECT_EQ(answerer.ChoosersAnswered(), 1);
+        messages = answerer.Messages();
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("is damaged"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find("ostrel-window.ostrel-method"), std::string::npos) << messages[0];
+    EXPECT_EQ(Inputs(), before);
+    EXPECT_EQ(real.Rows(kFigureTable), figures);
+}
+
+// While a refusal stands there is no method to save: Ctrl+S does nothing.
+TEST_F(MethodWindowFileTest, CtrlSDoesNothingWhileSavingIsDisabled) {
+    real.EditCell(kRampTable, 0, 0, "abc");
+    ASSERT_FALSE(IsWindowEnabled(real.Control(kSaveMethodButton)));
+    const ModalAnswerer answerer(file.string());
+    real.PressWindowKey(real.Control(kInitialHoldBox), 'S', true);
+    EXPECT_EQ(answerer.ChoosersAnswered(), 0);
+    EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 }  // namespace

@@ -78,6 +78,13 @@ void ExpectSamePlot(const PlotContent& real, const PlotContent& memory) {
     for (std::size_t i = 0; i < real.yTicks.size(); ++i) {
         EXPECT_EQ(real.yTicks[i].text, memory.yTicks[i].text);
     }
+    ASSERT_EQ(real.labels.size(), memory.labels.size());
+    for (std::size_t i = 0; i < real.labels.size(); ++i) {
+        EXPECT_EQ(real.labels[i].text, memory.labels[i].text);
+        EXPECT_EQ(real.labels[i].x, memory.labels[i].x) << real.labels[i].text;
+        EXPECT_EQ(real.labels[i].y, memory.labels[i].y) << real.labels[i].text;
+        EXPECT_EQ(real.labels[i].marked, memory.labels[i].marked) << real.labels[i].text;
+    }
 }
 
 class MethodWindowUnderWineTest : public ::testing::TestWithParam<Script> {
@@ -159,9 +166,19 @@ protected:
         }
         EXPECT_EQ(real.Window().Controls().GetComboSelection(kProgramColumn.gasCombo),
                   memory.GetComboSelection(kProgramColumn.gasCombo));
+        EXPECT_EQ(real.Window().Controls().GetComboSelection(kCompoundsCombo),
+                  memory.GetComboSelection(kCompoundsCombo));
         ExpectSamePlot(real.Window().ShownPlot(), memory.ShownPlot());
+        EXPECT_EQ(real.Rows(kPeakTable), memory.TableRows(kPeakTable));
+        // Shown only while it has peaks to list, whichever page is in front.
+        EXPECT_EQ((GetWindowLongW(real.Control(kPeakTable), GWL_STYLE) & WS_VISIBLE) != 0,
+                  !memory.TableRows(kPeakTable).empty());
         EXPECT_EQ(real.Text(kTranslationResultText), memory.ControlText(kTranslationResultText));
         EXPECT_EQ(real.Rows(kTranslatedProgramTable), memory.TableRows(kTranslatedProgramTable));
+        for (const int chromatogram : {kOriginalChromatogramPlot, kTranslatedChromatogramPlot}) {
+            SCOPED_TRACE(chromatogram);
+            ExpectSamePlot(real.Window().ShownPlot(chromatogram), memory.ShownPlot(chromatogram));
+        }
         if (memory.FigureRows().empty()) return;  // nothing to save
         ASSERT_TRUE(real.Window().Model().SaveTableCsv(realCsv.string()));
         ASSERT_TRUE(memoryModel.SaveTableCsv(memoryCsv.string()));
@@ -261,6 +278,25 @@ const Script kScripts[] = {
       {Act::Choose, kProgramColumn.outletCombo, {}, 0},
       {Act::Type, kInletPressureBox, "100"},
       {Act::EditRamp, kRampTable, "20", 1, 0}}},
+    {"ChromatogramFollowsTheProgramAndTheCompounds",
+     {{Act::Choose, kQuantityCombo, {}, 4},
+      {Act::Type, kInletPressureBox, "150"},
+      {Act::EditRamp, kRampTable, "5", 0, 0},
+      {Act::Choose, kCompoundsCombo, {}, 1},
+      {Act::Choose, kXAxisCombo, {}, 1},
+      {Act::Type, kMarkerBox, "9"},
+      {Act::EditRamp, kRampTable, "abc", 0, 0},
+      {Act::EditRamp, kRampTable, "10", 0, 0},
+      {Act::Choose, kQuantityCombo, {}, 0}}},
+    {"ChromatogramsOfTheTranslation",
+     {{Act::Choose, kQuantityCombo, {}, 4},
+      {Act::ShowTranslation, 0},
+      {Act::Type, kNewColumnEditor.lengthBox, "10"},
+      {Act::Type, kNewColumnEditor.diameterBox, "0.1"},
+      {Act::Choose, kNewColumnEditor.gasCombo, {}, 1},
+      {Act::Choose, kCompoundsCombo, {}, 2},
+      {Act::Type, kNewColumnEditor.filmBox, "0.1"},
+      {Act::Type, kInitialTemperatureBox, "70"}}},
     {"MarkerValuesFollowTheMarkerAndTheProgram",
      {{Act::Type, kMarkerBox, "12.5"},
       {Act::ArrowUp, kMarkerBox},

@@ -1,0 +1,80 @@
+#include "ModalAnswerer.h"
+
+#include <chrono>
+#include <string_view>
+#include <utility>
+
+#include "win32/WideText.h"
+
+namespace ostrel::win32 {
+
+namespace {
+
+// The file chooser's name field (an edit, or the edit of a combo box) and a message box's text.
+constexpr int kChooserNameIds[] = {0x480, 0x47c};
+constexpr int kMessageTextId = 0xffff;
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+bool IsShownDialog(HWND window) {
+    wchar_t kind[16] = {};
+    GetClassNameW(window, kind, static_cast<int>(std::size(kind)));
+    return std::wstring_view(kind) == L"#32770" && IsWindowVisible(window) &&
+           IsWindowEnabled(window);
+}
+
+}  // namespace
+
+ModalAnswerer::ModalAnswerer(std::string path)
+    : path(ToWide(path)), ownerThread(GetCurrentThreadId()), watcher([this] { Watch(); }) {}
+
+ModalAnswerer::~ModalAnswerer() {
+    stopping = true;
+    watcher.join();
+}
+
+std::vector<std::string> ModalAnswerer::Messages() const {
+    const std::lock_guard lock(messagesGuard);
+    return messages;
+}
+
+void ModalAnswerer::Watch() {
+    while (!stopping) {
+        EnumThreadWindows(
+            ownerThread,
+            [](HWND window, LPARAM self) -> BOOL {
+                if (IsShownDialog(window)) reinterpret_cast<ModalAnswerer*>(self)->Answer(window);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(this));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+// Sent, not posted: each waits until the modal loop has handled it.
+void ModalAnswerer::Answer(HWND dialog) {
+    for (const int id : kChooserNameIds) {
+        if (const HWND name = GetDlgItem(dialog, id)) {
+            SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+            ++choosers;
+            return;
+        }
+    }
+    if (const HWND text = GetDlgItem(dialog, kMessageTextId)) {
+        {
+            const std::lock_guard lock(messagesGuard);
+            messages.push_back(ToUtf8(WindowText(text)));
+        }
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+    }
+}
+
+}  // namespace ostrel::win32

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "win32/Win32Api.h"
+
+namespace ostrel::win32 {
+
+// Answers the modal windows the calling thread opens, as a user would, from a thread of its own
+// while the modal loop runs: a file chooser gets the path typed into its name field and OK; a
+// message box is read and closed with OK.
+class ModalAnswerer {
+public:
+    explicit ModalAnswerer(std::string path);
+    ~ModalAnswerer();
+    ModalAnswerer(const ModalAnswerer&) = delete;
+    ModalAnswerer& operator=(const ModalAnswerer&) = delete;
+
+    int ChoosersAnswered() const { return choosers; }
+    // The texts of the message boxes closed, in order.
+    std::vector<std::string> Messages() const;
+
+private:
+    void Watch();
+    void Answer(HWND dialog);
+
+    const std::wstring path;
+    const DWORD ownerThread;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> choosers{0};
+    mutable std::mutex messagesGuard;
+    std::vector<std::string> messages;
+    std::thread watcher;
+};
+
+}  // namespace ostrel::win32
