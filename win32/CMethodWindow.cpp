@@ -127,27 +127,38 @@ int StringWidth(HWND list, const wchar_t* text) {
         SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text)));
 }
 
-// Each column as wide as its title or its widest cell, all of them narrowed alike where that
-// would pass most; the width they take.
+// Each column as wide as its title or its widest cell. Where that would pass most, the cells keep
+// their width and the titles share what is left; the width the columns take.
 int FitColumnsToTexts(HWND list, int most, int pad) {
     const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
     const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
     const auto rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
-    std::vector<int> widths;
-    int wanted = 0;
+    std::vector<int> cells;
+    std::vector<int> whole;
+    int cellsWidth = 0;
+    int wholeWidth = 0;
     for (int column = 0; column < columns; ++column) {
-        int widest = StringWidth(list, ColumnTitle(list, column).c_str());
+        int widest = 0;
         for (int row = 0; row < rows; ++row) {
             wchar_t cell[256] = {};
             ListView_GetItemText(list, row, column, cell, static_cast<int>(std::size(cell)));
             widest = std::max(widest, StringWidth(list, cell));
         }
-        widths.push_back(widest + pad);
-        wanted += widths.back();
+        cells.push_back(widest + pad);
+        whole.push_back(std::max(widest, StringWidth(list, ColumnTitle(list, column).c_str())) +
+                        pad);
+        cellsWidth += cells.back();
+        wholeWidth += whole.back();
     }
     int taken = 0;
     for (int column = 0; column < columns; ++column) {
-        const int width = wanted > most ? MulDiv(widths[column], most, wanted) : widths[column];
+        int width = whole[column];
+        if (wholeWidth > most && cellsWidth <= most) {
+            width = cells[column] + MulDiv(whole[column] - cells[column], most - cellsWidth,
+                                           wholeWidth - cellsWidth);
+        } else if (wholeWidth > most) {
+            width = MulDiv(cells[column], most, cellsWidth);
+        }
         SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), width);
         taken += width;
     }
@@ -619,7 +630,7 @@ void CMethodWindow::LayOutPlotAndPeaks(const RECT& area) {
     placer.Place(kPeakTable, area.right - tableWidth, area.top, tableWidth, height);
 }
 
-// The new column and the criterion on the left; the result, the translated program and the two
+// The new column, the criterion and the translated program on the left; the result and the two
 // chromatograms on the right.
 void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     const Placer placer(*controls, dpi);
@@ -641,24 +652,26 @@ void CMethodWindow::LayOutTranslationPage(const RECT& page) {
         placer.PlaceRow(label, field, margin, y, labelWidth, fieldWidth);
         y += row + gap;
     }
+    // The translated program and the button that applies it under the criterion.
+    const int button = placer.Px(kButtonPx);
+    const int tableHeight = std::max(placer.Px(kTranslatedProgramPx),
+                                     static_cast<int>(page.bottom) - margin - button - gap - y);
+    placer.Place(kTranslatedProgramTable, margin, y, editorWidth, tableHeight);
+    const int applyWidth =
+        placer.WidestLabel({kApplyTranslationButton}, labelFont) + placer.Px(kButtonPadPx);
+    placer.Place(kApplyTranslationButton, margin + editorWidth - applyWidth, y + tableHeight + gap,
+                 applyWidth, button);
+
     const int left = margin + editorWidth + 2 * margin;
     const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
     placer.Place(kTranslationResultText, left, margin, width, placer.Px(kResultPx));
     const int warningTop = margin + placer.Px(kResultPx) + gap;
     placer.Place(kTranslationWarningText, left, warningTop, width, placer.Px(kWarningPx));
-    const int tableTop = warningTop + placer.Px(kWarningPx) + gap;
-    const int button = placer.Px(kButtonPx);
-    // The chromatograms one above the other, so that their lined-up time axes read straight down.
-    const int tableHeight = placer.Px(kTranslatedProgramPx);
-    const int plotHeight = std::max(0, static_cast<int>(page.bottom) - margin - tableTop -
-                                           tableHeight - button - 3 * gap) /
-                           2;
-    placer.Place(kTranslatedProgramTable, left, tableTop, width, tableHeight);
-    const int applyTop = tableTop + tableHeight + gap;
-    const int applyWidth =
-        placer.WidestLabel({kApplyTranslationButton}, labelFont) + placer.Px(kButtonPadPx);
-    placer.Place(kApplyTranslationButton, left + width - applyWidth, applyTop, applyWidth, button);
-    const int originalTop = applyTop + button + gap;
+    // The chromatograms one above the other, so that their lined-up time axes read straight down;
+    // as tall as the page allows, for the signal's title along them.
+    const int originalTop = warningTop + placer.Px(kWarningPx) + gap;
+    const int plotHeight =
+        std::max(0, static_cast<int>(page.bottom) - margin - originalTop - gap) / 2;
     placer.Place(kOriginalChromatogramPlot, left, originalTop, width, plotHeight);
     placer.Place(kTranslatedChromatogramPlot, left, originalTop + plotHeight + gap, width,
                  plotHeight);

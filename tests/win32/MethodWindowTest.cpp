@@ -332,6 +332,27 @@ TEST(MethodWindowInRussianTest, EachButtonOfTheProgramPageShowsItsTextWhole) {
     }
 }
 
+// Beside the plot the peak table may cut its titles, never a figure or a name.
+TEST(MethodWindowInRussianTest, ThePeakTableShowsEachCellWhole) {
+    RealMethodWindow russian{GetModuleHandleW(nullptr), testing::ExampleStart()};
+    ASSERT_TRUE(russian.Window().Create(nullptr));
+    const HWND peaks = russian.Control(kPeakTable);
+    EXPECT_FALSE(IsWindowVisible(peaks));
+    ShowWindow(russian.Window().Window(), SW_SHOWNOACTIVATE);
+    russian.Choose(kQuantityCombo, 4);
+    ASSERT_TRUE(IsWindowVisible(peaks));
+    const auto rows = russian.Rows(kPeakTable);
+    ASSERT_GT(rows.size(), 10u);
+    for (const auto& cells : rows) {
+        for (int column = 0; column < static_cast<int>(cells.size()); ++column) {
+            const std::wstring text = ToWide(cells[column]);
+            const auto width =
+                SendMessageW(peaks, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str()));
+            EXPECT_LT(width, SendMessageW(peaks, LVM_GETCOLUMNWIDTH, column, 0)) << cells[column];
+        }
+    }
+}
+
 TEST_F(MethodWindowTest, TheOutletPressureArrowsAreDisabledWithTheirEdit) {
     const HWND arrows = real.Window().Controls().UpDownOf(kProgramColumn.outletPressureBox);
     EXPECT_FALSE(IsWindowEnabled(real.Control(kProgramColumn.outletPressureBox)));
