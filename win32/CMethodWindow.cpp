@@ -835,7 +835,9 @@ LRESULT CMethodWindow::OnNotify(const NMHDR& header, LPARAM lParam) {
             return 0;
         case LVN_KEYDOWN: {
             const WORD key = reinterpret_cast<const NMLVKEYDOWN*>(lParam)->wVKey;
-            if (id == kFigureTable) OnFigureKey(key);
+            if (id == kFigureTable || id == kPeakTable || id == kTranslatedProgramTable) {
+                OnTableKey(id, key);
+            }
             if (id == kRampTable) OnRampKey(key);
             return 0;
         }
@@ -858,9 +860,9 @@ void CMethodWindow::OnFigureText(NMLVDISPINFOW& request) const {
 }
 
 // Ctrl+A selects every row, Ctrl+C copies the selected rows (all when none is) with the titles.
-void CMethodWindow::OnFigureKey(WORD key) {
+void CMethodWindow::OnTableKey(int tableId, WORD key) {
     if (GetKeyState(VK_CONTROL) >= 0) return;
-    const HWND table = controls->Control(kFigureTable);
+    const HWND table = controls->Control(tableId);
     if (key == 'A') {
         LVITEMW all{};
         all.stateMask = LVIS_SELECTED;
@@ -868,7 +870,7 @@ void CMethodWindow::OnFigureKey(WORD key) {
         SendMessageW(table, LVM_SETITEMSTATE, static_cast<WPARAM>(-1),
                      reinterpret_cast<LPARAM>(&all));
     } else if (key == 'C') {
-        CopyTextToClipboard(window, controls->FigureTableText());
+        CopyTextToClipboard(window, controls->TableText(tableId));
     }
 }
 
@@ -881,9 +883,15 @@ void CMethodWindow::OnRampCellEdited(int row, int column, const std::string& tex
     model->OnRampEdited();
 }
 
+// The keys go on to the page shown: a control of the page that went keeps no focus.
 void CMethodWindow::ShowPage(int index) {
+    const HWND shown = index == kProgramIndex ? programPage : translationPage;
     ShowWindow(programPage, index == kProgramIndex ? SW_SHOW : SW_HIDE);
     ShowWindow(translationPage, index == kTranslationIndex ? SW_SHOW : SW_HIDE);
+    const HWND focus = GetFocus();
+    if (focus != nullptr && IsChild(window, focus) && !IsWindowVisible(focus)) {
+        if (const HWND first = GetNextDlgTabItem(shown, nullptr, FALSE)) SetFocus(first);
+    }
     if (index == kTranslationIndex && model != nullptr) model->OnTranslationShown();
 }
 

@@ -80,7 +80,7 @@ private:
     void OnChoiceClosed(int comboId);
     LRESULT OnNotify(const NMHDR& header, LPARAM lParam);
     void OnFigureText(NMLVDISPINFOW& request) const;
-    void OnFigureKey(WORD key);
+    void OnTableKey(int tableId, WORD key);
     void OnRampKey(WORD key);
     void OnRampCellEdited(int row, int column, const std::string& text);
     void ShowPage(int index);

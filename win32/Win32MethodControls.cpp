@@ -359,25 +359,40 @@ std::vector<std::wstring> Win32MethodControls::ColumnTitles(HWND list) const {
     return titles;
 }
 
-std::wstring Win32MethodControls::FigureTableText() const {
-    const HWND list = Control(kFigureTable);
-    if (list == nullptr || figures == nullptr) return {};
+std::wstring Win32MethodControls::TableText(int tableId) const {
+    const HWND list = Control(tableId);
+    if (list == nullptr) return {};
     const auto line = [](const std::vector<std::wstring>& cells) {
         std::wstring text;
         for (std::size_t i = 0; i < cells.size(); ++i) text += (i ? L"\t" : L"") + cells[i];
         return text + L"\r\n";
     };
     std::wstring text = line(ColumnTitles(list));
-    const bool selectedOnly = SelectedTableRow(kFigureTable) >= 0;
-    for (int row = 0; row < figures->RowCount(); ++row) {
+    const bool selectedOnly = SelectedTableRow(tableId) >= 0;
+    for (int row = 0; row < CopiedRowCount(tableId); ++row) {
         const UINT state = static_cast<UINT>(
             SendMessageW(list, LVM_GETITEMSTATE, static_cast<WPARAM>(row), LVIS_SELECTED));
         if (selectedOnly && (state & LVIS_SELECTED) == 0) continue;
         std::vector<std::wstring> cells;
-        for (const std::string& cell : figures->RowCells(row)) cells.push_back(ToWide(cell));
+        for (const std::string& cell : CopiedCells(tableId, row)) cells.push_back(ToWide(cell));
         text += line(cells);
     }
     return text;
+}
+
+// The figure table's rows are the figures' own; the list view holds none of its texts.
+int Win32MethodControls::CopiedRowCount(int tableId) const {
+    if (tableId != kFigureTable) return TableRowCount(tableId);
+    return figures == nullptr ? 0 : figures->RowCount();
+}
+
+std::vector<std::string> Win32MethodControls::CopiedCells(int tableId, int row) const {
+    if (tableId == kFigureTable) return figures->RowCells(row);
+    std::vector<std::string> cells;
+    for (int column = 0; column < ColumnCount(Control(tableId)); ++column) {
+        cells.push_back(TableCellText(tableId, row, column));
+    }
+    return cells;
 }
 
 void Win32MethodControls::ShowPlot(int plotId, const PlotContent& plot) {

@@ -42,9 +42,9 @@ public:
     void SetCellText(int tableId, int row, int column, const std::string& text);
     // The figure table's text of a cell, for the list view's request.
     std::string FigureCell(int row, int column) const;
-    // Tab-separated text of the figure table with its titles: the selected rows, or all when
-    // none is selected.
-    std::wstring FigureTableText() const;
+    // Tab-separated text of a table with its titles: the selected rows, or all when none is
+    // selected.
+    std::wstring TableText(int tableId) const;
 
     void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
     void SetNumberMaximum(int boxId, double maximum) override;
@@ -110,6 +110,8 @@ private:
     void WriteNumber(NumberBox& box, double value);
     void InsertRow(HWND list, int row, const std::vector<std::string>& cells);
     std::vector<std::wstring> ColumnTitles(HWND list) const;
+    int CopiedRowCount(int tableId) const;
+    std::vector<std::string> CopiedCells(int tableId, int row) const;
     void ShowFilled(HWND list, const std::vector<std::vector<std::string>>& rows);
 
     HWND window;

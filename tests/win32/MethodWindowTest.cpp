@@ -193,6 +193,16 @@ TEST_F(MethodWindowTest, TabVisitsTheEditorThenThePlotThenTheTableAndSaving) {
     EXPECT_EQ(FocusedId(), order[0]);
 }
 
+// Ctrl+Tab shows the other page and the keys go on to a control the user sees, never to one of
+// the page that went.
+TEST_F(MethodWindowTest, CtrlTabLeavesTheFocusOnTheShownPage) {
+    for (const int focused : {kQuantityCombo, kNewColumnEditor.lengthBox}) {
+        SetFocus(real.Control(focused));
+        real.PressWindowKey(GetFocus(), VK_TAB, true);
+        EXPECT_TRUE(IsWindowVisible(GetFocus())) << "from " << focused;
+    }
+}
+
 struct Mnemonic {
     wchar_t letter;
     int field;
@@ -433,6 +443,32 @@ TEST_F(MethodWindowTest, CtrlCCopiesTheSelectedRowsOrAllWithTheirTitles) {
     real.PressKey(table, 'A');
     real.PressKey(table, 'C');
     EXPECT_EQ(Split(ClipboardText(real.Window().Window()), L"\r\n").size(), rows.size() + 2);
+}
+
+// The peak table and the translated program copy as the figure table does.
+TEST_F(MethodWindowTest, CtrlCCopiesThePeaksAndTheTranslatedProgram) {
+    real.Choose(kQuantityCombo, 4);
+    for (const auto& [page, id] :
+         {std::pair{0, kPeakTable}, std::pair{1, kTranslatedProgramTable}}) {
+        real.ClickTab(page);
+        const ControlKeyDown control;
+        const auto rows = real.Rows(id);
+        ASSERT_GT(rows.size(), 2u) << id;
+        real.PressKey(real.Control(id), 'C');
+        auto lines = Split(ClipboardText(real.Window().Window()), L"\r\n");
+        ASSERT_EQ(lines.size(), rows.size() + 2) << id;
+        EXPECT_EQ(Split(lines[0], L"\t").size(), 4u) << id;
+        EXPECT_EQ(lines[1], TabLine(rows[0])) << id;
+        EXPECT_EQ(lines[rows.size()], TabLine(rows.back())) << id;
+
+        real.ClickRow(id, 1);
+        real.PressKey(real.Control(id), 'C');
+        lines = Split(ClipboardText(real.Window().Window()), L"\r\n");
+        ASSERT_EQ(lines.size(), 3u) << id;
+        EXPECT_EQ(lines[1], TabLine(rows[1])) << id;
+    }
+    EXPECT_EQ(Split(Split(ClipboardText(real.Window().Window()), L"\r\n")[0], L"\t")[0],
+              L"Segment");
 }
 
 // The plot at the image's size, both curves in their colours. (Wine's GDI+ draws lines without
