@@ -210,8 +210,12 @@ int WidestItem(HWND combo, HFONT font) {
 }  // namespace
 
 CMethodWindow::CMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
-                             MethodWindowModel::CalculatorReader calculator)
-    : resources(resources), start(start), calculator(std::move(calculator)) {}
+                             MethodWindowModel::CalculatorReader calculator,
+                             MethodFileMemory* methodFiles)
+    : resources(resources),
+      start(start),
+      calculator(std::move(calculator)),
+      methodFiles(methodFiles) {}
 
 CMethodWindow::~CMethodWindow() {
     rampEditor.reset();
@@ -270,7 +274,7 @@ void CMethodWindow::CreateControls() {
     // Under the pages, so that it never paints over them; Tab reaches it after the page.
     SetWindowPos(tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowPage(kProgramIndex);
-    model = std::make_unique<MethodWindowModel>(*controls, start, calculator);
+    model = std::make_unique<MethodWindowModel>(*controls, start, calculator, methodFiles);
 }
 
 HWND CMethodWindow::CreatePage(int id) {

@@ -22,8 +22,10 @@ class CMethodWindow {
 public:
     // resources: the current resource module, which must outlive the window. calculator reads
     // the calculator's column when the user asks for it; none leaves that button disabled.
+    // methodFiles keeps the last method file for the next run; none keeps none.
     CMethodWindow(HINSTANCE resources, const MethodWindowStart& start,
-                  MethodWindowModel::CalculatorReader calculator = {});
+                  MethodWindowModel::CalculatorReader calculator = {},
+                  MethodFileMemory* methodFiles = nullptr);
     ~CMethodWindow();
     CMethodWindow(const CMethodWindow&) = delete;
     CMethodWindow& operator=(const CMethodWindow&) = delete;
@@ -90,6 +92,7 @@ private:
     HINSTANCE resources;
     const MethodWindowStart start;
     const MethodWindowModel::CalculatorReader calculator;
+    MethodFileMemory* methodFiles;
     GdiPlusSession gdiPlus;
     HWND window = nullptr;
     HWND tabs = nullptr;

@@ -85,8 +85,8 @@ bool COstrelDlg::TranslateWindowKeys(MSG& message) {
 
 void COstrelDlg::OpenMethodWindow() {
     if (methodWindow == nullptr) {
-        auto opened = std::make_unique<CMethodWindow>(resources, MethodStartOf(state),
-                                                      [this] { return MethodStartOf(state); });
+        auto opened = std::make_unique<CMethodWindow>(
+            resources, MethodStartOf(state), [this] { return MethodStartOf(state); }, &methodFiles);
         if (!opened->Create(window)) return;
         methodWindow = std::move(opened);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "CMethodWindow.h"
+#include "RegistryMethodFiles.h"
 #include "Win32Api.h"
 #include "Win32Controls.h"
 #include "calculator/CalculatorController.h"
@@ -87,6 +88,7 @@ private:
     ColumnState state;
     std::unique_ptr<Win32Controls> controls;
     std::unique_ptr<CalculatorController> controller;
+    RegistryMethodFiles methodFiles;
     std::unique_ptr<CMethodWindow> methodWindow;
 };
 

@@ -17,6 +17,7 @@
 #include "ids/ResourceIds.h"
 #include "win32/Clipboard.h"
 #include "win32/GdiPlusApi.h"
+#include "win32/RegistryMethodFiles.h"
 #include "win32/WideText.h"
 
 namespace ostrel::win32 {
@@ -98,6 +99,37 @@ TEST_F(MethodWindowFromCalculatorTest, ClosingKeepsTheProgramAndCtrlMRaisesTheSa
     EXPECT_TRUE(IsWindowVisible(window->Window()));
     EXPECT_EQ(WindowTextOf(hold), "7.5");
     EXPECT_DOUBLE_EQ(window->Controls().NumberValue(kInitialHoldBox), 7.5);
+}
+
+// The method saved last is where the next run's window starts; a file gone since leaves the
+// start as it was.
+TEST_F(MethodWindowFromCalculatorTest, TheNextRunStartsFromTheMethodSavedLast) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / "ostrel-last.ostrel-method";
+    RegistryMethodFiles memory;
+    SendMessageW(real.Window(), WM_SYSCOMMAND, COstrelDlg::kMethodCommand, 0);
+    CMethodWindow* window = real.Dialog().MethodWindow();
+    ASSERT_NE(window, nullptr);
+    const HWND hold = window->Controls().Control(kInitialHoldBox);
+    SendMessageW(hold, EM_SETSEL, 0, -1);
+    for (const wchar_t c : std::wstring(L"7.5")) SendMessageW(hold, WM_CHAR, c, 1);
+    {
+        const ModalAnswerer answerer(file.string());
+        SendMessageW(window->Controls().Control(kSaveMethodButton), BM_CLICK, 0, 0);
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::path(memory.LastMethodPath()), file);
+
+    const auto holdOfNextRun = [this] {
+        RealDialog next{languages};
+        EXPECT_TRUE(next.Dialog().Create());
+        SendMessageW(next.Window(), WM_SYSCOMMAND, COstrelDlg::kMethodCommand, 0);
+        return next.Dialog().MethodWindow()->Controls().NumberValue(kInitialHoldBox);
+    };
+    EXPECT_DOUBLE_EQ(holdOfNextRun(), 7.5);
+    std::filesystem::remove(file);
+    EXPECT_DOUBLE_EQ(holdOfNextRun(), 2);
+    memory.RememberMethodPath({});
 }
 
 // The calculator's column when the user takes it.
