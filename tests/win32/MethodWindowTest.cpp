@@ -422,6 +422,7 @@ TEST_F(MethodWindowTest, ANewDpiScalesTheLayoutAndTakesTheSuggestedFrame) {
     const HWND button = real.Control(kAddRampButton);
     const int buttonBefore = Height(button);
     const int fontBefore = FontHeight(button);
+    const int methodButtonBefore = Height(real.Control(kSaveMethodButton));
     const RECT suggested{40, 30, 40 + 1200, 30 + 900};
     SendMessageW(real.Window().Window(), WM_DPICHANGED, MAKEWPARAM(144, 144),
                  reinterpret_cast<LPARAM>(&suggested));
@@ -434,6 +435,10 @@ TEST_F(MethodWindowTest, ANewDpiScalesTheLayoutAndTakesTheSuggestedFrame) {
     EXPECT_EQ(Height(button), MulDiv(buttonBefore, 144, 96));
     EXPECT_NEAR(FontHeight(button), fontBefore * 1.5, 1);
     EXPECT_NE(FontHeight(button), fontBefore);
+    EXPECT_EQ(Height(real.Control(kSaveMethodButton)), MulDiv(methodButtonBefore, 144, 96));
+    for (const int id : {kCompoundsCombo, kPeakTable}) {
+        EXPECT_EQ(FontHeight(real.Control(id)), FontHeight(button)) << id;
+    }
 }
 
 std::vector<std::wstring> Split(const std::wstring& text, const std::wstring& separator) {
