@@ -402,6 +402,8 @@ void CMethodWindow::CreateTranslationPage() {
     AddButton(page, kApplyTranslationButton);
     originalChromatogram = AddPlot(page, kOriginalChromatogramPlot);
     translatedChromatogram = AddPlot(page, kTranslatedChromatogramPlot);
+    AddButton(page, kSaveChromatogramsPngButton);
+    AddButton(page, kSaveChromatogramsSvgButton);
 }
 
 std::unique_ptr<PlotView> CMethodWindow::AddPlot(HWND page, int id) {
@@ -674,11 +676,20 @@ void CMethodWindow::LayOutTranslationPage(const RECT& page) {
     // The chromatograms one above the other, so that their lined-up time axes read straight down;
     // as tall as the page allows, for the signal's title along them.
     const int originalTop = warningTop + placer.Px(kWarningPx) + gap;
-    const int plotHeight =
-        std::max(0, static_cast<int>(page.bottom) - margin - originalTop - gap) / 2;
+    const int saveTop = static_cast<int>(page.bottom) - margin - button;
+    const int plotHeight = std::max(0, saveTop - gap - originalTop - gap) / 2;
     placer.Place(kOriginalChromatogramPlot, left, originalTop, width, plotHeight);
     placer.Place(kTranslatedChromatogramPlot, left, originalTop + plotHeight + gap, width,
                  plotHeight);
+    // Under the chromatograms, at the right as the program page's save buttons.
+    const int saveWidth =
+        placer.WidestLabel({kSaveChromatogramsPngButton, kSaveChromatogramsSvgButton}, labelFont) +
+        placer.Px(kButtonPadPx);
+    int saveLeft = left + width - 2 * saveWidth - gap;
+    for (const int id : {kSaveChromatogramsPngButton, kSaveChromatogramsSvgButton}) {
+        placer.Place(id, saveLeft, saveTop, saveWidth, button);
+        saveLeft += saveWidth + gap;
+    }
 }
 
 bool CMethodWindow::PreTranslateMessage(MSG& message) {

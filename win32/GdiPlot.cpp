@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WideText.h"
+#include "method_model/LabelPlacement.h"
 #include "method_model/PlotMargins.h"
 #include "method_model/PlotSvg.h"
 
@@ -149,19 +150,28 @@ void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotCon
     }
 }
 
-// Drawn where the curves are, inside the frame; one at no finite place is left out.
+// Drawn where the curves are, inside the frame, a crowded one lifted clear of its neighbours as
+// every drawing of the plot places them; one at no finite place or with no room is left out.
 void DrawLabels(const Texts& texts, const Mapping& map, const PlotContent& plot) {
     const Gdiplus::SolidBrush black(Color(255, 0, 0, 0));
     const Gdiplus::SolidBrush marked(ColorOf(kMarkedLabelRgb));
+    std::vector<std::wstring> wide;
+    std::vector<LabelBox> boxes;
     for (const PlotLabel& label : plot.labels) {
-        if (!std::isfinite(label.x) || !std::isfinite(label.y)) continue;
-        const std::wstring text = ToWide(label.text);
+        wide.push_back(ToWide(label.text));
         const PointF at = map.Map(label.x, label.y);
+        boxes.push_back({at.X, at.Y - kPlotLabelGapPx, texts.Width(wide.back()), label.marked});
+    }
+    const auto baselines = PlaceLabels(boxes, texts.lineHeight, map.area.top);
+    for (std::size_t index = 0; index < boxes.size(); ++index) {
+        if (!baselines[index]) continue;
+        const std::wstring& text = wide[index];
         texts.graphics.DrawString(
             text.c_str(), static_cast<INT>(text.size()), &texts.font,
-            PointF(at.X - texts.Width(text) / 2,
-                   at.Y - static_cast<float>(kPlotLabelGapPx) - texts.lineHeight),
-            Gdiplus::StringFormat::GenericTypographic(), label.marked ? &marked : &black);
+            PointF(static_cast<float>(boxes[index].centreXPx - boxes[index].widthPx / 2),
+                   static_cast<float>(*baselines[index] - texts.lineHeight)),
+            Gdiplus::StringFormat::GenericTypographic(),
+            plot.labels[index].marked ? &marked : &black);
     }
 }
 

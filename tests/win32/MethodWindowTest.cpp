@@ -2,10 +2,12 @@
 // keys, DPI, the saved image and the copied table.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -532,6 +534,51 @@ TEST_F(MethodWindowTest, SavesThePlotAsAPngImageOfItsSizeWithBothCurves) {
     std::filesystem::remove(file);
     EXPECT_GT(pressureBlue, 500);
     EXPECT_GT(flowRed, 500);
+}
+
+// Both chromatograms of the translation page through the chooser: one image twice the saved
+// plot's height with a trace in each half, and one SVG with both plots, the translated one under.
+TEST_F(MethodWindowTest, SavesBothChromatogramsOfTheTranslation) {
+    real.ClickTab(1);
+    const auto folder = std::filesystem::temp_directory_path();
+    const std::filesystem::path png = folder / "ostrel-chromatograms.png";
+    const std::filesystem::path svg = folder / "ostrel-chromatograms.svg";
+    for (const auto& [file, button] : {std::pair{png, kSaveChromatogramsPngButton},
+                                       std::pair{svg, kSaveChromatogramsSvgButton}}) {
+        const ModalAnswerer answerer(file.string());
+        real.ClickButton(button);
+        EXPECT_EQ(answerer.ChoosersAnswered(), 1) << button;
+        EXPECT_TRUE(answerer.Messages().empty()) << button;
+    }
+    std::array<int, 2> traceInHalf{};
+    {
+        Gdiplus::Bitmap image(png.wstring().c_str());
+        ASSERT_EQ(image.GetWidth(), 1200u);
+        ASSERT_EQ(image.GetHeight(), 1400u);
+        for (UINT y = 0; y < image.GetHeight(); ++y) {
+            for (UINT x = 0; x < image.GetWidth(); ++x) {
+                Gdiplus::Color pixel;
+                image.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &pixel);
+                traceInHalf[y / 700] += (pixel.GetValue() & 0xffffff) == 0x1f5fbf;
+            }
+        }
+    }
+    std::ifstream file(svg, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)),
+                           std::istreambuf_iterator<char>());
+    file.close();
+    std::filesystem::remove(png);
+    std::filesystem::remove(svg);
+    EXPECT_GT(traceInHalf[0], 100);
+    EXPECT_GT(traceInHalf[1], 100);
+    const std::size_t second = text.find("<g transform=\"translate(0 700)\">");
+    ASSERT_NE(second, std::string::npos);
+    const auto& controls = real.Window().Controls();
+    const std::size_t original = text.find(">" + controls.LoadString(kOriginalMethod) + "<");
+    const std::size_t translated = text.find(">" + controls.LoadString(kTranslatedMethod) + "<");
+    ASSERT_NE(translated, std::string::npos);
+    EXPECT_LT(original, second);
+    EXPECT_GT(translated, second);
 }
 
 // The inputs a method file holds, as the window shows them.
