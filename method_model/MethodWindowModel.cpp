@@ -66,17 +66,20 @@ double ReadCellNumber(std::string_view text) {
     return error == std::errc() && end == text.data() + text.size() ? value : NAN;
 }
 
-// Every input that moves a peak, as numbers: equal lists give the same peaks.
-std::vector<double> RetentionInputs(const ColumnSetup& setup, const CarrierControl& control,
-                                    const TemperatureProgram& program, int compoundSource) {
-    std::vector<double> inputs{static_cast<double>(compoundSource),
-                               static_cast<double>(setup.gas.nameId),
+// Every input of a carrier's figures across the program, as numbers: equal lists give the same
+// figures. A NaN among them makes every list unequal, so such inputs are never taken as known.
+std::vector<double> CarrierInputs(const ColumnSetup& setup, const CarrierControl& control,
+                                  const TemperatureProgram& program) {
+    std::vector<double> inputs{static_cast<double>(setup.gas.nameId),
                                setup.gas.viscosityExponent,
                                setup.gas.viscosityCoefficient,
+                               setup.gas.optimumVelocityMin,
+                               setup.gas.optimumVelocityMax,
                                setup.lengthM,
                                setup.innerDiameterMm,
                                setup.filmUm,
                                setup.outletAbsDyn,
+                               setup.inletTempC,
                                static_cast<double>(control.mode),
                                control.setPoint,
                                program.initialTempC,
@@ -84,6 +87,14 @@ std::vector<double> RetentionInputs(const ColumnSetup& setup, const CarrierContr
     for (const OvenRamp& ramp : program.ramps) {
         inputs.insert(inputs.end(), {ramp.rateCPerMin, ramp.finalTempC, ramp.holdMin});
     }
+    return inputs;
+}
+
+// Every input that moves a peak, as numbers: equal lists give the same peaks.
+std::vector<double> RetentionInputs(const ColumnSetup& setup, const CarrierControl& control,
+                                    const TemperatureProgram& program, int compoundSource) {
+    std::vector<double> inputs = CarrierInputs(setup, control, program);
+    inputs.push_back(static_cast<double>(compoundSource));
     return inputs;
 }
 
@@ -495,13 +506,23 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         ShowRefusal(flowTable.Error());
         return;
     }
-    if (const auto error = SampleCurves(setup, pressure, flow)) {
-        ShowRefusal(*error);
+    // Each figure rises or falls with the oven temperature alone, so a run is at its extremes
+    // at its breakpoints: they refuse and warn as every point between them would.
+    const std::vector<double> breakpoints = ProgramBreakpoints(program);
+    const auto pressureEnds = ComputeProgramRows(setup, program, pressure, breakpoints);
+    if (!pressureEnds.IsOk()) {
+        ShowRefusal(pressureEnds.Error());
+        return;
+    }
+    const auto flowEnds = ComputeProgramRows(setup, program, flow, breakpoints);
+    if (!flowEnds.IsOk()) {
+        ShowRefusal(flowEnds.Error());
         return;
     }
     conditions = DescribeConditions(controls,
                                     {setup, start.unit, pressure.setPoint, flow.setPoint, program});
-    ShowWarnings(setup);
+    ShowWarnings(setup, {{ControlMode::ConstantPressure, pressureEnds.Value()},
+                         {ControlMode::ConstantFlow, flowEnds.Value()}});
     controls.SetControlText(kStatusText, {});
     shownSetup = setup;
     shownPressure = pressure;
@@ -512,17 +533,21 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
                          figures.SetRows(pressureTable.Value(), flowTable.Value()));
 }
 
-// The curves sample the program on their own, whatever the table's step.
-std::optional<InputError> MethodWindowModel::SampleCurves(const ColumnSetup& setup,
-                                                          const CarrierControl& pressure,
-                                                          const CarrierControl& flow) {
-    const auto pressureRows = ComputeCurveRows(setup, program, pressure, kCurveSamplesAcross);
-    if (!pressureRows.IsOk()) return pressureRows.Error();
-    const auto flowRows = ComputeCurveRows(setup, program, flow, kCurveSamplesAcross);
-    if (!flowRows.IsOk()) return flowRows.Error();
-    pressureCurve = pressureRows.Value();
-    flowCurve = flowRows.Value();
-    return std::nullopt;
+// The curves sample the program on their own, whatever the table's step, and only when a plot
+// of them is shown: sampling is most of what a keystroke computes. Inputs sampled last time
+// are not sampled again.
+void MethodWindowModel::SampleCurves() {
+    std::vector<double> inputs = CarrierInputs(shownSetup, shownPressure, program);
+    const std::vector<double> flowInputs = CarrierInputs(shownSetup, shownFlow, program);
+    inputs.insert(inputs.end(), flowInputs.begin(), flowInputs.end());
+    if (inputs == curveInputs) return;
+    const auto pressureRows =
+        ComputeCurveRows(shownSetup, program, shownPressure, kCurveSamplesAcross);
+    const auto flowRows = ComputeCurveRows(shownSetup, program, shownFlow, kCurveSamplesAcross);
+    const bool sampled = pressureRows.IsOk() && flowRows.IsOk();
+    pressureCurve = sampled ? pressureRows.Value() : std::vector<ProgramRow>{};
+    flowCurve = sampled ? flowRows.Value() : std::vector<ProgramRow>{};
+    curveInputs = sampled ? std::move(inputs) : std::vector<double>{};
 }
 
 // Figures of inputs that no longer hold would pass for the answer to the new ones: the table
@@ -534,17 +559,14 @@ void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
     pressureCurve.clear();
     flowCurve.clear();
+    curveInputs.clear();
     EnableSaving(false);
 }
 
-// Over the curves' samples: they hold every breakpoint, where the figures are at their extremes.
-void MethodWindowModel::ShowWarnings(const ColumnSetup& setup) {
+void MethodWindowModel::ShowWarnings(const ColumnSetup& setup,
+                                     const std::vector<ControlledRun>& runs) {
     std::string text;
-    for (const ProgramWarning& warning :
-         FindProgramWarnings(setup, program,
-                             {{ControlMode::ConstantPressure, pressureCurve},
-                              {ControlMode::ConstantFlow, flowCurve}},
-                             warningLimits)) {
+    for (const ProgramWarning& warning : FindProgramWarnings(setup, program, runs, warningLimits)) {
         if (!text.empty()) text += '\n';
         text += DescribeWarning(controls, warning, setup.gas, start.unit);
     }
@@ -575,6 +597,7 @@ void MethodWindowModel::ShowPlot() {
         return;
     }
     controls.SetTableRows(kPeakTable, {});
+    if (figures.RowCount() > 0) SampleCurves();
     const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
     const int shown = std::clamp(controls.GetComboSelection(kQuantityCombo), 0,
                                  static_cast<int>(kQuantityCount) - 1);

@@ -28,8 +28,9 @@ class MethodWindowControls;
 // control modes side by side (constant pressure, and constant flow from the same start), the
 // files it saves, and method translation. It reads its inputs and shows its results only
 // through MethodWindowControls; front ends forward each user action to the handler for it.
-// Everything is recomputed on every edit; the table learns which of its figures changed, so
-// that a keystroke repaints little more than what it changed.
+// The table and the warnings are recomputed on every edit, the plot's curves only while they are
+// plotted; the table learns which of its figures changed, so that a keystroke repaints little
+// more than what it changed.
 //
 // Putting a translation or the calculator's column into the program can be undone, each in turn,
 // back to the program exactly as it was typed.
@@ -124,10 +125,9 @@ private:
     TemperatureProgram ReadProgram() const;
     void Recompute();
     void ShowTables(const ColumnSetup& setup, const CarrierControl& pressure);
-    std::optional<InputError> SampleCurves(const ColumnSetup& setup, const CarrierControl& pressure,
-                                           const CarrierControl& flow);
+    void SampleCurves();
     void ShowRefusal(const InputError& error);
-    void ShowWarnings(const ColumnSetup& setup);
+    void ShowWarnings(const ColumnSetup& setup, const std::vector<ControlledRun>& runs);
     void EnableSaving(bool enabled);
     void ShowPlot();
     // A save dialog suggesting the name fileNameId, then write to the path chosen.
@@ -145,8 +145,9 @@ private:
     ProgramFigures figures;
     std::vector<ProgramRow> pressureCurve;  // the plot's samples, finer than the table's rows
     std::vector<ProgramRow> flowCurve;
-    TemperatureProgram program;  // as last read
-    ColumnSetup shownSetup;      // of the figures shown
+    std::vector<double> curveInputs;  // of the curves sampled last
+    TemperatureProgram program;       // as last read
+    ColumnSetup shownSetup;           // of the figures shown
     CarrierControl shownPressure;
     CarrierControl shownFlow;
     std::vector<ProgramInputs> undoSteps;

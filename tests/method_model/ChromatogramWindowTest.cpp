@@ -148,6 +148,31 @@ TEST_F(ChromatogramWindowTest, ARefusalLeavesNoPeaks) {
     EXPECT_FALSE(controls.ShownPlot().labels.empty());
 }
 
+// The curves are not sampled while the chromatogram hides them: coming back to them after edits,
+// a refusal and its correction shows the curves of the inputs now, as a window opened on them.
+TEST_F(ChromatogramWindowTest, CurvesShownAgainAreThoseOfTheInputsNow) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    Type(kProgramColumn.lengthBox, 20);
+    Type(kInitialHoldBox, 3);
+    Type(kProgramColumn.lengthBox, 0);
+    Type(kProgramColumn.lengthBox, 25);
+    Choose(kQuantityCombo, 0);
+    const PlotContent edited = controls.ShownPlot();
+
+    MethodWindowStart start = ExampleStart();
+    start.setup.lengthM = 25;
+    controls = InMemoryMethodControls();  // a window of its own
+    Open(start);
+    Type(kInitialHoldBox, 3);
+    const PlotContent opened = controls.ShownPlot();
+    ASSERT_EQ(edited.series.size(), opened.series.size());
+    for (std::size_t i = 0; i < edited.series.size(); ++i) {
+        EXPECT_EQ(edited.series[i].points, opened.series[i].points) << i;
+    }
+    EXPECT_EQ(edited.y, opened.y);
+}
+
 // To hydrogen twice as fast on the same column: every peak comes out at half its time, within
 // 0.5 %, and sits where the original's does across the lined-up axes.
 TEST_F(ChromatogramWindowTest, TheTranslatedChromatogramLinesUpByTheSpeedGain) {

@@ -5,6 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include "flow/CarrierGasTable.h"
+#include "flow/PressureUnit.h"
+#include "method/ProgramWarnings.h"
 
 namespace ostrel {
 namespace {
@@ -59,6 +64,59 @@ TEST(ProgramCurvesTest, SamplesEveryRampFinelyAlongBothAxesAndNoHold) {
 TEST(ProgramCurvesTest, AProgramWithNoRampIsItsEnds) {
     EXPECT_EQ(CurveSampleTimes({50, 3, {}}, kAcross), (std::vector<double>{0, 3}));
     EXPECT_EQ(CurveSampleTimes({50, 0, {}}, kAcross), (std::vector<double>{0}));
+}
+
+// The window warns over the breakpoints alone and samples its curves only while it plots them:
+// each figure must rise or fall with the oven temperature, so that no point between breakpoints
+// goes further than they do. Limits that every run crosses make each warning carry its run's
+// lowest and highest figures, which must be the curves' to the last bit.
+TEST(ProgramCurvesTest, NoFigureBetweenBreakpointsGoesBeyondThem) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const TemperatureProgram program{-40, 1, {{3, 60, 2}, {25, 320, 0}, {80, 400, 3}}};
+    const auto kpa = [](double value) { return value * PressureUnitFactor(PressureUnit::Kpa); };
+    const struct {
+        const char* name;
+        double lengthM;
+        double diameterMm;
+        double outletAbsDyn;
+        double inletGaugeDyn;
+    } columns[] = {
+        {"30 m x 0.25 mm at one atmosphere", 30, 0.25, kStandardAtmosphereDyn, kpa(100)},
+        {"a short wide column into vacuum", 5, 0.53, 0, kpa(-95)},
+        {"a long narrow column into vacuum", 100, 0.1, 0, kpa(700)},
+        {"a low outlet and a small drop", 10, 0.32, kpa(20), kpa(-75)},
+    };
+    WarningLimits limits;
+    limits.inletLimitGaugeDyn = -kInfinity;
+    for (int gas = 0; gas < CarrierGasTable::Count(); ++gas) {
+        for (const auto& column : columns) {
+            SCOPED_TRACE(column.name + std::string(" gas ") + std::to_string(gas));
+            ColumnSetup setup{CarrierGasTable::Entry(gas), column.lengthM,
+                              column.diameterMm,           0.25,
+                              column.outletAbsDyn,         250};
+            setup.gas.optimumVelocityMin = kInfinity;
+            setup.gas.optimumVelocityMax = -kInfinity;
+            const CarrierControl pressure{ControlMode::ConstantPressure, column.inletGaugeDyn};
+            const auto start = ComputeProgramRow(setup, program, pressure, 0);
+            ASSERT_TRUE(start.IsOk());
+            const CarrierControl flow{ControlMode::ConstantFlow,
+                                      start.Value().point.outletFlowMlMin};
+            std::vector<ControlledRun> atBreakpoints;
+            std::vector<ControlledRun> alongCurves;
+            for (const CarrierControl& control : {pressure, flow}) {
+                const auto ends =
+                    ComputeProgramRows(setup, program, control, ProgramBreakpoints(program));
+                const auto curve = ComputeCurveRows(setup, program, control, 1200);
+                ASSERT_TRUE(ends.IsOk());
+                ASSERT_TRUE(curve.IsOk());
+                atBreakpoints.push_back({control.mode, ends.Value()});
+                alongCurves.push_back({control.mode, curve.Value()});
+            }
+            const auto warnings = FindProgramWarnings(setup, program, atBreakpoints, limits);
+            EXPECT_GE(warnings.size(), 6u);
+            EXPECT_EQ(warnings, FindProgramWarnings(setup, program, alongCurves, limits));
+        }
+    }
 }
 
 }  // namespace
