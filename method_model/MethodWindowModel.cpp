@@ -542,8 +542,8 @@ void MethodWindowModel::SampleCurves() {
     inputs.insert(inputs.end(), flowInputs.begin(), flowInputs.end());
     if (inputs == curveInputs) return;
     const auto pressureRows =
-        ComputeCurveRows(shownSetup, program, shownPressure, kCurveSamplesAcross);
-    const auto flowRows = ComputeCurveRows(shownSetup, program, shownFlow, kCurveSamplesAcross);
+        pressureSampler.Rows(shownSetup, program, shownPressure, kCurveSamplesAcross);
+    const auto flowRows = flowSampler.Rows(shownSetup, program, shownFlow, kCurveSamplesAcross);
     const bool sampled = pressureRows.IsOk() && flowRows.IsOk();
     pressureCurve = sampled ? pressureRows.Value() : std::vector<ProgramRow>{};
     flowCurve = sampled ? flowRows.Value() : std::vector<ProgramRow>{};

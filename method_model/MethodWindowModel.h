@@ -11,6 +11,7 @@
 #include "MethodFileMemory.h"
 #include "MethodWindowStart.h"
 #include "PlotContent.h"
+#include "ProgramCurves.h"
 #include "ProgramFigures.h"
 #include "TranslationModel.h"
 #include "ids/MethodWindowIds.h"
@@ -146,8 +147,10 @@ private:
     std::vector<ProgramRow> pressureCurve;  // the plot's samples, finer than the table's rows
     std::vector<ProgramRow> flowCurve;
     std::vector<double> curveInputs;  // of the curves sampled last
-    TemperatureProgram program;       // as last read
-    ColumnSetup shownSetup;           // of the figures shown
+    CurveSampler pressureSampler;
+    CurveSampler flowSampler;
+    TemperatureProgram program;  // as last read
+    ColumnSetup shownSetup;      // of the figures shown
     CarrierControl shownPressure;
     CarrierControl shownFlow;
     std::vector<ProgramInputs> undoSteps;

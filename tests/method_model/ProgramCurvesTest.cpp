@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <limits>
 
 #include "flow/CarrierGasTable.h"
@@ -64,6 +66,58 @@ TEST(ProgramCurvesTest, SamplesEveryRampFinelyAlongBothAxesAndNoHold) {
 TEST(ProgramCurvesTest, AProgramWithNoRampIsItsEnds) {
     EXPECT_EQ(CurveSampleTimes({50, 3, {}}, kAcross), (std::vector<double>{0, 3}));
     EXPECT_EQ(CurveSampleTimes({50, 0, {}}, kAcross), (std::vector<double>{0}));
+}
+
+std::vector<double> Flows(const std::vector<ProgramRow>& rows) {
+    std::vector<double> flows;
+    for (const ProgramRow& row : rows) flows.push_back(row.point.outletFlowMlMin);
+    return flows;
+}
+
+// What the sampler keeps never stands in for figures of another column or control: each answer
+// is the one a sampler of its own gives, through edits of the program, the column and the
+// control, and a refusal between them.
+TEST(ProgramCurvesTest, TheSamplerAnswersAsAFreshOne) {
+    ColumnSetup setup{CarrierGasTable::Entry(0), 30, 0.25, 0.25, kStandardAtmosphereDyn, 250};
+    TemperatureProgram program{50, 2, {{10, 200, 1}, {20, 300, 5}}};
+    CarrierControl control{ControlMode::ConstantFlow, 1.2};
+    CurveSampler sampler;
+    const std::function<void()> edits[] = {
+        [] {},
+        [&] { program.initialHoldMin = 2.01; },
+        [&] { program.ramps[1].holdMin = 0; },
+        [&] { setup.lengthM = 15; },
+        [&] { control.setPoint = 2; },
+        [&] { setup.lengthM = 0; },
+        [&] { setup.lengthM = 30; },
+        [&] { control.mode = ControlMode::ConstantPressure, control.setPoint = 1e6; },
+        [&] { program.ramps[0].rateCPerMin = 7; },
+    };
+    for (std::size_t step = 0; step < std::size(edits); ++step) {
+        SCOPED_TRACE(step);
+        edits[step]();
+        const auto kept = sampler.Rows(setup, program, control, 1200);
+        const auto fresh = ComputeCurveRows(setup, program, control, 1200);
+        ASSERT_EQ(kept.IsOk(), fresh.IsOk());
+        if (!fresh.IsOk()) continue;
+        EXPECT_EQ(Flows(kept.Value()), Flows(fresh.Value()));
+        EXPECT_EQ(CurveSampleTimes(program, 1200).size(), kept.Value().size());
+    }
+}
+
+// A longer initial hold moves the ramps later and leaves the temperatures they sample as they
+// were, to the last bit: the sampler has their figures already.
+TEST(ProgramCurvesTest, ALongerHoldSamplesTheSameRampTemperatures) {
+    const ColumnSetup setup{CarrierGasTable::Entry(0), 30, 0.25, 0.25, kStandardAtmosphereDyn, 250};
+    const CarrierControl control{ControlMode::ConstantPressure, 1e6};
+    const auto before = ComputeCurveRows(setup, {50, 2, {{10, 200, 1}}}, control, 100);
+    const auto after = ComputeCurveRows(setup, {50, 2.01, {{10, 200, 1}}}, control, 100);
+    ASSERT_TRUE(before.IsOk() && after.IsOk());
+    ASSERT_EQ(before.Value().size(), after.Value().size());
+    for (std::size_t i = 1; i + 1 < before.Value().size(); ++i) {
+        EXPECT_EQ(before.Value()[i].point.ovenTempC, after.Value()[i].point.ovenTempC) << i;
+        EXPECT_NE(before.Value()[i].timeMin, after.Value()[i].timeMin) << i;
+    }
 }
 
 // The window warns over the breakpoints alone and samples its curves only while it plots them:
