@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "WideText.h"
+#include "method_model/CurveCorners.h"
 #include "method_model/LabelPlacement.h"
 #include "method_model/PlotMargins.h"
 #include "method_model/PlotSvg.h"
@@ -36,11 +37,15 @@ struct Mapping {
     AxisRange x;
     AxisRange y;
 
-    PointF Map(double xValue, double yValue) const {
+    PlotPoint Pixel(double xValue, double yValue) const {
         const double across = (xValue - x.low) / (x.high - x.low);
         const double up = (yValue - y.low) / (y.high - y.low);
-        return {static_cast<float>(area.left + across * (area.right - area.left)),
-                static_cast<float>(area.bottom - up * (area.bottom - area.top))};
+        return {area.left + across * (area.right - area.left),
+                area.bottom - up * (area.bottom - area.top)};
+    }
+    PointF Map(double xValue, double yValue) const {
+        const PlotPoint pixel = Pixel(xValue, yValue);
+        return {static_cast<float>(pixel.x), static_cast<float>(pixel.y)};
     }
 };
 
@@ -105,11 +110,16 @@ void DrawCurves(Gdiplus::Graphics& graphics, const Mapping& map, const PlotConte
                            static_cast<float>(area.right - area.left),
                            static_cast<float>(area.bottom - area.top)));
     for (const PlotSeries& series : plot.series) {
-        std::vector<PointF> points;
+        std::vector<PlotPoint> pixels;
         for (const PlotPoint& point : series.points) {
             if (std::isfinite(point.x) && std::isfinite(point.y)) {
-                points.push_back(map.Map(point.x, point.y));
+                pixels.push_back(map.Pixel(point.x, point.y));
             }
+        }
+        // Every sample would cost the antialiased stroke more than it shows.
+        std::vector<PointF> points;
+        for (const PlotPoint& corner : CurveCorners(pixels)) {
+            points.emplace_back(static_cast<float>(corner.x), static_cast<float>(corner.y));
         }
         if (points.size() < 2) continue;
         const Gdiplus::Pen pen(ColorOf(series.rgb), 2);

@@ -1,17 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "GdiPlusApi.h"
+#include "Handles.h"
 #include "method_model/PlotContent.h"
 #include "method_model/PlotMargins.h"
 
 namespace ostrel::win32 {
 
-// A child window that shows a plot, drawn with GDI+ off screen and put on screen in one piece.
-// A new plot repaints this window alone, and its frame (axes, labels, legend) only when the frame
-// changes: a keystroke mostly moves the curves.
+// A child window that shows a plot, drawn with GDI+ into pixels of its own and copied to the
+// screen with GDI. A new plot repaints this window alone, and its frame (axes, labels, legend)
+// only when the frame changes: a keystroke mostly moves the curves, and then only the plotting
+// area is drawn again and put on screen.
 class PlotView {
 public:
     PlotView(HWND parent, int id, HINSTANCE instance);
@@ -26,17 +29,33 @@ public:
     void SetFont(HFONT font);
 
 private:
+    // A DIB section of 32-bit pixels, top row first, that GDI+ draws into in place and GDI
+    // copies to the screen.
+    struct Pixels {
+        int width = 0;
+        int height = 0;
+        GdiObject dib;
+        std::uint32_t* data = nullptr;
+        std::unique_ptr<Gdiplus::Bitmap> bitmap;  // over data, so released before dib
+
+        void Resize(int newWidth, int newHeight);
+    };
+
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void OnPaint();
-    void UpdateFrame(HDC device, int width, int height);
+    // True when the frame had to be drawn again.
+    bool UpdateFrame(HDC device, int width, int height);
+    RECT AreaRect() const;
+    void CopyFrame(const RECT& part);
+    void PutOnScreen(HDC device, const RECT& part) const;
 
     HWND window = nullptr;
     HFONT font = nullptr;
     PlotContent content;
-    std::unique_ptr<Gdiplus::Bitmap> frame;
+    Pixels frame;
     std::string frameKey;  // what the frame was drawn from
     PlotBox frameArea;
-    std::unique_ptr<Gdiplus::Bitmap> buffer;  // the frame and the curves, before the screen
+    Pixels buffer;  // the frame and the curves, before the screen
 };
 
 }  // namespace ostrel::win32
