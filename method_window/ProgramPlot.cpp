@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "PixelOutline.h"
+#include "method_model/CurveCorners.h"
 #include "method_model/LabelPlacement.h"
 #include "method_model/PlotMargins.h"
 #include "method_model/PlotSvg.h"
@@ -60,69 +61,17 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
 // line, which the screen's raster engine strokes about twice as fast as one long wide path.
 enum class CurveStroke { Path, Segments };
 
-constexpr double kStraight = 0.02;  // px off the straight run, at most, of a point left out
-
-double Cross(QPointF a, QPointF b) {
-    return a.x() * b.y() - a.y() * b.x();
-}
-
-// The directions from a straight run's first corner along which every point the run has passed
-// lies within kStraight of it, between two bounding directions. Each point narrows them, so that
-// a slow bend, finely sampled, cannot drift from the run point by point. Kept as vectors, not
-// angles: a paint passes every point of every curve.
-class Sleeve {
-public:
-    Sleeve() = default;
-    Sleeve(QPointF from, QPointF to) : from(from) {
-        const auto [right, left] = Bounds(to - from);
-        lowest = right;
-        highest = left;
-    }
-
-    // Whether the run may go on from its last point to next: next lies in the sleeve, ahead.
-    bool Holds(QPointF last, QPointF next) {
-        const QPointF off = next - from;
-        if (Cross(lowest, off) < 0 || Cross(off, highest) < 0 ||
-            QPointF::dotProduct(last - from, next - last) < 0) {
-            return false;
-        }
-        const auto [right, left] = Bounds(off);
-        if (Cross(lowest, right) > 0) lowest = right;
-        if (Cross(left, highest) > 0) highest = left;
-        return true;
-    }
-
-private:
-    // The directions that pass within kStraight of a point at off: off turned either way by the
-    // angle whose sine is kStraight over its distance.
-    static std::pair<QPointF, QPointF> Bounds(QPointF off) {
-        const double distance = std::hypot(off.x(), off.y());
-        const double sine = std::min(1.0, kStraight / distance);
-        const double cosine = std::sqrt(1 - sine * sine);
-        const QPointF turned(-off.y() * sine, off.x() * sine);  // off a quarter turn left, scaled
-        return {off * cosine - turned, off * cosine + turned};
-    }
-
-    QPointF from;
-    QPointF lowest;   // the clockwise bound
-    QPointF highest;  // the counter-clockwise bound
-};
-
 // The curve in pixels with the points on straight runs left out: joints between segments,
 // where their edges blend twice, then fall only where the curve bends.
 std::vector<QPointF> Corners(const PlotLayout& layout, const std::vector<QPointF>& points) {
-    std::vector<QPointF> corners;
-    Sleeve sleeve;
+    std::vector<PlotPoint> pixels;
+    pixels.reserve(points.size());
     for (const QPointF& point : points) {
         const QPointF mapped = layout.Map(point.x(), point.y());
-        if (!corners.empty() && mapped == corners.back()) continue;
-        if (corners.size() >= 2 && sleeve.Holds(corners.back(), mapped)) {
-            corners.back() = mapped;
-            continue;
-        }
-        if (!corners.empty()) sleeve = Sleeve(corners.back(), mapped);
-        corners.push_back(mapped);
+        pixels.push_back({mapped.x(), mapped.y()});
     }
+    std::vector<QPointF> corners;
+    for (const PlotPoint& corner : CurveCorners(pixels)) corners.emplace_back(corner.x, corner.y);
     return corners;
 }
 
