@@ -252,10 +252,10 @@ void MethodWindowModel::OnNumberChanged(int boxId) {
 
 void MethodWindowModel::OnChoiceChanged(int comboId) {
     if (comboId == kQuantityCombo || comboId == kXAxisCombo) {
-        ShowPlot();
+        ShowSettledPlot();
     } else if (comboId == kCompoundsCombo) {
         ChooseShownCompounds();
-        ShowPlot();
+        ShowSettledPlot();
     } else if (translation.Owns(comboId)) {
         translation.OnInputChanged(comboId);
     } else {
@@ -288,10 +288,12 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
                  [this](const std::string& path) { return SaveTableCsv(path); });
             break;
         case kSavePngButton:
+            SettlePeaks();
             Save(kSavePng, "PNG", "png",
                  [this](const std::string& path) { return controls.SavePlotImage(path); });
             break;
         case kSaveSvgButton:
+            SettlePeaks();
             Save(kSaveSvg, "SVG", "svg",
                  [this](const std::string& path) { return SavePlotSvg(path); });
             break;
@@ -644,16 +646,63 @@ void MethodWindowModel::ShowChromatogram() {
     controls.SetTableRows(kPeakTable, PeakTableRows(peaks.value_or(std::vector<Peak>{})));
 }
 
+std::vector<double> MethodWindowModel::ShownRetentionInputs() const {
+    return RetentionInputs(shownSetup, shownPressure, program,
+                           controls.GetComboSelection(kCompoundsCombo));
+}
+
 // Simulated again only when an input that moves a peak has changed: the marker, the axis and the
-// table's step leave the peaks where they are.
+// table's step leave the peaks where they are. With a worker, the peaks of earlier inputs stand
+// until the worker's come.
 const std::optional<std::vector<Peak>>& MethodWindowModel::SimulatedPeaks() {
-    std::vector<double> inputs = RetentionInputs(shownSetup, shownPressure, program,
-                                                 controls.GetComboSelection(kCompoundsCombo));
-    if (inputs != simulatedInputs) {
+    std::vector<double> inputs = ShownRetentionInputs();
+    if (inputs == simulatedInputs) return simulatedPeaks;
+    if (!peakWorker) {
         simulatedPeaks = SimulateMethodPeaks(shownSetup, shownPressure, program, compounds);
         simulatedInputs = std::move(inputs);
+    } else if (inputs != requestedInputs || requestedNumber == 0) {
+        requestedNumber = peakWorker->Request({shownSetup, shownPressure, program, compounds});
+        requestedInputs = std::move(inputs);
     }
     return simulatedPeaks;
+}
+
+void MethodWindowModel::SimulatePeaksOffThread(WindowPost post) {
+    peakWorker = std::make_unique<PeakWorker>(
+        std::move(post), [this](std::uint64_t number, PeakWorker::Peaks peaks) {
+            OnPeaksSimulated(number, std::move(peaks));
+        });
+}
+
+bool MethodWindowModel::PeaksCurrent() const {
+    return controls.GetComboSelection(kQuantityCombo) != kChromatogramCurve ||
+           figures.RowCount() == 0 || ShownRetentionInputs() == simulatedInputs;
+}
+
+// Only the peaks of the request awaited now: an answer to an earlier one, or to one that a saved
+// plot did not wait for, would show peaks of inputs that no longer hold.
+void MethodWindowModel::OnPeaksSimulated(std::uint64_t number, PeakWorker::Peaks peaks) {
+    if (number != requestedNumber) return;
+    simulatedPeaks = std::move(peaks);
+    simulatedInputs = requestedInputs;
+    requestedNumber = 0;
+    if (controls.GetComboSelection(kQuantityCombo) == kChromatogramCurve) ShowPlot();
+}
+
+void MethodWindowModel::SettlePeaks() {
+    if (!PeaksCurrent()) ShowSettledPlot();
+}
+
+// A choice is one click, not typing: the chromatogram it shows is of the inputs now at once.
+void MethodWindowModel::ShowSettledPlot() {
+    if (!PeaksCurrent()) {
+        std::vector<double> inputs = ShownRetentionInputs();
+        simulatedPeaks = SimulateMethodPeaks(shownSetup, shownPressure, program, compounds);
+        simulatedInputs = inputs;
+        requestedInputs = std::move(inputs);
+        requestedNumber = 0;  // an answer still on its way is of these inputs or older ones
+    }
+    ShowPlot();
 }
 
 // Nothing while a refusal stands, as for the table and the curves.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "MethodDocument.h"
 #include "MethodFileMemory.h"
 #include "MethodWindowStart.h"
+#include "PeakWorker.h"
 #include "PlotContent.h"
 #include "ProgramCurves.h"
 #include "ProgramFigures.h"
@@ -59,6 +62,16 @@ public:
     void OnRampEdited();
     void OnTranslationShown();
 
+    // From now on the chromatogram's peaks are simulated off the window's thread and handed back
+    // through post; until they come, the chromatogram shows the peaks it had. A plot saved as
+    // PNG or SVG waits for nothing: it simulates the peaks of the inputs now when they are not in.
+    void SimulatePeaksOffThread(WindowPost post);
+    // Whether the chromatogram's peaks are those of the inputs now (true while it is not shown).
+    bool PeaksCurrent() const;
+    // The chromatogram brought to the inputs now, simulated here when the worker has not yet
+    // answered: what is saved is never the answer to inputs that no longer hold.
+    void SettlePeaks();
+
     // What the warnings beside the figures compare against; the figures are warned on again.
     void SetWarningLimits(const WarningLimits& limits);
 
@@ -103,6 +116,9 @@ private:
     void ChooseShownCompounds();
     void ShowChromatogram();
     const std::optional<std::vector<Peak>>& SimulatedPeaks();
+    std::vector<double> ShownRetentionInputs() const;
+    void OnPeaksSimulated(std::uint64_t number, PeakWorker::Peaks peaks);
+    void ShowSettledPlot();
     void SetUpTableControls();
     std::array<ColumnTitle, ProgramFigures::kColumns> ColumnTitles() const;
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
@@ -160,9 +176,12 @@ private:
     std::vector<Compound> compounds;              // of the chromatogram
     std::vector<double> simulatedInputs;          // of the peaks last simulated
     std::optional<std::vector<Peak>> simulatedPeaks;
+    std::vector<double> requestedInputs;  // of the peaks the worker was last asked for
+    std::uint64_t requestedNumber = 0;    // that request's; 0 when none is awaited
     std::vector<std::string> csvTitles;
     WarningLimits warningLimits;
-    std::vector<std::string> conditions;  // of the figures shown; none while a refusal stands
+    std::vector<std::string> conditions;     // of the figures shown; none while a refusal stands
+    std::unique_ptr<PeakWorker> peakWorker;  // last: gone, and its thread joined, first
 };
 
 }  // namespace ostrel
