@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "ColumnEditor.h"
@@ -78,6 +79,11 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     // the program without laying the window out again.
     marker->setFixedSize(marker->sizeHint());
     BindMethodWindow(widgets, model);
+    // A keystroke never waits for the chromatogram: its peaks come from the model's worker
+    // thread, back through the event loop.
+    model.SimulatePeaksOffThread([this](std::function<void()> task) {
+        QMetaObject::invokeMethod(this, std::move(task), Qt::QueuedConnection);
+    });
     connect(translation, &TranslationPanel::Shown, this, [this] { model.OnTranslationShown(); });
     AddUndoShortcut();
     AddFileShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), kOpenMethodButton);
@@ -301,11 +307,13 @@ bool CMethodWindow::SaveTableCsv(const QString& path) const {
     return model.SaveTableCsv(path.toStdString());
 }
 
-bool CMethodWindow::SavePlotPng(const QString& path) const {
+bool CMethodWindow::SavePlotPng(const QString& path) {
+    model.SettlePeaks();
     return plot->SavePng(path);
 }
 
-bool CMethodWindow::SavePlotSvg(const QString& path) const {
+bool CMethodWindow::SavePlotSvg(const QString& path) {
+    model.SettlePeaks();
     return model.SavePlotSvg(path.toStdString());
 }
 

@@ -37,8 +37,11 @@ public:
                   MethodFileMemory* methodFiles = nullptr);
 
     bool SaveTableCsv(const QString& path) const;
-    bool SavePlotPng(const QString& path) const;
-    bool SavePlotSvg(const QString& path) const;
+    bool SavePlotPng(const QString& path);
+    bool SavePlotSvg(const QString& path);
+    // Whether the chromatogram shows the peaks of the inputs now: they are simulated off the
+    // window's thread.
+    bool PeaksCurrent() const { return model.PeaksCurrent(); }
 
     // What the window shows now, for tests.
     QTableView* Table() const { return table; }

@@ -2,7 +2,8 @@
 //   StartUp/Calculator against StartUp/BareDialog (time and the peak_rss_kb counter),
 //   Keystroke and SliderStep against SetText (each iteration also paints what changed);
 //   MethodWindowKeystroke and MethodWindowKeystrokeSameAxes against 2 % of a 60 Hz frame
-//   (333 us), and against Keystroke; MethodWindowKeystrokeChromatogram against 25 SetText.
+//   (333 us), and against Keystroke; MethodWindowKeystrokeChromatogram against 25 SetText, and
+//   MethodWindowChromatogramFollows for the time until the chromatogram on screen is the new one.
 // Every case reports the same counters, which CSV output needs: painted_px and painted_widgets
 // per iteration, and peak_rss_kb and heap_kb, the memory its window's opening (start-up) or its
 // steps (the others) added.
@@ -347,16 +348,10 @@ void SetMethodNumber(const CMethodWindow& method, int id, double value) {
     if (auto* box = method.findChild<QDoubleSpinBox*>(QString::number(id))) box->setValue(value);
 }
 
-// As MethodWindowKeystroke with the chromatogram of the 22 n-alkanes shown on a 30 m x 0.25 mm
-// x 0.25 um column at 100 kPa (the calculator's first column has no film, which would put every
-// peak at the holdup time): each keystroke also simulates their peaks and paints the trace, its
-// labels and the peak table. The digit goes into the length: 30 and 305 m in turn.
-void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
-    const OpenMethodWindow open(0);
-    if (!open.number) {
-        state.SkipWithError("no method window");
-        return;
-    }
+// The method window opened on a 30 m x 0.25 mm x 0.25 um column at 100 kPa with the chromatogram
+// of the 22 n-alkanes shown (the calculator's first column has no film, which would put every
+// peak at the holdup time), its peaks in, and the caret at the end of the length.
+void ShowChromatogram(const OpenMethodWindow& open) {
     SetMethodNumber(*open.method, method_ids::kProgramColumn.lengthBox, 30);
     SetMethodNumber(*open.method, method_ids::kProgramColumn.diameterBox, 0.25);
     SetMethodNumber(*open.method, method_ids::kProgramColumn.filmBox, 0.25);
@@ -365,12 +360,52 @@ void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
     open.number->setFocus();
     QTest::keyClick(open.number, Qt::Key_End);
     PaintAll();
+    while (!open.method->PeaksCurrent()) QApplication::processEvents();
+    PaintAll();
+}
+
+// As MethodWindowKeystroke with the chromatogram shown: each keystroke also asks for the peaks of
+// the new inputs, which a worker thread simulates. The digit goes into the length: 30 and 305 m
+// in turn. The keystroke's own cost: the chromatogram comes later.
+void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
+    const OpenMethodWindow open(0);
+    if (!open.number) {
+        state.SkipWithError("no method window");
+        return;
+    }
+    ShowChromatogram(open);
     bool type = true;
     const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
         TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
         type = !type;
+        state.PauseTiming();
+        while (!open.method->PeaksCurrent()) QApplication::processEvents();
+        PaintAll();
+        state.ResumeTiming();
+    }
+    painted.Report(state);
+    memory.Report(state);
+}
+
+// The same keystroke until the chromatogram on screen is that of the new inputs: the worker's
+// peaks handed back and painted.
+void BM_MethodWindowChromatogramFollows(benchmark::State& state) {
+    const OpenMethodWindow open(0);
+    if (!open.number) {
+        state.SkipWithError("no method window");
+        return;
+    }
+    ShowChromatogram(open);
+    bool type = true;
+    const MemoryProbe memory;
+    const PaintCounter painted;
+    for (auto _ : state) {
+        TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
+        type = !type;
+        while (!open.method->PeaksCurrent()) QApplication::processEvents();
+        PaintAll();
     }
     painted.Report(state);
     memory.Report(state);
@@ -384,6 +419,7 @@ BENCHMARK(BM_SliderStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystroke)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystrokeSameAxes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MethodWindowKeystrokeChromatogram)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MethodWindowChromatogramFollows)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ostrel
