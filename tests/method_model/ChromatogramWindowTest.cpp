@@ -241,9 +241,11 @@ TEST_F(ChromatogramWindowTest, SavesBothChromatogramsOneAboveTheOther) {
     Click(kSaveChromatogramsSvgButton);
     EXPECT_EQ(controls.LastChooserTitle(), "Save chromatograms (SVG)...");
     EXPECT_EQ(controls.LastOfferedName(), "Chromatograms.svg");
-    std::ifstream file(svg, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(file)),
-                           std::istreambuf_iterator<char>());
+    std::string text;
+    {
+        std::ifstream file(svg, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }  // closed: Windows removes no open file
     std::filesystem::remove(svg);
     EXPECT_EQ(text, model->ChromatogramsSvgText());
     const std::size_t second = text.find("<g transform=\"translate(0 700)\">");
