@@ -215,6 +215,26 @@ TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
     }
 }
 
+// At the default tolerance every retention time lies within that tolerance of one computed ten
+// thousand times tighter: no step, however long the stretch to the outlet, passes its error test
+// with more error than it allows.
+TEST(PeakIdentityTest, RetentionTimesKeepTheToleranceAskedFor) {
+    const auto alkanes = *LoadShippedLibrary("Leppert2020b");
+    for (const ControlCase& c : kControls) {
+        SCOPED_TRACE(c.label);
+        PeakRun run = Isothermal(c.column, c.control, 40);
+        run.program = {40, 1, {{10, 300, 3}}};
+        const std::vector<Peak> exact = SimulatePeaks(run, alkanes);
+        run.relativeTolerance = PeakRun().relativeTolerance;
+        const std::vector<Peak> usual = SimulatePeaks(run, alkanes);
+        for (std::size_t i = 0; i < usual.size(); ++i) {
+            SCOPED_TRACE(usual[i].name);
+            ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
+            EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
+        }
+    }
+}
+
 TEST(PeakIdentityTest, ACompoundThatNeverLeavesTheColumnIsSaidSo) {
     PeakRun run = Isothermal(kControls[0].column, kControls[0].control, 40);
     run.program = {40, 1, {}};
