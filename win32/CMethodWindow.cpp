@@ -51,6 +51,8 @@ constexpr int kCellPadPx = 12;             // beside a list view cell's text
 constexpr int kPeakTableMostPercent = 45;  // of the plot's row
 constexpr int kTranslatedProgramPx = 118;
 constexpr COLORREF kRefusalColour = RGB(0xb0, 0, 0);
+// A task from another thread: its lParam owns a std::function<void()>.
+constexpr UINT kRunTaskMessage = WM_APP + 1;
 constexpr COLORREF kWarningColour = RGB(0x8a, 0x5a, 0x00);
 
 // Label and field of the program editor's rows, above the ramps.
@@ -221,7 +223,30 @@ CMethodWindow::~CMethodWindow() {
     rampEditor.reset();
     if (window != nullptr) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        // The worker's thread is joined with the model: nothing is posted after it.
+        model.reset();
+        DropPostedTasks();
         DestroyWindow(window);
+    }
+}
+
+void CMethodWindow::PostTask(std::function<void()> task) {
+    auto owned = std::make_unique<std::function<void()>>(std::move(task));
+    if (PostMessageW(window, kRunTaskMessage, 0, reinterpret_cast<LPARAM>(owned.get()))) {
+        owned.release();
+    }
+}
+
+void CMethodWindow::RunPostedTask(LPARAM task) {
+    const std::unique_ptr<std::function<void()>> owned(
+        reinterpret_cast<std::function<void()>*>(task));
+    (*owned)();
+}
+
+void CMethodWindow::DropPostedTasks() {
+    MSG message;
+    while (PeekMessageW(&message, window, kRunTaskMessage, kRunTaskMessage, PM_REMOVE)) {
+        delete reinterpret_cast<std::function<void()>*>(message.lParam);
     }
 }
 
@@ -239,6 +264,10 @@ bool CMethodWindow::Create(HWND owner) {
     imageFont = GdiObject(MessageFontFor(USER_DEFAULT_SCREEN_DPI));
     CreateControls();
     ApplyFont();
+    // A keystroke never waits for the chromatogram: its peaks come from the model's worker
+    // thread, back through this window's messages.
+    model->SimulatePeaksOffThread(
+        [this](std::function<void()> task) { PostTask(std::move(task)); });
     model->SetUpControls();
     model->StartUp();
     RememberChoices();
@@ -787,6 +816,9 @@ LRESULT CMethodWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_CLOSE:
             ShowWindow(window, SW_HIDE);
+            return 0;
+        case kRunTaskMessage:
+            RunPostedTask(lParam);
             return 0;
         default:
             return DefWindowProcW(window, message, wParam, lParam);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -48,12 +49,20 @@ public:
     // A plot by its id: the program's, or the translation's original or translated chromatogram.
     const PlotContent& ShownPlot(int plotId) const;
     UINT Dpi() const { return dpi; }
-    bool SavePlotPng(const std::string& path) { return controls->SavePlotImage(path); }
+    bool SavePlotPng(const std::string& path) {
+        model->SettlePeaks();
+        return controls->SavePlotImage(path);
+    }
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // Another thread's task, run on the window's thread when its message comes.
+    void PostTask(std::function<void()> task);
+    static void RunPostedTask(LPARAM task);
+    // Tasks posted but not yet run are freed unrun.
+    void DropPostedTasks();
 
     void CreateControls();
     HWND CreatePage(int id);

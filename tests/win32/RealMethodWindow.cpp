@@ -158,12 +158,20 @@ void RealMethodWindow::ClickTab(int index) {
     Pump();
 }
 
+// Then, while the chromatogram's peaks are still on their way from the worker, waits for them
+// (at most kPeaksWaitMs): what a test compares is the window settled.
 void RealMethodWindow::Pump() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
+    constexpr DWORD kPeaksWaitMs = 20000;
+    const ULONGLONG until = GetTickCount64() + kPeaksWaitMs;
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        if (window.Model().PeaksCurrent()) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    } while (GetTickCount64() < until);
 }
 
 std::string RealMethodWindow::Text(int controlId) {
