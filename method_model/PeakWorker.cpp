@@ -9,9 +9,16 @@ namespace ostrel {
 PeakWorker::PeakWorker(WindowPost post, Delivery deliver)
     : post(std::move(post)),
       inbox(std::make_shared<Inbox>(Inbox{std::move(deliver), 0})),
-      thread([this](std::stop_token stop) { Run(std::move(stop)); }) {}
+      thread([this] { Run(); }) {}
 
-PeakWorker::~PeakWorker() = default;
+PeakWorker::~PeakWorker() {
+    {
+        const std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_one();
+    thread.join();
+}
 
 std::uint64_t PeakWorker::Request(PeakRequest request) {
     const std::uint64_t number = ++inbox->newest;
@@ -23,18 +30,22 @@ std::uint64_t PeakWorker::Request(PeakRequest request) {
     return number;
 }
 
-void PeakWorker::Run(std::stop_token stop) {
+void PeakWorker::Run() {
     while (true) {
         Pending next;
         {
             std::unique_lock lock(mutex);
-            if (!wake.wait(lock, stop, [this] { return pending.has_value(); })) return;
+            wake.wait(lock, [this] { return stopping || pending.has_value(); });
+            if (stopping) return;
             next = std::move(*pending);
             pending.reset();
         }
         Peaks peaks = SimulateMethodPeaks(next.request.setup, next.request.control,
                                           next.request.program, next.request.compounds);
-        if (stop.stop_requested()) return;
+        {
+            const std::lock_guard lock(mutex);
+            if (stopping) return;
+        }
         // The window's thread alone reads newest and drops what is not the newest.
         post([weak = std::weak_ptr<Inbox>(inbox), number = next.number,
               peaks = std::move(peaks)]() mutable {

@@ -6,7 +6,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -58,14 +57,17 @@ private:
         PeakRequest request;
     };
 
-    void Run(std::stop_token stop);
+    void Run();
 
     const WindowPost post;
     const std::shared_ptr<Inbox> inbox;
     std::mutex mutex;
-    std::condition_variable_any wake;
+    // A plain condition variable and flag: waiting on a stop token missed its wake-up on some
+    // threading libraries, and the window's closing hung.
+    std::condition_variable wake;
+    bool stopping = false;           // guarded by mutex
     std::optional<Pending> pending;  // guarded by mutex
-    std::jthread thread;             // last: stopped and joined before the rest goes
+    std::thread thread;              // last: started once the rest is ready
 };
 
 }  // namespace ostrel
