@@ -414,6 +414,20 @@ std::wstring FileTypeFilter(const std::string& typeName, const std::string& exte
     return filter;
 }
 
+// What both choosers share: the owner, the one file type, the title, and path as the buffer the
+// chosen file is written into.
+OPENFILENAMEW ChooserFor(HWND owner, const std::wstring& title, const std::wstring& filter,
+                         std::wstring& path) {
+    OPENFILENAMEW chooser{};
+    chooser.lStructSize = sizeof chooser;
+    chooser.hwndOwner = owner;
+    chooser.lpstrFilter = filter.c_str();
+    chooser.lpstrFile = path.data();
+    chooser.nMaxFile = static_cast<DWORD>(path.size());
+    chooser.lpstrTitle = title.c_str();
+    return chooser;
+}
+
 }  // namespace
 
 std::string Win32MethodControls::ChooseSavePath(const std::string& title,
@@ -425,13 +439,7 @@ std::string Win32MethodControls::ChooseSavePath(const std::string& title,
     const std::wstring filter = FileTypeFilter(typeName, extension);
     std::wstring path = ToWide(suggestedName) + L"." + wideExtension;
     path.resize(MAX_PATH * 4, L'\0');
-    OPENFILENAMEW chooser{};
-    chooser.lStructSize = sizeof chooser;
-    chooser.hwndOwner = window;
-    chooser.lpstrFilter = filter.c_str();
-    chooser.lpstrFile = path.data();
-    chooser.nMaxFile = static_cast<DWORD>(path.size());
-    chooser.lpstrTitle = wideTitle.c_str();
+    OPENFILENAMEW chooser = ChooserFor(window, wideTitle, filter, path);
     chooser.lpstrDefExt = wideExtension.c_str();
     chooser.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     if (!GetSaveFileNameW(&chooser)) return {};
@@ -444,13 +452,7 @@ std::string Win32MethodControls::ChooseOpenPath(const std::string& title,
     const std::wstring wideTitle = ToWide(title);
     const std::wstring filter = FileTypeFilter(typeName, extension);
     std::wstring path(MAX_PATH * 4, L'\0');
-    OPENFILENAMEW chooser{};
-    chooser.lStructSize = sizeof chooser;
-    chooser.hwndOwner = window;
-    chooser.lpstrFilter = filter.c_str();
-    chooser.lpstrFile = path.data();
-    chooser.nMaxFile = static_cast<DWORD>(path.size());
-    chooser.lpstrTitle = wideTitle.c_str();
+    OPENFILENAMEW chooser = ChooserFor(window, wideTitle, filter, path);
     chooser.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     if (!GetOpenFileNameW(&chooser)) return {};
     return ToUtf8(std::wstring(path.c_str()));

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlKeyDown.h"
 #include "ModalAnswerer.h"
 #include "OpenMethodWindow.h"
 #include "RealDialog.h"
@@ -34,24 +35,6 @@ MSG KeyDown(HWND target, WPARAM key) {
     message.wParam = key;
     return message;
 }
-
-// The Ctrl key held for as long as the owner lives, as GetKeyState sees it.
-class ControlKeyDown {
-public:
-    ControlKeyDown() { SetControl(0x80); }
-    ~ControlKeyDown() { SetControl(0); }
-    ControlKeyDown(const ControlKeyDown&) = delete;
-    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
-
-private:
-    static void SetControl(BYTE state) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = state;
-        keys[VK_LCONTROL] = state;
-        SetKeyboardState(keys);
-    }
-};
 
 std::string WindowTextOf(HWND window) {
     wchar_t text[256] = {};

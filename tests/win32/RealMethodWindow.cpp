@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "ControlKeyDown.h"
 #include "win32/WideText.h"
 #include "win32/WindowsLanguagePlatform.h"
 
@@ -20,24 +21,6 @@ void Click(HWND control, LPARAM at) {
     PostMessageW(control, WM_LBUTTONUP, 0, at);
     SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
 }
-
-// The Ctrl key held for as long as the owner lives, as GetKeyState sees it.
-class ControlKeyDown {
-public:
-    ControlKeyDown() { SetControl(0x80); }
-    ~ControlKeyDown() { SetControl(0); }
-    ControlKeyDown(const ControlKeyDown&) = delete;
-    ControlKeyDown& operator=(const ControlKeyDown&) = delete;
-
-private:
-    static void SetControl(BYTE state) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = state;
-        keys[VK_LCONTROL] = state;
-        SetKeyboardState(keys);
-    }
-};
 
 }  // namespace
 
