@@ -364,9 +364,46 @@ void ShowChromatogram(const OpenMethodWindow& open) {
     PaintAll();
 }
 
+// While a keystroke is timed, the worker's answer is handled off the clock: it comes back within
+// the keystroke's event loop passes or after them as the threads happen to run, and would add
+// the new chromatogram's making to some keystrokes and not to others. What it leaves to paint is
+// mostly painted in the wait that follows; an answer in before the keystroke's first pass has
+// its repaint timed with the keystroke's.
+class UntimedAnswers : public QObject {
+public:
+    UntimedAnswers(QObject& window, benchmark::State& state) : window(window), state(state) {
+        window.installEventFilter(this);
+    }
+    ~UntimedAnswers() override { window.removeEventFilter(this); }
+    UntimedAnswers(const UntimedAnswers&) = delete;
+    UntimedAnswers& operator=(const UntimedAnswers&) = delete;
+
+    [[gnu::noinline]] void Type(QDoubleSpinBox* number, Qt::Key key) {
+        timed = true;
+        TypeIntoMethodWindow(number, key);
+        timed = false;
+    }
+
+protected:
+    // The worker's answer is a queued call to the window.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!timed || watched != &window || event->type() != QEvent::MetaCall) return false;
+        state.PauseTiming();
+        watched->event(event);
+        state.ResumeTiming();
+        return true;
+    }
+
+private:
+    QObject& window;
+    benchmark::State& state;
+    bool timed = false;
+};
+
 // As MethodWindowKeystroke with the chromatogram shown: each keystroke also asks for the peaks of
 // the new inputs, which a worker thread simulates. The digit goes into the length: 30 and 305 m
-// in turn. The keystroke's own cost: the chromatogram comes later.
+// in turn. The keystroke's own cost, over the standing peaks: the chromatogram comes later, and
+// MethodWindowChromatogramFollows times it.
 void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
     const OpenMethodWindow open(0);
     if (!open.number) {
@@ -375,10 +412,11 @@ void BM_MethodWindowKeystrokeChromatogram(benchmark::State& state) {
     }
     ShowChromatogram(open);
     bool type = true;
+    UntimedAnswers answers(*open.method, state);
     const MemoryProbe memory;
     const PaintCounter painted;
     for (auto _ : state) {
-        TypeIntoMethodWindow(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
+        answers.Type(open.number, type ? Qt::Key_5 : Qt::Key_Backspace);
         type = !type;
         state.PauseTiming();
         while (!open.method->PeaksCurrent()) QApplication::processEvents();
