@@ -599,6 +599,7 @@ void MethodWindowModel::ShowPlot() {
         return;
     }
     controls.SetTableRows(kPeakTable, {});
+    shownChromatogram.reset();
     if (figures.RowCount() > 0) SampleCurves();
     const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
     const int shown = std::clamp(controls.GetComboSelection(kQuantityCombo), 0,
@@ -634,16 +635,24 @@ void MethodWindowModel::ShowPlot() {
 }
 
 // At constant pressure, on the time axis whatever the x axis chosen: peaks are found in time.
-// Nothing while a refusal stands, as for the table and the curves.
+// Nothing while a refusal stands, as for the table and the curves. The trace and the peak table
+// are made again only for other peaks: a keystroke shows the standing ones until the worker's.
 void MethodWindowModel::ShowChromatogram() {
-    const auto& peaks = figures.RowCount() > 0 ? SimulatedPeaks() : std::nullopt;
-    plot = ChromatogramPlot(peaks.value_or(std::vector<Peak>{}), Text(kTime), Text(kSignal),
-                            Text(kConstantPressure));
+    const std::optional<std::vector<Peak>> none;
+    const bool refused = figures.RowCount() == 0;
+    const auto& peaks = refused ? none : SimulatedPeaks();
+    const std::uint64_t shown = refused ? 0 : simulatedNumber;
+    if (shownChromatogram != shown) {
+        const std::vector<Peak> drawn = peaks.value_or(std::vector<Peak>{});
+        chromatogram = ChromatogramPlot(drawn, Text(kTime), Text(kSignal), Text(kConstantPressure));
+        controls.SetTableRows(kPeakTable, PeakTableRows(drawn));
+        shownChromatogram = shown;
+    }
+    plot = chromatogram;
     const double markerMin = controls.NumberValue(kMarkerBox);
     if (std::isfinite(markerMin)) plot.markerX = markerMin;
     plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
     controls.ShowPlot(kProgramPlot, plot);
-    controls.SetTableRows(kPeakTable, PeakTableRows(peaks.value_or(std::vector<Peak>{})));
 }
 
 std::vector<double> MethodWindowModel::ShownRetentionInputs() const {
@@ -658,13 +667,20 @@ const std::optional<std::vector<Peak>>& MethodWindowModel::SimulatedPeaks() {
     std::vector<double> inputs = ShownRetentionInputs();
     if (inputs == simulatedInputs) return simulatedPeaks;
     if (!peakWorker) {
-        simulatedPeaks = SimulateMethodPeaks(shownSetup, shownPressure, program, compounds);
-        simulatedInputs = std::move(inputs);
+        KeepPeaks(SimulateMethodPeaks(shownSetup, shownPressure, program, compounds),
+                  std::move(inputs));
     } else if (inputs != requestedInputs || requestedNumber == 0) {
         requestedNumber = peakWorker->Request({shownSetup, shownPressure, program, compounds});
         requestedInputs = std::move(inputs);
     }
     return simulatedPeaks;
+}
+
+void MethodWindowModel::KeepPeaks(std::optional<std::vector<Peak>> peaks,
+                                  std::vector<double> inputs) {
+    simulatedPeaks = std::move(peaks);
+    simulatedInputs = std::move(inputs);
+    ++simulatedNumber;
 }
 
 void MethodWindowModel::SimulatePeaksOffThread(WindowPost post) {
@@ -683,8 +699,7 @@ bool MethodWindowModel::PeaksCurrent() const {
 // plot did not wait for, would show peaks of inputs that no longer hold.
 void MethodWindowModel::OnPeaksSimulated(std::uint64_t number, PeakWorker::Peaks peaks) {
     if (number != requestedNumber) return;
-    simulatedPeaks = std::move(peaks);
-    simulatedInputs = requestedInputs;
+    KeepPeaks(std::move(peaks), requestedInputs);
     requestedNumber = 0;
     if (controls.GetComboSelection(kQuantityCombo) == kChromatogramCurve) ShowPlot();
 }
@@ -697,8 +712,7 @@ void MethodWindowModel::SettlePeaks() {
 void MethodWindowModel::ShowSettledPlot() {
     if (!PeaksCurrent()) {
         std::vector<double> inputs = ShownRetentionInputs();
-        simulatedPeaks = SimulateMethodPeaks(shownSetup, shownPressure, program, compounds);
-        simulatedInputs = inputs;
+        KeepPeaks(SimulateMethodPeaks(shownSetup, shownPressure, program, compounds), inputs);
         requestedInputs = std::move(inputs);
         requestedNumber = 0;  // an answer still on its way is of these inputs or older ones
     }

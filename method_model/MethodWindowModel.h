@@ -115,6 +115,7 @@ private:
     void SetUpCompoundControls();
     void ChooseShownCompounds();
     void ShowChromatogram();
+    void KeepPeaks(std::optional<std::vector<Peak>> peaks, std::vector<double> inputs);
     const std::optional<std::vector<Peak>>& SimulatedPeaks();
     std::vector<double> ShownRetentionInputs() const;
     void OnPeaksSimulated(std::uint64_t number, PeakWorker::Peaks peaks);
@@ -176,6 +177,11 @@ private:
     std::vector<Compound> compounds;              // of the chromatogram
     std::vector<double> simulatedInputs;          // of the peaks last simulated
     std::optional<std::vector<Peak>> simulatedPeaks;
+    std::uint64_t simulatedNumber = 0;  // counts the peaks simulated; 0 before the first
+    // The chromatogram's trace and peak table as last shown, and the number of the peaks they
+    // show (0 for none): while the peaks stand, a keystroke redraws neither.
+    PlotContent chromatogram;
+    std::optional<std::uint64_t> shownChromatogram;
     std::vector<double> requestedInputs;  // of the peaks the worker was last asked for
     std::uint64_t requestedNumber = 0;    // that request's; 0 when none is awaited
     std::vector<std::string> csvTitles;

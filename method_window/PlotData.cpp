@@ -1,5 +1,7 @@
 #include "PlotData.h"
 
+#include <algorithm>
+
 namespace ostrel {
 
 namespace {
@@ -19,7 +21,39 @@ PlotCurve CurveOf(const PlotSeries& series) {
     return curve;
 }
 
+// QPointF's own comparison is fuzzy: a point moved by a few units in the last place is still a
+// new point.
+bool SamePoint(const QPointF& a, const QPointF& b) {
+    return a.x() == b.x() && a.y() == b.y();
+}
+
+bool SameCurve(const PlotCurve& a, const PlotCurve& b) {
+    return a.name == b.name && a.color == b.color &&
+           std::equal(a.points.begin(), a.points.end(), b.points.begin(), b.points.end(),
+                      SamePoint);
+}
+
+bool SameTick(const PlotTick& a, const PlotTick& b) {
+    return a.value == b.value && a.text == b.text;
+}
+
+bool SameLabel(const PlotTextLabel& a, const PlotTextLabel& b) {
+    return SamePoint(a.at, b.at) && a.text == b.text && a.marked == b.marked;
+}
+
+template <typename Item, typename Same>
+bool SameItems(const std::vector<Item>& a, const std::vector<Item>& b, Same same) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
 }  // namespace
+
+bool DrawSame(const PlotData& a, const PlotData& b) {
+    return a.xTitle == b.xTitle && a.yTitle == b.yTitle && a.markerX == b.markerX && a.x == b.x &&
+           a.y == b.y && SameItems(a.curves, b.curves, SameCurve) &&
+           SameItems(a.xTicks, b.xTicks, SameTick) && SameItems(a.yTicks, b.yTicks, SameTick) &&
+           SameItems(a.labels, b.labels, SameLabel);
+}
 
 PlotData PlotDataOf(const PlotContent& plot) {
     PlotData data{QString::fromStdString(plot.xTitle),

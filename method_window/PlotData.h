@@ -45,4 +45,7 @@ struct PlotData {
 
 PlotData PlotDataOf(const PlotContent& plot);
 
+// Whether the two draw the same on screen: everything but the caption, points to the last bit.
+bool DrawSame(const PlotData& a, const PlotData& b);
+
 }  // namespace ostrel

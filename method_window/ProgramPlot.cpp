@@ -187,9 +187,11 @@ ProgramPlot::ProgramPlot(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// A new caption alone, as a keystroke over standing peaks brings, is not drawn on screen.
 void ProgramPlot::SetData(PlotData data) {
+    const bool redraw = !DrawSame(plotData, data);
     plotData = std::move(data);
-    update();
+    if (redraw) update();
 }
 
 PlotLayout ProgramPlot::Layout() const {

@@ -136,15 +136,34 @@ TEST_F(ChromatogramWindowTest, WithNothingChosenTheAlkanesAreShown) {
     EXPECT_EQ(names.front(), "C9");
 }
 
-// A refused input leaves no peaks that would pass for its answer.
+// A refused input leaves no peaks that would pass for its answer; its correction back to the
+// inputs of the peaks last simulated shows them again, trace and table.
 TEST_F(ChromatogramWindowTest, ARefusalLeavesNoPeaks) {
     Open();
     Choose(kQuantityCombo, kChromatogramQuantity);
+    const PlotContent before = controls.ShownPlot();
+    const auto rowsBefore = controls.TableRows(kPeakTable);
     Type(kProgramColumn.lengthBox, 0);
     EXPECT_TRUE(controls.ShownPlot().series.empty());
     EXPECT_TRUE(controls.ShownPlot().labels.empty());
     EXPECT_TRUE(controls.TableRows(kPeakTable).empty());
     Type(kProgramColumn.lengthBox, 30);
+    ASSERT_FALSE(controls.ShownPlot().series.empty());
+    EXPECT_EQ(controls.ShownPlot().series.front().points, before.series.front().points);
+    EXPECT_EQ(LabelTexts(kProgramPlot).size(), before.labels.size());
+    EXPECT_EQ(controls.TableRows(kPeakTable), rowsBefore);
+}
+
+// The curves and back over the same peaks: the peak table the curves emptied is filled again.
+TEST_F(ChromatogramWindowTest, TheChromatogramShownAgainHasItsPeakTable) {
+    Open();
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    const auto rows = controls.TableRows(kPeakTable);
+    ASSERT_FALSE(rows.empty());
+    Choose(kQuantityCombo, 0);
+    ASSERT_TRUE(controls.TableRows(kPeakTable).empty());
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    EXPECT_EQ(controls.TableRows(kPeakTable), rows);
     EXPECT_FALSE(controls.ShownPlot().labels.empty());
 }
 

@@ -158,6 +158,35 @@ TEST_F(PeakWorkerWindowTest, AStaleAnswerNeverReplacesANewerOne) {
     ExpectShownAsAlone(25);
 }
 
+// While the peaks stand, a keystroke still shows what it changed besides them: the marker and
+// the caption are of the inputs now, the trace and the table of the peaks shown; the answer then
+// brings the trace and the table of the inputs now.
+TEST_F(PeakWorkerWindowTest, StandingPeaksKeepTheirTraceAndTheCaptionFollows) {
+    OpenWithWorker();
+    const PlotContent at30 = controls.ShownPlot();
+    const auto rowsAt30 = controls.TableRows(kPeakTable);
+
+    Type(kProgramColumn.lengthBox, 20);
+    Type(kMarkerBox, 7);
+    ASSERT_FALSE(model->PeaksCurrent());
+    const PlotContent& standing = controls.ShownPlot();
+    EXPECT_EQ(standing.series.at(0).points, at30.series.at(0).points);
+    EXPECT_EQ(controls.TableRows(kPeakTable), rowsAt30);
+    EXPECT_EQ(standing.markerX, 7);
+    EXPECT_NE(standing.caption, at30.caption);
+    const auto [alone, aloneRows] = ShownAlone(20);
+    EXPECT_EQ(standing.caption, alone.caption);
+
+    ASSERT_TRUE(posted.WaitFor(1));
+    posted.Take(0)();
+    ASSERT_TRUE(model->PeaksCurrent());
+    ExpectShownAsAlone(20);
+    // A shorter column: every peak earlier, so neither can be the one that stood.
+    EXPECT_NE(controls.ShownPlot().series.at(0).points, at30.series.at(0).points);
+    EXPECT_NE(controls.TableRows(kPeakTable), rowsAt30);
+    EXPECT_EQ(controls.ShownPlot().markerX, 7);
+}
+
 // A plot saved before the worker answers is of the inputs now; the answer, when it comes,
 // changes nothing.
 TEST_F(PeakWorkerWindowTest, ASavedPlotIsOfTheInputsNow) {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
 
 #include "method_model/PlotSvg.h"
 #include "method_window/ProgramPlot.h"
@@ -107,6 +109,46 @@ TEST(ProgramPlotTest, AMissingCurveIsSeen) {
     fewer.curves[1].points.clear();
     plot.SetData(fewer);
     EXPECT_GT(PixelsApart(OnScreen(plot), file, plot), 500);
+}
+
+// Paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
+// A plot given the drawing it shows with a new caption, as a keystroke over standing peaks gives
+// it, keeps its pixels and takes the caption for its files; a point moved by its last bit is
+// drawn again.
+TEST(ProgramPlotTest, RepaintsWhatItDrawsAndNotACaption) {
+    ProgramPlot plot;
+    plot.resize(kPlotSize);
+    plot.SetData(Curves(Falling(36), {{0, 1.2754}, {35, 1.2754}}));
+    plot.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&plot));
+    QApplication::processEvents();
+    const PaintCount painted(plot);
+
+    PlotData recaptioned = plot.Data();
+    recaptioned.caption = {"Column: 305 m"};
+    plot.SetData(recaptioned);
+    QApplication::processEvents();
+    EXPECT_EQ(painted.count, 0);
+    EXPECT_EQ(plot.Data().caption, recaptioned.caption);
+
+    PlotData moved = plot.Data();
+    QPointF& point = moved.curves[0].points[5];
+    point.setY(std::nextafter(point.y(), 2.0));
+    plot.SetData(moved);
+    QApplication::processEvents();
+    EXPECT_GT(painted.count, 0);
 }
 
 bool NearColour(QColor seen, QColor wanted) {
