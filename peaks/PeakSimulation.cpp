@@ -69,26 +69,24 @@ Column ColumnOf(const ColumnSetup& setup) {
     return column;
 }
 
-// The carrier at one moment and the compound's retention factor then.
+// The carrier at one moment, the compound's retention factor then, and the rates they set.
 struct Moment {
     FlowState flow;
     double logKelvin = 0;
     double retentionFactor = 0;
     double squareDifference = 0;  // pi^2 - po^2
     double cubeDifference = 0;    // pi^3 - po^3
+    // The rate of xi the carrier's flow alone gives, the same at every place.
+    double fractionPerS = 0;
+    // The scaled band's growth at local pressure p is growthPerPressure p + growthConstant.
+    double growthPerPressure = 0;
+    double growthConstant = 0;
 };
 
 // The rates at which the pressure profile changes xi and ln p under a fixed place.
 struct ProfileDrift {
     double fractionPerS = 0;
     double logPressurePerS = 0;
-};
-
-// The compound at one place and moment.
-struct LocalMotion {
-    double pressureDyn = 0;
-    double carrierVelocityCmS = 0;
-    double inverseSoluteVelocity = 0;  // s/cm
 };
 
 class Migration {
@@ -102,7 +100,7 @@ public:
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
         }
-        initialBandScale = BandScaleAt(MomentAt(0));
+        initialBandScale = BandScaleAt(CarrierAt(0));
         const std::vector<double>& levels = run.carrier.setPoints;
         inletVaries =
             run.carrier.mode != ControlMode::ConstantPressure ||
@@ -113,19 +111,12 @@ public:
 
     // The rates of xi and w at timeS within a stretch of the program that ends at endS.
     State2 RatesInTime(double timeS, const State2& state, double endS) const {
-        const Moment now = MomentAt(timeS);
+        const Moment& now = MomentAt(timeS);
         const double pressure = PressureAtFraction(now, state[0]);
         const ProfileDrift drift = DriftAt(timeS, now, pressure, endS);
-        const double transport = 3 * Square(column.radiusCm * now.squareDifference) /
-                                 (32 * now.flow.viscosityPoise * Square(column.lengthCm) *
-                                  now.cubeDifference * (1 + now.retentionFactor));
-        if (!HasWidth()) {
-            return {transport + drift.fractionPerS, 0};
-        }
-        const LocalMotion here = MotionAt(now, pressure);
-        const double scale = BandScaleAt(now) / initialBandScale;
-        return {transport + drift.fractionPerS,
-                BandGrowthAt(now, here) / (scale * scale) + 2 * state[1] * drift.logPressurePerS};
+        return {now.fractionPerS + drift.fractionPerS, now.growthPerPressure * pressure +
+                                                           now.growthConstant +
+                                                           2 * state[1] * drift.logPressurePerS};
     }
 
     // The longest step in time the band's growth allows from state at timeS, where the slope
@@ -158,12 +149,15 @@ private:
         return (1 + moment.retentionFactor) * moment.flow.viscosityPoise / moment.squareDifference;
     }
 
+    // The carrier, the profile and the retention factor at timeS.
     Moment CarrierAt(double timeS) const {
         const CarrierMoment carrier = path.At(timeS);
         Moment moment;
         moment.flow = carrier.flow;
         moment.logKelvin = carrier.logKelvin;
         SetProfile(moment);
+        moment.retentionFactor =
+            RetentionFactorAt(retention, moment.flow.tempC + kKelvinOffset, moment.logKelvin);
         return moment;
     }
 
@@ -188,11 +182,41 @@ private:
     const Moment& MomentAt(double timeS) const {
         if (timeS != lastMomentS) {
             lastMoment = CarrierAt(timeS);
-            lastMoment.retentionFactor = RetentionFactorAt(
-                retention, lastMoment.flow.tempC + kKelvinOffset, lastMoment.logKelvin);
+            SetRates(lastMoment);
             lastMomentS = timeS;
         }
         return lastMoment;
+    }
+
+    // The rates that depend on the moment alone, worked out once for all the places a step
+    // asks about. The carrier velocity at local pressure p is u1 / p, and the band grows by
+    // H r with r = (1 + k) / u.
+    void SetRates(Moment& moment) const {
+        const double onePlusK = 1 + moment.retentionFactor;
+        const double eta = moment.flow.viscosityPoise;
+        moment.fractionPerS =
+            3 * Square(column.radiusCm * moment.squareDifference) /
+            (32 * eta * Square(column.lengthCm) * moment.cubeDifference * onePlusK);
+        if (!HasWidth()) {
+            return;
+        }
+        const double velocityTimesPressure =
+            Square(column.radiusCm) * moment.squareDifference / (16 * eta * column.lengthCm);
+        const double kelvin = moment.flow.tempC + kKelvinOffset;
+        const double atmosphericDiffusion =
+            GasDiffusionCm2S(*fullerCoefficient, kelvin, kStandardAtmosphereDyn);
+        const PlateHeightInPressure height = GolayPlateHeightInPressure(
+            {.velocityTimesPressure = velocityTimesPressure,
+             .retentionFactor = moment.retentionFactor,
+             .gasDiffusionTimesPressure = atmosphericDiffusion * kStandardAtmosphereDyn,
+             .stationaryDiffusionCm2S = atmosphericDiffusion * kStationaryToGasDiffusionRatio,
+             .boreDiameterCm = 2 * column.radiusCm,
+             .filmCm = column.filmCm});
+        const double scale = BandScaleAt(moment) / initialBandScale;
+        // H r = (1 + k) p / u1 (constant + timesPressure / p), over the scale squared.
+        const double perHeight = onePlusK / (velocityTimesPressure * scale * scale);
+        moment.growthPerPressure = perHeight * height.constantCm;
+        moment.growthConstant = perHeight * height.timesPressure;
     }
 
     // How the pressure profile moves under a fixed place, by a difference in time taken
@@ -227,33 +251,6 @@ private:
     static double FractionAtPressure(const Moment& moment, double pressureDyn) {
         const double pi = moment.flow.inletAbsDyn;
         return (pi * pi * pi - pressureDyn * pressureDyn * pressureDyn) / moment.cubeDifference;
-    }
-
-    LocalMotion MotionAt(const Moment& moment, double pressureDyn) const {
-        LocalMotion motion;
-        motion.pressureDyn = pressureDyn;
-        motion.carrierVelocityCmS =
-            column.radiusCm * column.radiusCm * moment.squareDifference /
-            (16 * moment.flow.viscosityPoise * column.lengthCm * pressureDyn);
-        motion.inverseSoluteVelocity = (1 + moment.retentionFactor) / motion.carrierVelocityCmS;
-        return motion;
-    }
-
-    // H r, the growth of w per second.
-    double BandGrowthAt(const Moment& moment, const LocalMotion& motion) const {
-        const double kelvin = moment.flow.tempC + kKelvinOffset;
-        const double atmosphericDiffusion =
-            GasDiffusionCm2S(*fullerCoefficient, kelvin, kStandardAtmosphereDyn);
-        const double gasDiffusion =
-            atmosphericDiffusion * kStandardAtmosphereDyn / motion.pressureDyn;
-        return motion.inverseSoluteVelocity *
-               GolayPlateHeight({.velocityCmS = motion.carrierVelocityCmS,
-                                 .retentionFactor = moment.retentionFactor,
-                                 .gasDiffusionCm2S = gasDiffusion,
-                                 .stationaryDiffusionCm2S =
-                                     atmosphericDiffusion * kStationaryToGasDiffusionRatio,
-                                 .boreDiameterCm = 2 * column.radiusCm,
-                                 .filmCm = column.filmCm});
     }
 
     const CarrierPath& path;
