@@ -50,9 +50,12 @@ inline State2 Combine(const State2& y, double h, std::initializer_list<double> w
 // error; stop(x, y) ends it early when it returns true. The slope at the end of a step is the
 // first of the next one. reach(x, y, slope) bounds each step from what the system knows of
 // itself: the error control alone learns of a singularity ahead only by rejected steps.
-template <typename Slope, typename Stop, typename Reach>
+// absoluteTolerance(x, y, slope) gives each step's absolute tolerances, where what an error in
+// one component means depends on the state.
+template <typename Slope, typename Stop, typename Reach, typename AbsoluteTolerance>
 IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
-                                    const IntegrationControl& control, Stop&& stop, Reach&& reach) {
+                                    const IntegrationControl& control, Stop&& stop, Reach&& reach,
+                                    AbsoluteTolerance&& absoluteTolerance) {
     using detail::Combine;
     const double span = x1 - x0;
     double h = control.initialStep > 0 ? std::min(control.initialStep, span) : span * 1e-6;
@@ -61,6 +64,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
     State2 k1 = f(x, y);
     for (int step = 0; step < control.maxSteps; ++step) {
         h = std::min(h, reach(x, y, k1));
+        const State2 absolute = absoluteTolerance(x, y, k1);
         const bool last = x + h >= x1;
         if (last) {
             h = x1 - x;
@@ -87,9 +91,8 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             {&k1, &k3, &k4, &k5, &k6, &k7});
         double norm = 0;
         for (std::size_t i = 0; i < y.size(); ++i) {
-            const double scale =
-                control.absoluteTolerance[i] +
-                control.relativeTolerance[i] * std::max(std::abs(y[i]), std::abs(next[i]));
+            const double scale = absolute[i] + control.relativeTolerance[i] *
+                                                   std::max(std::abs(y[i]), std::abs(next[i]));
             norm = std::max(norm, std::abs(error[i]) / scale);
         }
         if (!std::isfinite(norm)) {
@@ -119,6 +122,15 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
         }
     }
     return {x, y, false, h};
+}
+
+// The same with the absolute tolerances of control throughout.
+template <typename Slope, typename Stop, typename Reach>
+IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
+                                    const IntegrationControl& control, Stop&& stop, Reach&& reach) {
+    return IntegrateAdaptive(
+        f, x0, x1, y0, control, stop, reach,
+        [&](double, const State2&, const State2&) { return control.absoluteTolerance; });
 }
 
 }  // namespace ostrel

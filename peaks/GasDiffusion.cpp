@@ -14,9 +14,13 @@ double FullerCoefficient(const MolecularFormula& compound, const CarrierDiffusio
 }
 
 double GasDiffusionCm2S(double fullerCoefficient, double kelvin, double pressureDyn) {
+    return GasDiffusionTimesPressure(fullerCoefficient, kelvin) / pressureDyn;
+}
+
+double GasDiffusionTimesPressure(double fullerCoefficient, double kelvin) {
     // T^1.75 as T sqrt(T sqrt(T)): two square roots cost a fraction of one pow.
     const double power = kelvin * std::sqrt(kelvin * std::sqrt(kelvin));
-    return fullerCoefficient * power * kStandardAtmosphereDyn / pressureDyn;
+    return fullerCoefficient * power * kStandardAtmosphereDyn;
 }
 
 double GasDiffusionCm2S(const MolecularFormula& compound, const CarrierDiffusionData& carrier,

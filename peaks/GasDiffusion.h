@@ -12,6 +12,9 @@ double FullerCoefficient(const MolecularFormula& compound, const CarrierDiffusio
 // Binary gas diffusion coefficient, cm^2/s, at kelvin and pressureDyn (absolute).
 double GasDiffusionCm2S(double fullerCoefficient, double kelvin, double pressureDyn);
 
+// The same times the pressure, cm^2/s dyn/cm^2: what holds at every pressure at kelvin.
+double GasDiffusionTimesPressure(double fullerCoefficient, double kelvin);
+
 double GasDiffusionCm2S(const MolecularFormula& compound, const CarrierDiffusionData& carrier,
                         double kelvin, double pressureDyn);
 

@@ -53,6 +53,11 @@ constexpr double kOutletMargin = 0.01;
 // test with an error many times the tolerance.
 constexpr double kLongestFinalStep = 0.2;
 
+// xi's absolute tolerance as a share of the run's. Where xi's errors, not the band's, set the
+// steps, they add up over many of them: this keeps a retention time within the run's tolerance
+// under steep pressure programs too.
+constexpr double kFractionToleranceShare = 0.3;
+
 struct Column {
     double lengthCm = 0;
     double radiusCm = 0;
@@ -100,7 +105,10 @@ public:
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
         }
+        fractionRatePerTerms = 3 * Square(column.radiusCm) / (32 * Square(column.lengthCm));
+        velocityPerTerms = Square(column.radiusCm) / (16 * column.lengthCm);
         initialBandScale = BandScaleAt(CarrierAt(0));
+        growthPerTerms = Square(initialBandScale) / velocityPerTerms;
         const std::vector<double>& levels = run.carrier.setPoints;
         inletVaries =
             run.carrier.mode != ControlMode::ConstantPressure ||
@@ -188,33 +196,32 @@ private:
         return lastMoment;
     }
 
-    // The rates that depend on the moment alone, worked out once for all the places a step
-    // asks about. The carrier velocity at local pressure p is u1 / p, and the band grows by
-    // H r with r = (1 + k) / u.
+    // The rates that depend on the moment alone, the same at every place. The carrier
+    // velocity at local pressure p is u1 / p, and the band grows by H r with r = (1 + k) / u.
     void SetRates(Moment& moment) const {
         const double onePlusK = 1 + moment.retentionFactor;
-        const double eta = moment.flow.viscosityPoise;
-        moment.fractionPerS =
-            3 * Square(column.radiusCm * moment.squareDifference) /
-            (32 * eta * Square(column.lengthCm) * moment.cubeDifference * onePlusK);
+        const double inverseEta = 1 / moment.flow.viscosityPoise;
+        const double inverseOnePlusK = 1 / onePlusK;
+        const double squareDifference = moment.squareDifference;
+        moment.fractionPerS = fractionRatePerTerms * Square(squareDifference) * inverseEta *
+                              inverseOnePlusK / moment.cubeDifference;
         if (!HasWidth()) {
             return;
         }
-        const double velocityTimesPressure =
-            Square(column.radiusCm) * moment.squareDifference / (16 * eta * column.lengthCm);
+        const double velocityTimesPressure = velocityPerTerms * squareDifference * inverseEta;
         const double kelvin = moment.flow.tempC + kKelvinOffset;
-        const double atmosphericDiffusion =
-            GasDiffusionCm2S(*fullerCoefficient, kelvin, kStandardAtmosphereDyn);
+        const double diffusionTimesPressure = GasDiffusionTimesPressure(*fullerCoefficient, kelvin);
         const PlateHeightInPressure height = GolayPlateHeightInPressure(
             {.velocityTimesPressure = velocityTimesPressure,
              .retentionFactor = moment.retentionFactor,
-             .gasDiffusionTimesPressure = atmosphericDiffusion * kStandardAtmosphereDyn,
-             .stationaryDiffusionCm2S = atmosphericDiffusion * kStationaryToGasDiffusionRatio,
+             .gasDiffusionTimesPressure = diffusionTimesPressure,
+             .stationaryDiffusionCm2S =
+                 diffusionTimesPressure * (kStationaryToGasDiffusionRatio / kStandardAtmosphereDyn),
              .boreDiameterCm = 2 * column.radiusCm,
              .filmCm = column.filmCm});
-        const double scale = BandScaleAt(moment) / initialBandScale;
-        // H r = (1 + k) p / u1 (constant + timesPressure / p), over the scale squared.
-        const double perHeight = onePlusK / (velocityTimesPressure * scale * scale);
+        // H r = (1 + k) p / u1 (constant + timesPressure / p), over the squared scale
+        // ((1 + k) eta / (pi^2 - po^2) / initialBandScale)^2.
+        const double perHeight = growthPerTerms * squareDifference * inverseEta * inverseOnePlusK;
         moment.growthPerPressure = perHeight * height.constantCm;
         moment.growthConstant = perHeight * height.timesPressure;
     }
@@ -258,6 +265,12 @@ private:
     RetentionCurve retention;
     double outletAbsDyn = 0;
     std::optional<double> fullerCoefficient;
+    // xi's rate is fractionRatePerTerms (pi^2 - po^2)^2 / ((pi^3 - po^3) eta (1 + k)), the
+    // carrier velocity times the local pressure velocityPerTerms (pi^2 - po^2) / eta, and the
+    // scaled band's growth growthPerTerms (pi^2 - po^2) / (eta (1 + k)) times (H p).
+    double fractionRatePerTerms = 0;
+    double velocityPerTerms = 0;
+    double growthPerTerms = 0;
     double initialBandScale = 1;
     bool inletVaries = true;
     mutable double lastMomentS = std::numeric_limits<double>::quiet_NaN();
@@ -297,6 +310,20 @@ void SetResolutions(std::vector<Peak>& peaks) {
     }
 }
 
+// In time, an error in w counts as much as the error in xi that would cost as much of w at the
+// pace of the moment: a width depends on w's error against its value at the outlet, which w
+// reaches long after the error is made, as xi's against 1.
+State2 AbsoluteToleranceInTime(const IntegrationControl& control, const State2& slope) {
+    const double bandPerColumn = std::abs(slope[1] / slope[0]);
+    const double fraction = kFractionToleranceShare * control.absoluteTolerance[0];
+    if (!std::isfinite(bandPerColumn)) {
+        return {fraction, control.absoluteTolerance[1]};
+    }
+    return {fraction, std::max(control.absoluteTolerance[1],
+                               control.relativeTolerance[1] * control.absoluteTolerance[0] *
+                                   bandPerColumn / control.relativeTolerance[0])};
+}
+
 // Integrates stretch by stretch until xi passes 1, then finishes the crossing step in xi.
 Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath& path) {
     const double tolerance = run.relativeTolerance;
@@ -323,6 +350,9 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
             },
             [&](double t, const State2& y, const State2& slope) {
                 return migration.ReachInTime(t, y, slope);
+            },
+            [&](double, const State2&, const State2& slope) {
+                return AbsoluteToleranceInTime(control, slope);
             });
         if (result.y[0] >= 1) {
             return FinishAtOutlet(migration, lastTimeS, last, endS, control);

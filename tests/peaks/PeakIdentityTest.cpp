@@ -218,7 +218,10 @@ TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
 // At the default tolerance every retention time lies within that tolerance of one computed ten
 // thousand times tighter: no step, however long the stretch to the outlet, passes its error test
 // with more error than it allows.
-TEST(PeakIdentityTest, RetentionTimesKeepTheToleranceAskedFor) {
+// A width to within 1e-4 of itself, what three figures need.
+constexpr double kWidthAccuracy = 1e-4;
+
+TEST(PeakIdentityTest, RetentionTimesAndWidthsKeepTheToleranceAskedFor) {
     const auto alkanes = *LoadShippedLibrary("Leppert2020b");
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.label);
@@ -231,7 +234,27 @@ TEST(PeakIdentityTest, RetentionTimesKeepTheToleranceAskedFor) {
             SCOPED_TRACE(usual[i].name);
             ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
             EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
+            ASSERT_TRUE(usual[i].sigmaS && exact[i].sigmaS);
+            EXPECT_NEAR(*usual[i].sigmaS / *exact[i].sigmaS, 1, kWidthAccuracy);
         }
+    }
+}
+
+// The inlet driven from 5 to 90 kPa within two minutes and back to 10 kPa, so that xi's own
+// errors, not the band's, set the steps; some alkanes elute long after the program's end.
+TEST(PeakIdentityTest, RetentionTimesKeepTheToleranceUnderASteepPressureProgram) {
+    PeakRun run = Isothermal(Column(kHeliumPosition, 30, 0.25, 0.25, kStandardAtmosphereDyn),
+                             {ControlMode::ConstantPressure, 5e4}, 40);
+    run.program = {40, 0.5, {{40, 120, 0.2}, {30, 320, 2}}};
+    run.carrier.setPoints = {5e4, 9e5, 1e5};
+    const auto alkanes = *LoadShippedLibrary("Leppert2020b");
+    const std::vector<Peak> exact = SimulatePeaks(run, alkanes);
+    run.relativeTolerance = PeakRun().relativeTolerance;
+    const std::vector<Peak> usual = SimulatePeaks(run, alkanes);
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        SCOPED_TRACE(usual[i].name);
+        ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
+        EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
     }
 }
 
