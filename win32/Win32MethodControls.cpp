@@ -55,6 +55,87 @@ int ColumnCount(HWND list) {
     return header == nullptr ? 0 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
+// What a list view's scroll bars show.
+struct ScrollBars {
+    bool shownVertical = false;
+    bool shownHorizontal = false;
+    SCROLLINFO vertical{};
+    SCROLLINFO horizontal{};
+};
+
+SCROLLINFO ScrollInfoOf(HWND list, int bar) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    GetScrollInfo(list, bar, &info);
+    return info;
+}
+
+ScrollBars ScrollBarsOf(HWND list) {
+    const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
+    return {(style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0, ScrollInfoOf(list, SB_VERT),
+            ScrollInfoOf(list, SB_HORZ)};
+}
+
+bool SameRange(const SCROLLINFO& one, const SCROLLINFO& other) {
+    return one.nMin == other.nMin && one.nMax == other.nMax && one.nPage == other.nPage;
+}
+
+// A virtual list view's new row count; false when the list view drew its scroll bars itself.
+// It draws them a few times over for each new count, each drawing costing more than the rest of
+// a keystroke under Wine. While its page is hidden they are kept in step undrawn. The page's
+// style bit alone is cleared: hiding by ShowWindow or WM_SETREDRAW would repaint or validate
+// the page, and a list view's own style change costs it a whole frame painted again.
+bool SetRowCountUndrawn(HWND list, int rows) {
+    const HWND page = GetParent(list);
+    const LONG style = GetWindowLongW(page, GWL_STYLE);
+    const bool hide = IsWindowVisible(list) != FALSE;
+    if (hide) SetWindowLongW(page, GWL_STYLE, style & ~WS_VISIBLE);
+    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(rows),
+                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    if (hide) SetWindowLongW(page, GWL_STYLE, style);
+    return hide;
+}
+
+// What the new count changed of the scroll bars, drawn: the vertical thumb alone when only its
+// range moved, the whole list when a bar came or went or the rows scrolled.
+void DrawChangedScrollBars(HWND list, const ScrollBars& before, const ScrollBars& after) {
+    if (before.shownVertical != after.shownVertical ||
+        before.shownHorizontal != after.shownHorizontal ||
+        before.vertical.nPos != after.vertical.nPos ||
+        before.horizontal.nPos != after.horizontal.nPos ||
+        !SameRange(before.horizontal, after.horizontal)) {
+        RedrawWindow(list, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    if (after.shownVertical && !SameRange(before.vertical, after.vertical)) {
+        SCROLLINFO range = after.vertical;
+        range.fMask = SIF_RANGE | SIF_PAGE;
+        SetScrollInfo(list, SB_VERT, &range, TRUE);
+    }
+}
+
+// Rows first to last of a report list view, those past its count too, to be painted again: one
+// rectangle, where LVM_REDRAWITEMS asks the window manager once for each row.
+void InvalidateRows(HWND list, int first, int last) {
+    RECT top{};
+    top.left = LVIR_BOUNDS;
+    if (SendMessageW(list, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&top)) == FALSE) {
+        InvalidateRect(list, nullptr, TRUE);
+        return;
+    }
+    const LONG height = top.bottom - top.top;
+    RECT rows;
+    GetClientRect(list, &rows);
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    RECT headerRect{};
+    if (header != nullptr && IsWindowVisible(header)) GetClientRect(header, &headerRect);
+    rows.top = std::max(headerRect.bottom, top.top + first * height);
+    rows.bottom = std::min(rows.bottom, top.top + (last + 1) * height);
+    if (rows.top < rows.bottom) InvalidateRect(list, &rows, TRUE);
+}
+
 }  // namespace
 
 Win32MethodControls::Win32MethodControls(HWND window, HWND tabs, HINSTANCE resources)
@@ -326,8 +407,12 @@ void Win32MethodControls::ShowFigures(int tableId, const ProgramFigures& shown,
     const HWND list = Control(tableId);
     if (list == nullptr) return;
     figures = &shown;
-    SendMessageW(list, LVM_SETITEMCOUNT, static_cast<WPARAM>(change.newRowCount),
-                 LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+    if (change.newRowCount != static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0))) {
+        const ScrollBars before = ScrollBarsOf(list);
+        if (SetRowCountUndrawn(list, change.newRowCount)) {
+            DrawChangedScrollBars(list, before, ScrollBarsOf(list));
+        }
+    }
     int first = std::min(change.oldRowCount, change.newRowCount);
     int last = std::max(change.oldRowCount, change.newRowCount) - 1;
     for (const RowSpan& span : change.changed) {
@@ -335,9 +420,7 @@ void Win32MethodControls::ShowFigures(int tableId, const ProgramFigures& shown,
         first = std::min(first, span.first);
         last = std::max(last, span.last);
     }
-    if (first <= last) {
-        SendMessageW(list, LVM_REDRAWITEMS, static_cast<WPARAM>(first), last);
-    }
+    if (first <= last) InvalidateRows(list, first, last);
 }
 
 std::string Win32MethodControls::FigureCell(int row, int column) const {

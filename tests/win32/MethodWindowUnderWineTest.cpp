@@ -150,8 +150,27 @@ protected:
         }
     }
 
+    // The figure table's rows come and go without the list view drawing its scroll bars: they
+    // must still cover exactly its rows, and one of the two pages stay shown.
+    void ExpectFigureTableInStep() {
+        const HWND figures = real.Control(kFigureTable);
+        const auto rows = static_cast<int>(SendMessageW(figures, LVM_GETITEMCOUNT, 0, 0));
+        SCROLLINFO vertical{};
+        vertical.cbSize = sizeof vertical;
+        vertical.fMask = SIF_RANGE;
+        GetScrollInfo(figures, SB_VERT, &vertical);
+        if ((GetWindowLongW(figures, GWL_STYLE) & WS_VSCROLL) != 0) {
+            EXPECT_EQ(vertical.nMax + 1, rows);
+        }
+        const auto shown = [](HWND control) {
+            return (GetWindowLongW(GetParent(control), GWL_STYLE) & WS_VISIBLE) != 0;
+        };
+        EXPECT_NE(shown(figures), shown(real.Control(kTranslatedProgramTable)));
+    }
+
     void ExpectSameWindow() {
         EXPECT_EQ(real.Rows(kFigureTable), memory.FigureRows());
+        ExpectFigureTableInStep();
         EXPECT_EQ(real.Rows(kRampTable), memory.TableRows(kRampTable));
         EXPECT_EQ(real.Text(kStatusText), memory.ControlText(kStatusText));
         EXPECT_EQ(real.Text(kWarningsText), memory.ControlText(kWarningsText));
@@ -214,6 +233,14 @@ const Script kScripts[] = {
       {Act::Type, kInitialHoldBox, "0.5"},
       {Act::Type, kInletPressureBox, "150"},
       {Act::Type, kTableStepBox, "2"},
+      {Act::ArrowUp, kInitialHoldBox}}},
+    {"RowsComeAndGoByTyping",
+     {{Act::Type, kTableStepBox, "0.2"},
+      {Act::Type, kInitialHoldBox, "9"},
+      {Act::Type, kInitialHoldBox, "1"},
+      {Act::Type, kTableStepBox, "5"},
+      {Act::Type, kInitialHoldBox, "20"},
+      {Act::Type, kTableStepBox, "0.5"},
       {Act::ArrowUp, kInitialHoldBox}}},
     {"TypingTheColumn",
      {{Act::Type, kProgramColumn.lengthBox, "15"},
