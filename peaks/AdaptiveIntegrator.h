@@ -31,6 +31,18 @@ struct IntegrationResult {
 
 namespace detail {
 
+// The step control: a proportional-integral controller on the error norms of this step and the
+// last accepted one, with the exponents Hairer and Wanner give the Dormand-Prince pair
+// (beta = 0.04), which takes fewer rejected steps than one on this step's error alone.
+constexpr double kSafety = 0.9;
+constexpr double kPreviousErrorExponent = 0.04;
+constexpr double kErrorExponent = 0.2 - 0.75 * kPreviousErrorExponent;
+constexpr double kRejectedExponent = 0.2;
+constexpr double kLeastGrowth = 0.2;
+constexpr double kMostGrowth = 5;
+constexpr double kSmallestNorm = 1e-300;
+constexpr double kSmallestPreviousNorm = 1e-4;
+
 inline State2 Combine(const State2& y, double h, std::initializer_list<double> weights,
                       std::initializer_list<const State2*> slopes) {
     State2 out = y;
@@ -62,6 +74,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
     double x = x0;
     State2 y = y0;
     State2 k1 = f(x, y);
+    double logPreviousNorm = std::log(detail::kSmallestPreviousNorm);
     for (int step = 0; step < control.maxSteps; ++step) {
         h = std::min(h, reach(x, y, k1));
         const State2 absolute = absoluteTolerance(x, y, k1);
@@ -102,10 +115,14 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             }
             continue;
         }
-        // norm^-0.2; an exponential and a logarithm cost a third of a power.
-        const double factor =
-            norm == 0 ? 5 : std::clamp(0.9 * std::exp(-0.2 * std::log(norm)), 0.2, 5.0);
+        // Powers by an exponential and a logarithm, a third of the cost of std::pow.
+        const double logNorm = std::log(std::max(norm, detail::kSmallestNorm));
         if (norm <= 1) {
+            const double factor = std::clamp(
+                detail::kSafety * std::exp(-detail::kErrorExponent * logNorm +
+                                           detail::kPreviousErrorExponent * logPreviousNorm),
+                detail::kLeastGrowth, detail::kMostGrowth);
+            logPreviousNorm = std::log(std::max(norm, detail::kSmallestPreviousNorm));
             x = x + h;
             y = next;
             k1 = k7;
@@ -115,8 +132,12 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             if (stop(x, y)) {
                 return {x, y, false, h * factor, h};
             }
+            h *= factor;
+        } else {
+            // After a rejection, from this step's error alone, and never larger.
+            h *= std::clamp(detail::kSafety * std::exp(-detail::kRejectedExponent * logNorm),
+                            detail::kLeastGrowth, 1.0);
         }
-        h *= factor;
         if (h < span * 1e-15) {
             return {x, y, false, h};
         }
