@@ -26,6 +26,7 @@
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
 #include "TranslationPanel.h"
+#include "WrappedLabel.h"
 
 namespace ostrel {
 
@@ -267,8 +268,8 @@ QWidget* CMethodWindow::BuildWarnings(QWidget* parent) {
     area->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QLabel* warnings = NewLabel(widgets, kWarningsText, area);
-    warnings->setWordWrap(true);
+    auto* warnings = new WrappedLabel(area);
+    RegisterControl(widgets, kWarningsText, warnings);
     warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warnings->setStyleSheet(QStringLiteral("color: #8a5a00"));
     area->setWidget(warnings);
