@@ -46,8 +46,8 @@ constexpr double kBandToleranceShare = 5;
 
 // Of the way to the branch point of the band's growth, the share one step may cover, and the
 // margin of the column beyond it.
-constexpr double kShareToBranch = 0.3;
-constexpr double kOutletMargin = 0.01;
+constexpr double kShareToBranch = 0.4;
+constexpr double kOutletMargin = 0.03;
 
 // The longest step in xi to the outlet. One step over much of the column can pass the error
 // test with an error many times the tolerance.
