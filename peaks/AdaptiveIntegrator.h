@@ -106,7 +106,11 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
         for (std::size_t i = 0; i < y.size(); ++i) {
             const double scale = absolute[i] + control.relativeTolerance[i] *
                                                    std::max(std::abs(y[i]), std::abs(next[i]));
-            norm = std::max(norm, std::abs(error[i]) / scale);
+            // Not std::max, which would pass over a NaN error as smaller than any.
+            const double share = std::abs(error[i]) / scale;
+            if (!(share <= norm)) {
+                norm = share;
+            }
         }
         if (!std::isfinite(norm)) {
             h /= 10;

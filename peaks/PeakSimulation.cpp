@@ -117,14 +117,24 @@ public:
 
     bool HasWidth() const { return fullerCoefficient.has_value(); }
 
+    // Whether the band's figures went out of range along the way.
+    bool BandLost() const { return bandLost; }
+
     // The rates of xi and w at timeS within a stretch of the program that ends at endS.
     State2 RatesInTime(double timeS, const State2& state, double endS) const {
         const Moment& now = MomentAt(timeS);
         const double pressure = PressureAtFraction(now, state[0]);
         const ProfileDrift drift = DriftAt(timeS, now, pressure, endS);
-        return {now.fractionPerS + drift.fractionPerS, now.growthPerPressure * pressure +
-                                                           now.growthConstant +
-                                                           2 * state[1] * drift.logPressurePerS};
+        const double fractionRate = now.fractionPerS + drift.fractionPerS;
+        const double bandRate = now.growthPerPressure * pressure + now.growthConstant +
+                                2 * state[1] * drift.logPressurePerS;
+        // Extreme parameters can carry the band's figures out of range while the compound still
+        // moves: it then goes on without a width rather than stopping the run.
+        if (!std::isfinite(bandRate)) {
+            bandLost = true;
+            return {fractionRate, 0};
+        }
+        return {fractionRate, bandRate};
     }
 
     // The longest step in time the band's growth allows from state at timeS, where the slope
@@ -273,6 +283,7 @@ private:
     double growthPerTerms = 0;
     double initialBandScale = 1;
     bool inletVaries = true;
+    mutable bool bandLost = false;
     mutable double lastMomentS = std::numeric_limits<double>::quiet_NaN();
     mutable Moment lastMoment;
 };
@@ -389,7 +400,8 @@ Peak SimulatePeakOnPath(const PeakRun& run, const CarrierPath& path, const Compo
     peak.retentionFactorAtElution =
         RetentionFactor(compound.retention, ColumnOf(run.column).filmRatio, peak.elutionTempC);
     // Extreme parameters can carry the variance out of range; no width then, never NaN.
-    if (migration.HasWidth() && std::isfinite(elution.varianceS2) && elution.varianceS2 >= 0) {
+    if (migration.HasWidth() && !migration.BandLost() && std::isfinite(elution.varianceS2) &&
+        elution.varianceS2 >= 0) {
         peak.sigmaS = std::sqrt(elution.varianceS2);
     }
     return peak;

@@ -50,8 +50,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     const ostrel::Peak peak = ostrel::SimulatePeak(ShortRun(), csv.compounds.front());
-    if (peak.eluted && (!std::isfinite(peak.retentionMin) || peak.retentionMin <= 0 ||
-                        (peak.sigmaS && !std::isfinite(*peak.sigmaS)))) {
+    // Apart, so that a crash's stack tells the retention time from the width.
+    if (peak.eluted && !(std::isfinite(peak.retentionMin) && peak.retentionMin > 0)) {
+        std::abort();
+    }
+    if (peak.eluted && peak.sigmaS && !(std::isfinite(*peak.sigmaS) && *peak.sigmaS >= 0)) {
         std::abort();
     }
     return 0;

@@ -279,14 +279,21 @@ TEST(PeakIdentityTest, AWidthThatCannotBeComputedIsNoneNotNaN) {
     run.program = {100, 1, {{50, 300, 1}}};
     run.carrier = {ControlMode::ConstantPressure, {100000}};
     run.relativeTolerance = 1e-4;
-    Compound odd = Decane();
-    odd.retention = {272.3227, 0.155, 6629.6, 0.002};
-    const Peak peak = SimulatePeak(run, odd);
-    ASSERT_TRUE(peak.eluted);
-    EXPECT_TRUE(std::isfinite(peak.retentionMin));
-    EXPECT_GT(peak.retentionMin, 0);
-    if (peak.sigmaS) {
-        EXPECT_TRUE(std::isfinite(*peak.sigmaS));
+    // The second's retention factor overflows at the start, and so does its band's figures:
+    // it still elutes, without a width.
+    for (const RetentionParameters& parameters :
+         {RetentionParameters{272.3227, 0.155, 6629.6, 0.002},
+          RetentionParameters{136, 0.05, 0, 0.002}}) {
+        Compound odd = Decane();
+        odd.retention = parameters;
+        const Peak peak = SimulatePeak(run, odd);
+        SCOPED_TRACE(parameters.thetacharC);
+        ASSERT_TRUE(peak.eluted);
+        EXPECT_TRUE(std::isfinite(peak.retentionMin));
+        EXPECT_GT(peak.retentionMin, 0);
+        if (peak.sigmaS) {
+            EXPECT_TRUE(std::isfinite(*peak.sigmaS));
+        }
     }
 }
 
