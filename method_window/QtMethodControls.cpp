@@ -11,6 +11,9 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
@@ -35,6 +38,29 @@ std::pair<QTabWidget*, int> TabOf(QWidget* page) {
         }
     }
     return {nullptr, -1};
+}
+
+// Only the lines that changed, when as many come as are shown: the whole text again lays every
+// line out and sizes the document anew, where a new marker value changes a line or two.
+void ShowLines(QPlainTextEdit& shown, const QString& text) {
+    const QStringList lines = text.split('\n');
+    QTextDocument* document = shown.document();
+    if (document->blockCount() != lines.size()) {
+        shown.setPlainText(text);
+        return;
+    }
+    // Read-only text has nothing to undo, and the edits kept for it would only grow.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (int number = 0; number < lines.size(); ++number) {
+        const QTextBlock block = document->findBlockByNumber(number);
+        if (block.text() == lines[number]) continue;
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(lines[number]);
+    }
+    cursor.endEditBlock();
 }
 
 void SetCells(QTableWidget* table, int row, const std::vector<std::string>& cells) {
@@ -91,7 +117,7 @@ void QtMethodControls::SetControlText(int controlId, const std::string& text) {
     if (auto* label = qobject_cast<QLabel*>(control)) {
         label->setText(Text(text));
     } else if (auto* shown = qobject_cast<QPlainTextEdit*>(control)) {
-        if (shown->toPlainText() != Text(text)) shown->setPlainText(Text(text));
+        ShowLines(*shown, Text(text));
     } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
         button->setText(Text(text));
     } else if (control->isWindow()) {
