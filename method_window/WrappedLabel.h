@@ -5,7 +5,10 @@
 #include <QMargins>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QTextLayout;
 
 namespace ostrel {
 
@@ -17,7 +20,8 @@ namespace ostrel {
 // any width at least as wide as its widest paragraph; a narrower width is laid out as the
 // standard label does. Its size hint once shown is that of the first text it was asked about
 // then: a scroll area that resizes its widget keeps the hint it took while the window was laid
-// out, and what it asks for later does not use it.
+// out, and what it asks for later does not use it. Wherever that layout is the one the standard
+// label would paint, top left and every paragraph on a line, it paints it rather than another.
 class WrappedLabel : public QLabel {
     Q_OBJECT
 
@@ -27,6 +31,9 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // What the label's size answers depend on besides a width.
@@ -38,16 +45,18 @@ private:
 
         bool operator==(const Shown&) const = default;
     };
-    // Of the text with each paragraph on one line, in pixels, margins included.
+    // The text with each paragraph on one line; sizes in pixels, margins included.
     struct Unwrapped {
         Shown shown;
-        QSize size;       // widest paragraph, all the lines
-        int widestPiece;  // between two places where a line may break
+        std::shared_ptr<QTextLayout> layout;  // its glyphs kept for painting
+        QSize size;                           // widest paragraph, all the lines
+        int widestPiece = 0;                  // between two places where a line may break
     };
 
     Shown Now() const;
     const Unwrapped& Measure() const;
     int Extra() const;
+    bool PaintsAsTheStandardLabel(const QRect& area) const;
 
     mutable std::optional<QSize> shownHint;
     mutable std::optional<Unwrapped> unwrapped;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <vector>
 
@@ -46,6 +47,42 @@ TEST(WrappedLabelTest, AnswersAsTheStandardLabel) {
             }
         }
     }
+}
+
+QImage Painted(QLabel& label, const QString& text, QSize size) {
+    label.setStyleSheet(QStringLiteral("color: #8a5a00"));
+    label.setAutoFillBackground(true);
+    label.setText(text);
+    label.resize(size);
+    return label.grab().toImage();
+}
+
+// The same pixels as the standard label, wide enough for a line per paragraph or not, as tall as
+// its text or taller, in the warnings' colour.
+TEST(WrappedLabelTest, PaintsAsTheStandardLabel) {
+    for (const char* text : kTexts) {
+        SCOPED_TRACE(text);
+        QLabel standard;
+        standard.setWordWrap(true);
+        standard.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        WrappedLabel wrapped;
+        const QString shown = QString::fromUtf8(text);
+        for (const QSize size :
+             {QSize(1400, 60), QSize(900, 40), QSize(300, 120), QSize(60, 200)}) {
+            EXPECT_EQ(Painted(wrapped, shown, size), Painted(standard, shown, size))
+                << size.width();
+        }
+    }
+}
+
+// What the check above stands on: another text shows.
+TEST(WrappedLabelTest, AnotherTextIsSeen) {
+    QLabel standard;
+    standard.setWordWrap(true);
+    standard.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    WrappedLabel wrapped;
+    EXPECT_NE(Painted(wrapped, "44.0 см/с", QSize(400, 40)),
+              Painted(standard, "43.9 см/с", QSize(400, 40)));
 }
 
 // Its answers kept for one text are never those of the next.
