@@ -642,15 +642,16 @@ void MethodWindowModel::ShowChromatogram() {
     const bool refused = figures.RowCount() == 0;
     const auto& peaks = refused ? none : SimulatedPeaks();
     const std::uint64_t shown = refused ? 0 : simulatedNumber;
+    // The plot shows these peaks' trace already unless they are new: only the curves replace it,
+    // and they forget the peaks shown.
     if (shownChromatogram != shown) {
         const std::vector<Peak> drawn = peaks.value_or(std::vector<Peak>{});
-        chromatogram = ChromatogramPlot(drawn, Text(kTime), Text(kSignal), Text(kConstantPressure));
+        plot = ChromatogramPlot(drawn, Text(kTime), Text(kSignal), Text(kConstantPressure));
         controls.SetTableRows(kPeakTable, PeakTableRows(drawn));
         shownChromatogram = shown;
     }
-    plot = chromatogram;
     const double markerMin = controls.NumberValue(kMarkerBox);
-    if (std::isfinite(markerMin)) plot.markerX = markerMin;
+    plot.markerX = std::isfinite(markerMin) ? std::optional(markerMin) : std::nullopt;
     plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
     controls.ShowPlot(kProgramPlot, plot);
 }

@@ -178,9 +178,8 @@ private:
     std::vector<double> simulatedInputs;          // of the peaks last simulated
     std::optional<std::vector<Peak>> simulatedPeaks;
     std::uint64_t simulatedNumber = 0;  // counts the peaks simulated; 0 before the first
-    // The chromatogram's trace and peak table as last shown, and the number of the peaks they
-    // show (0 for none): while the peaks stand, a keystroke redraws neither.
-    PlotContent chromatogram;
+    // The number of the peaks whose trace and table are shown (0 for none), none while the
+    // curves are: while the peaks stand, a keystroke makes neither again.
     std::optional<std::uint64_t> shownChromatogram;
     std::vector<double> requestedInputs;  // of the peaks the worker was last asked for
     std::uint64_t requestedNumber = 0;    // that request's; 0 when none is awaited
