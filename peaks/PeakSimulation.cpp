@@ -49,6 +49,14 @@ constexpr double kBandToleranceShare = 5;
 constexpr double kShareToBranch = 0.4;
 constexpr double kOutletMargin = 0.03;
 
+// The crossing of the outlet is done in xi from this share of the column on, where it takes a
+// step or two: over more of the column, time's errors in xi add up past the run's tolerance.
+constexpr double kFinishInFractionFrom = 0.9;
+
+// How much longer than at its present pace a compound may take to the outlet and still be
+// finished in xi within its stretch.
+constexpr double kFinishTimeMargin = 2;
+
 // The longest step in xi to the outlet. One step over much of the column can pass the error
 // test with an error many times the tolerance.
 constexpr double kLongestFinalStep = 0.2;
@@ -152,6 +160,17 @@ public:
         const double pi = now.flow.inletAbsDyn;
         const double branch = pi * pi * pi / now.cubeDifference;
         return (kShareToBranch * (branch - state[0]) + kOutletMargin) / slope[0];
+    }
+
+    // Whether the next step in time, as long as ReachInTime allows, would take the compound from
+    // state at timeS past the outlet, well before endS at its present pace: the crossing is then
+    // better done in xi at once than by a step in time over the outlet, which the error control
+    // rejects as often as not.
+    bool FinishesWithinNextStep(double timeS, const State2& state, double endS) const {
+        const State2 slope = RatesInTime(timeS, state, endS);
+        const double reachS = ReachInTime(timeS, state, slope);
+        return state[0] >= kFinishInFractionFrom && state[0] + reachS * slope[0] >= 1 &&
+               timeS + kFinishTimeMargin * (1 - state[0]) / slope[0] <= endS;
     }
 
     // w at timeS from the scaled q.
@@ -346,36 +365,50 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
     double startS = 0;
     State2 state{0, 0};
     for (const double endS : endsS) {
-        double lastTimeS = startS;
-        State2 last = state;
-        const IntegrationResult result = IntegrateAdaptive(
-            [&](double t, const State2& y) { return migration.RatesInTime(t, y, endS); }, startS,
-            endS, state, control,
-            [&](double t, const State2& y) {
-                if (y[0] >= 1) {
-                    return true;
+        bool finishEarly = true;
+        for (;;) {
+            double lastTimeS = startS;
+            State2 last = state;
+            bool finishing = false;
+            const IntegrationResult result = IntegrateAdaptive(
+                [&](double t, const State2& y) { return migration.RatesInTime(t, y, endS); },
+                startS, endS, state, control,
+                [&](double t, const State2& y) {
+                    if (y[0] >= 1) {
+                        return true;
+                    }
+                    lastTimeS = t;
+                    last = y;
+                    finishing = finishEarly && migration.FinishesWithinNextStep(t, y, endS);
+                    return finishing;
+                },
+                [&](double t, const State2& y, const State2& slope) {
+                    return migration.ReachInTime(t, y, slope);
+                },
+                [&](double, const State2&, const State2& slope) {
+                    return AbsoluteToleranceInTime(control, slope);
+                });
+            if (finishing || result.y[0] >= 1) {
+                const Elution elution = FinishAtOutlet(migration, lastTimeS, last, endS, control);
+                // The way to the outlet went past the stretch's end after all: on in time.
+                if (finishing && !(elution.eluted && elution.timeS <= endS)) {
+                    startS = lastTimeS;
+                    state = last;
+                    finishEarly = false;
+                    continue;
                 }
-                lastTimeS = t;
-                last = y;
-                return false;
-            },
-            [&](double t, const State2& y, const State2& slope) {
-                return migration.ReachInTime(t, y, slope);
-            },
-            [&](double, const State2&, const State2& slope) {
-                return AbsoluteToleranceInTime(control, slope);
-            });
-        if (result.y[0] >= 1) {
-            return FinishAtOutlet(migration, lastTimeS, last, endS, control);
+                return elution;
+            }
+            if (!result.reachedEnd) {
+                return {};
+            }
+            // At a change of course the solution's derivatives jump: the next stretch starts
+            // with the last step taken, not one grown on the smooth end of this stretch.
+            control.initialStep = std::min(result.nextStep, result.lastStep);
+            startS = endS;
+            state = result.y;
+            break;
         }
-        if (!result.reachedEnd) {
-            return {};
-        }
-        // At a change of course the solution's derivatives jump: the next stretch starts with
-        // the last step taken, not one grown on the smooth end of this stretch.
-        control.initialStep = std::min(result.nextStep, result.lastStep);
-        startS = endS;
-        state = result.y;
     }
     return {};
 }
