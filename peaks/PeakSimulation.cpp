@@ -354,7 +354,8 @@ State2 AbsoluteToleranceInTime(const IntegrationControl& control, const State2& 
                                    bandPerColumn / control.relativeTolerance[0])};
 }
 
-// Integrates stretch by stretch until xi passes 1, then finishes the crossing step in xi.
+// Integrates stretch by stretch in time; the crossing of the outlet is done in xi, from the state
+// before the step that would cross it, or from the state before the step that did.
 Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath& path) {
     const double tolerance = run.relativeTolerance;
     IntegrationControl control{.relativeTolerance = {tolerance, kBandToleranceShare * tolerance},
