@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -55,12 +56,14 @@ int ColumnCount(HWND list) {
     return header == nullptr ? 0 : static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
-// What a list view's scroll bars show.
+// What a list view's scroll bars show, and where the vertical one is drawn.
 struct ScrollBars {
     bool shownVertical = false;
     bool shownHorizontal = false;
     SCROLLINFO vertical{};
     SCROLLINFO horizontal{};
+    bool verticalPlaced = false;
+    SCROLLBARINFO verticalBar{};
 };
 
 SCROLLINFO ScrollInfoOf(HWND list, int bar) {
@@ -73,12 +76,28 @@ SCROLLINFO ScrollInfoOf(HWND list, int bar) {
 
 ScrollBars ScrollBarsOf(HWND list) {
     const auto style = static_cast<DWORD>(GetWindowLongW(list, GWL_STYLE));
-    return {(style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0, ScrollInfoOf(list, SB_VERT),
-            ScrollInfoOf(list, SB_HORZ)};
+    ScrollBars bars{(style & WS_VSCROLL) != 0, (style & WS_HSCROLL) != 0,
+                    ScrollInfoOf(list, SB_VERT), ScrollInfoOf(list, SB_HORZ)};
+    bars.verticalBar.cbSize = sizeof bars.verticalBar;
+    bars.verticalPlaced =
+        GetScrollBarInfo(list, static_cast<LONG>(OBJID_VSCROLL), &bars.verticalBar) != FALSE;
+    return bars;
 }
 
 bool SameRange(const SCROLLINFO& one, const SCROLLINFO& other) {
     return one.nMin == other.nMin && one.nMax == other.nMax && one.nPage == other.nPage;
+}
+
+// The same pixels of the vertical bar: its place, arrows, thumb and their states. A row more or
+// less among hundreds mostly moves the thumb by less than a pixel.
+bool SameVerticalBarDrawn(const ScrollBars& before, const ScrollBars& after) {
+    const SCROLLBARINFO& one = before.verticalBar;
+    const SCROLLBARINFO& other = after.verticalBar;
+    return before.verticalPlaced && after.verticalPlaced &&
+           EqualRect(&one.rcScrollBar, &other.rcScrollBar) != FALSE &&
+           one.dxyLineButton == other.dxyLineButton && one.xyThumbTop == other.xyThumbTop &&
+           one.xyThumbBottom == other.xyThumbBottom &&
+           std::equal(std::begin(one.rgstate), std::end(one.rgstate), std::begin(other.rgstate));
 }
 
 // A virtual list view's new row count; false when the list view drew its scroll bars itself.
@@ -97,8 +116,8 @@ bool SetRowCountUndrawn(HWND list, int rows) {
     return hide;
 }
 
-// What the new count changed of the scroll bars, drawn: the vertical thumb alone when only its
-// range moved, the whole list when a bar came or went or the rows scrolled.
+// What the new count changed of the scroll bars, drawn: the vertical bar alone when only its
+// thumb moved, the whole list when a bar came or went or the rows scrolled.
 void DrawChangedScrollBars(HWND list, const ScrollBars& before, const ScrollBars& after) {
     if (before.shownVertical != after.shownVertical ||
         before.shownHorizontal != after.shownHorizontal ||
@@ -109,7 +128,8 @@ void DrawChangedScrollBars(HWND list, const ScrollBars& before, const ScrollBars
                      RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         return;
     }
-    if (after.shownVertical && !SameRange(before.vertical, after.vertical)) {
+    if (after.shownVertical && !SameRange(before.vertical, after.vertical) &&
+        !SameVerticalBarDrawn(before, after)) {
         SCROLLINFO range = after.vertical;
         range.fMask = SIF_RANGE | SIF_PAGE;
         SetScrollInfo(list, SB_VERT, &range, TRUE);
@@ -367,16 +387,45 @@ int Win32MethodControls::SelectedTableRow(int tableId) const {
         SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
+// Rows past the new ones go, the cells that differ are written and the rows wanting are added:
+// each keystroke sets the tables again, mostly to the rows they show, and deleting and inserting
+// them all would paint the whole list, and costs even an empty hidden one 0.4 ms under Wine.
 void Win32MethodControls::SetTableRows(int tableId,
                                        const std::vector<std::vector<std::string>>& rows) {
     const HWND list = Control(tableId);
     if (list == nullptr) return;
-    {
-        const Writing write(writing);
-        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
-    }
-    for (int row = 0; row < static_cast<int>(rows.size()); ++row) InsertRow(list, row, rows[row]);
+    const int wanted = static_cast<int>(rows.size());
+    RemoveRowsFrom(list, wanted);
+    const int kept = TableRowCount(tableId);
+    for (int row = 0; row < kept; ++row) WriteChangedCells(tableId, row, rows[row]);
+    for (int row = kept; row < wanted; ++row) InsertRow(list, row, rows[row]);
     if (shownWhenFilled.count(tableId) > 0) ShowFilled(list, rows);
+}
+
+void Win32MethodControls::RemoveRowsFrom(HWND list, int first) {
+    const auto count = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    if (count <= first) return;
+    const Writing write(writing);
+    if (first == 0) {
+        SendMessageW(list, LVM_DELETEALLITEMS, 0, 0);
+        return;
+    }
+    for (int row = count - 1; row >= first; --row) {
+        SendMessageW(list, LVM_DELETEITEM, static_cast<WPARAM>(row), 0);
+    }
+}
+
+// A cell past those given is blank, as in a row inserted with them.
+void Win32MethodControls::WriteChangedCells(int tableId, int row,
+                                            const std::vector<std::string>& cells) {
+    const int columns = std::max(ColumnCount(Control(tableId)), static_cast<int>(cells.size()));
+    for (int column = 0; column < columns; ++column) {
+        const std::string& text =
+            column < static_cast<int>(cells.size()) ? cells[column] : std::string();
+        if (TableCellText(tableId, row, column) != text) {
+            SetTableCellText(tableId, row, column, text);
+        }
+    }
 }
 
 // Laid out again when the table comes or goes, or lists other rows: its width follows their

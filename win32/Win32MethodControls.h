@@ -109,6 +109,8 @@ private:
     double Held(const NumberBox& box, double value) const;
     void WriteNumber(NumberBox& box, double value);
     void InsertRow(HWND list, int row, const std::vector<std::string>& cells);
+    void RemoveRowsFrom(HWND list, int first);
+    void WriteChangedCells(int tableId, int row, const std::vector<std::string>& cells);
     std::vector<std::wstring> ColumnTitles(HWND list) const;
     int CopiedRowCount(int tableId) const;
     std::vector<std::string> CopiedCells(int tableId, int row) const;

@@ -30,7 +30,8 @@ enum class Act {
     SelectRamp,
     Click,
     UndoKey,
-    ShowTranslation
+    ShowTranslation,
+    ShowProgram
 };
 
 struct Action {
@@ -146,6 +147,10 @@ protected:
                 memory.SetVisible(kTranslationPage, true);
                 memoryModel.OnTranslationShown();
                 real.ClickTab(1);
+                break;
+            case Act::ShowProgram:
+                memory.SetVisible(kTranslationPage, false);
+                real.ClickTab(0);
                 break;
         }
     }
@@ -280,6 +285,29 @@ const Script kScripts[] = {
       {Act::Choose, kCriterionCombo, {}, 1},
       {Act::Type, kCriterionValueBox, "2"},
       {Act::Type, kInitialTemperatureBox, "45"}}},
+    // The translation waits while its page is hidden: shown again, its rows are the program's
+    // as it is now, rows more or fewer than it showed, and none while a ramp is refused.
+    {"TranslationShownAfterTheProgramChanged",
+     {{Act::ShowTranslation, 0},
+      {Act::Type, kNewColumnEditor.lengthBox, "10"},
+      {Act::ShowProgram, 0},
+      {Act::Type, kInitialHoldBox, "3"},
+      {Act::Click, kAddRampButton},
+      {Act::ShowTranslation, 0},
+      {Act::ShowProgram, 0},
+      {Act::SelectRamp, kRampTable, {}, 0},
+      {Act::Click, kRemoveRampButton},
+      {Act::Click, kRemoveRampButton},
+      {Act::EditRamp, kRampTable, "25", 0, 0},
+      {Act::ShowTranslation, 0},
+      {Act::ShowProgram, 0},
+      {Act::EditRamp, kRampTable, "abc", 0, 0},
+      {Act::ShowTranslation, 0},
+      {Act::ShowProgram, 0},
+      {Act::EditRamp, kRampTable, "8", 0, 0},
+      {Act::Click, kAddRampButton},
+      {Act::ShowTranslation, 0},
+      {Act::Type, kNewColumnEditor.diameterBox, "0.1"}}},
     {"ApplyingTheTranslationAndUndoingIt",
      {{Act::EditRamp, kRampTable, "12", 0, 0},
       {Act::ShowTranslation, 0},
