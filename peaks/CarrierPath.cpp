@@ -20,6 +20,10 @@ constexpr int kPieceDegree = 8;
 // directly.
 constexpr int kMaxHalvings = 8;
 
+// Step of the difference that gives the inlet pressure's rate where neither form follows the
+// carrier, s: far below any change of the program and far above rounding of the time.
+constexpr double kRateStepS = 1e-3;
+
 // How closely a piece taken for linear must meet the carrier midway, relative.
 constexpr double kLineTolerance = 1e-13;
 
@@ -53,21 +57,9 @@ CarrierPath::CarrierPath(const PeakRun& run, double endS)
     }
 }
 
-CarrierMoment CarrierPath::At(double timeS) const {
-    const Piece& piece = PieceAt(timeS);
-    return piece.direct ? Directly(timeS) : OnPiece(piece, timeS);
-}
-
-double CarrierPath::InletAt(double timeS) const {
-    const Piece& piece = PieceAt(timeS);
-    if (piece.direct) {
-        return FlowStateAt(run, timeS / kSecondsPerMinute).inletAbsDyn;
-    }
-    if (piece.series) {
-        return piece.series->At(timeS)[0];
-    }
-    return piece.startInletDyn +
-           piece.inletDynPerS * (std::clamp(timeS, piece.startS, piece.endS) - piece.startS);
+CarrierMoment CarrierPath::At(double timeS, double stretchEndS) const {
+    const Piece& piece = PieceAt(timeS, stretchEndS);
+    return piece.direct ? Directly(piece, timeS) : OnPiece(piece, timeS);
 }
 
 void CarrierPath::AppendPieces(double startS, double endS, int halvings) {
@@ -93,6 +85,7 @@ CarrierPath::Piece CarrierPath::PieceOf(double startS, double endS) const {
                 .startInletDyn = start.inletAbsDyn,
                 .inletDynPerS = (end.inletAbsDyn - start.inletAbsDyn) / (endS - startS),
                 .series = std::nullopt,
+                .rates = std::nullopt,
                 .direct = false};
     if (run.carrier.mode != ControlMode::ConstantPressure) {
         const auto carrierAt = [this](double timeS) {
@@ -101,6 +94,9 @@ CarrierPath::Piece CarrierPath::PieceOf(double startS, double endS) const {
         };
         piece.series = Series::Fit(carrierAt, startS, endS,
                                    kShareOfStepTolerance * run.relativeTolerance, kPieceDegree);
+        if (piece.series) {
+            piece.rates = piece.series->Derivative();
+        }
     }
     piece.direct = !viscosity || !(endS > startS) ||
                    (run.carrier.mode != ControlMode::ConstantPressure && !piece.series) ||
@@ -118,8 +114,12 @@ bool CarrierPath::FollowsMidway(const Piece& piece) const {
            Near(onPiece.inletAbsDyn, expected.inletAbsDyn, kLineTolerance);
 }
 
-const CarrierPath::Piece& CarrierPath::PieceAt(double timeS) const {
-    const auto end = std::lower_bound(pieceEndsS.begin(), pieceEndsS.end(), timeS);
+// Within the stretch, the piece that starts at a shared end; at and past the stretch's end, the
+// piece that ends there or beyond.
+const CarrierPath::Piece& CarrierPath::PieceAt(double timeS, double stretchEndS) const {
+    const auto end = timeS < stretchEndS
+                         ? std::upper_bound(pieceEndsS.begin(), pieceEndsS.end(), timeS)
+                         : std::lower_bound(pieceEndsS.begin(), pieceEndsS.end(), timeS);
     return pieces[std::min<std::size_t>(end - pieceEndsS.begin(), pieces.size() - 1)];
 }
 
@@ -134,16 +134,23 @@ CarrierMoment CarrierPath::OnPiece(const Piece& piece, double timeS) const {
         const Series::Values values = piece.series->At(timeS);
         moment.flow.inletAbsDyn = values[0];
         moment.flow.viscosityPoise = values[1];
+        moment.inletDynPerS = piece.rates->At(timeS)[0];
     } else {
         moment.flow.inletAbsDyn = piece.startInletDyn + piece.inletDynPerS * sinceS;
         moment.flow.viscosityPoise = ViscosityPoiseAt(*viscosity, kelvin, moment.logKelvin);
+        moment.inletDynPerS = piece.inletDynPerS;
     }
     return moment;
 }
 
-CarrierMoment CarrierPath::Directly(double timeS) const {
+// The rate by a difference taken inside the piece.
+CarrierMoment CarrierPath::Directly(const Piece& piece, double timeS) const {
     const FlowState flow = FlowStateAt(run, timeS / kSecondsPerMinute);
-    return {.flow = flow, .logKelvin = std::log(flow.tempC + kKelvinOffset)};
+    const double stepS = timeS + kRateStepS <= piece.endS ? kRateStepS : -kRateStepS;
+    const FlowState next = FlowStateAt(run, (timeS + stepS) / kSecondsPerMinute);
+    return {.flow = flow,
+            .logKelvin = std::log(flow.tempC + kKelvinOffset),
+            .inletDynPerS = (next.inletAbsDyn - flow.inletAbsDyn) / stepS};
 }
 
 }  // namespace ostrel

@@ -14,6 +14,8 @@ namespace ostrel {
 struct CarrierMoment {
     FlowState flow;
     double logKelvin = 0;
+    // The inlet pressure's rate of change, dyn/cm^2/s, on the stretch that holds the moment.
+    double inletDynPerS = 0;
 };
 
 // The carrier of a run over time, for the many moments a simulation asks about. It changes only
@@ -30,11 +32,9 @@ public:
     // The run is assumed checked; the path ends at endS, after the program.
     CarrierPath(const PeakRun& run, double endS);
 
-    // The carrier at timeS; before the start and after the end, the carrier there.
-    CarrierMoment At(double timeS) const;
-
-    // The inlet pressure alone at timeS, absolute, dyn/cm^2.
-    double InletAt(double timeS) const;
+    // The carrier at timeS, as seen from the stretch that ends at stretchEndS: at a change of
+    // course, with that stretch's rates. Before the start and after the end, the carrier there.
+    CarrierMoment At(double timeS, double stretchEndS) const;
 
     // The ends of the stretches, seconds, increasing; the last is the path's end.
     const std::vector<double>& StretchEndsS() const { return stretchEndsS; }
@@ -52,8 +52,9 @@ private:
         // Under a set pressure.
         double startInletDyn = 0;
         double inletDynPerS = 0;
-        // Under a set flow or velocity.
+        // Under a set flow or velocity, with the series of its rates.
         std::optional<Series> series;
+        std::optional<Series> rates;
         // Neither form follows the carrier.
         bool direct = false;
     };
@@ -62,9 +63,9 @@ private:
     void AppendPieces(double startS, double endS, int halvings);
     Piece PieceOf(double startS, double endS) const;
     bool FollowsMidway(const Piece& piece) const;
-    const Piece& PieceAt(double timeS) const;
+    const Piece& PieceAt(double timeS, double stretchEndS) const;
     CarrierMoment OnPiece(const Piece& piece, double timeS) const;
-    CarrierMoment Directly(double timeS) const;
+    CarrierMoment Directly(const Piece& piece, double timeS) const;
 
     const PeakRun& run;
     std::optional<ViscosityCurve> viscosity;

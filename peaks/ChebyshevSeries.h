@@ -51,6 +51,31 @@ public:
 
     int Degree() const { return static_cast<int>(coefficients.size()) - 1; }
 
+    // The series of the functions' derivatives on the same interval, of one degree less, by the
+    // recurrence c'(k-1) = c'(k+1) + 2 k c(k), in the variable x.
+    ChebyshevSeries Derivative() const {
+        ChebyshevSeries derivative(start, end);
+        const std::size_t n = coefficients.size();
+        derivative.coefficients.assign(std::max<std::size_t>(n - 1, 1), Values{});
+        for (std::size_t k = n - 1; k > 0; --k) {
+            for (std::size_t i = 0; i < N; ++i) {
+                const double above = k + 1 < n - 1 ? derivative.coefficients[k + 1][i] : 0;
+                derivative.coefficients[k - 1][i] =
+                    above + 2 * static_cast<double>(k) * coefficients[k][i];
+            }
+        }
+        // The recurrence gives twice the constant term, and u = (2x - start - end) / span.
+        for (std::size_t i = 0; i < N; ++i) {
+            derivative.coefficients[0][i] /= 2;
+        }
+        for (Values& c : derivative.coefficients) {
+            for (double& value : c) {
+                value *= 2 * inverseSpan;
+            }
+        }
+        return derivative;
+    }
+
 private:
     static constexpr int kFirstDegree = 8;
 

@@ -30,10 +30,6 @@ namespace ostrel {
 
 namespace {
 
-// Step of the differences in time, s: far below any change of the program and far above
-// rounding of the time.
-constexpr double kTimeStepS = 1e-3;
-
 // The lowest pressure, as a share of the inlet's, at which the band is evaluated. At a vacuum
 // outlet the band's growth in time tends to a finite limit that this pressure reaches to 1e-6.
 constexpr double kLowestPressureShare = 1e-6;
@@ -89,6 +85,7 @@ struct Moment {
     double retentionFactor = 0;
     double squareDifference = 0;  // pi^2 - po^2
     double cubeDifference = 0;    // pi^3 - po^3
+    double inletDynPerS = 0;      // pi's rate of change
     // The rate of xi the carrier's flow alone gives, the same at every place.
     double fractionPerS = 0;
     // The scaled band's growth at local pressure p is growthPerPressure p + growthConstant.
@@ -115,7 +112,7 @@ public:
         }
         fractionRatePerTerms = 3 * Square(column.radiusCm) / (32 * Square(column.lengthCm));
         velocityPerTerms = Square(column.radiusCm) / (16 * column.lengthCm);
-        initialBandScale = BandScaleAt(CarrierAt(0));
+        initialBandScale = BandScaleAt(CarrierAt(0, path.StretchEndsS().front()));
         growthPerTerms = Square(initialBandScale) / velocityPerTerms;
         const std::vector<double>& levels = run.carrier.setPoints;
         inletVaries =
@@ -130,9 +127,9 @@ public:
 
     // The rates of xi and w at timeS within a stretch of the program that ends at endS.
     State2 RatesInTime(double timeS, const State2& state, double endS) const {
-        const Moment& now = MomentAt(timeS);
+        const Moment& now = MomentAt(timeS, endS);
         const double pressure = PressureAtFraction(now, state[0]);
-        const ProfileDrift drift = DriftAt(timeS, now, pressure, endS);
+        const ProfileDrift drift = DriftAt(now, pressure);
         const double fractionRate = now.fractionPerS + drift.fractionPerS;
         const double bandRate = now.growthPerPressure * pressure + now.growthConstant +
                                 2 * state[1] * drift.logPressurePerS;
@@ -152,11 +149,11 @@ public:
     // fails the error test however small the tolerance. A share of the way, plus a margin that
     // lets the last step cross the outlet, keeps each step within what the error control
     // accepts.
-    double ReachInTime(double timeS, const State2& state, const State2& slope) const {
+    double ReachInTime(double timeS, const State2& state, const State2& slope, double endS) const {
         if (!(slope[0] > 0)) {
             return std::numeric_limits<double>::infinity();
         }
-        const Moment& now = MomentAt(timeS);
+        const Moment& now = MomentAt(timeS, endS);
         const double pi = now.flow.inletAbsDyn;
         const double branch = pi * pi * pi / now.cubeDifference;
         return (kShareToBranch * (branch - state[0]) + kOutletMargin) / slope[0];
@@ -168,14 +165,14 @@ public:
     // rejects as often as not.
     bool FinishesWithinNextStep(double timeS, const State2& state, double endS) const {
         const State2 slope = RatesInTime(timeS, state, endS);
-        const double reachS = ReachInTime(timeS, state, slope);
+        const double reachS = ReachInTime(timeS, state, slope, endS);
         return state[0] >= kFinishInFractionFrom && state[0] + reachS * slope[0] >= 1 &&
                timeS + kFinishTimeMargin * (1 - state[0]) / slope[0] <= endS;
     }
 
     // w at timeS from the scaled q.
-    double VarianceAt(double timeS, double scaledVariance) const {
-        const double scale = BandScaleAt(MomentAt(timeS)) / initialBandScale;
+    double VarianceAt(double timeS, double scaledVariance, double endS) const {
+        const double scale = BandScaleAt(MomentAt(timeS, endS)) / initialBandScale;
         return scaledVariance * scale * scale;
     }
 
@@ -187,23 +184,15 @@ private:
     }
 
     // The carrier, the profile and the retention factor at timeS.
-    Moment CarrierAt(double timeS) const {
-        const CarrierMoment carrier = path.At(timeS);
+    Moment CarrierAt(double timeS, double endS) const {
+        const CarrierMoment carrier = path.At(timeS, endS);
         Moment moment;
         moment.flow = carrier.flow;
         moment.logKelvin = carrier.logKelvin;
+        moment.inletDynPerS = carrier.inletDynPerS;
         SetProfile(moment);
         moment.retentionFactor =
             RetentionFactorAt(retention, moment.flow.tempC + kKelvinOffset, moment.logKelvin);
-        return moment;
-    }
-
-    // The pressure profile alone, all the drift of the profile needs.
-    Moment ProfileAt(double timeS) const {
-        Moment moment;
-        moment.flow.inletAbsDyn = path.InletAt(timeS);
-        moment.flow.outletAbsDyn = outletAbsDyn;
-        SetProfile(moment);
         return moment;
     }
 
@@ -216,11 +205,12 @@ private:
 
     // The last two stages of a step, and the first of the next, fall at one time: the moment
     // there is kept rather than worked out thrice.
-    const Moment& MomentAt(double timeS) const {
-        if (timeS != lastMomentS) {
-            lastMoment = CarrierAt(timeS);
+    const Moment& MomentAt(double timeS, double endS) const {
+        if (timeS != lastMomentS || endS != lastMomentEndS) {
+            lastMoment = CarrierAt(timeS, endS);
             SetRates(lastMoment);
             lastMomentS = timeS;
+            lastMomentEndS = endS;
         }
         return lastMoment;
     }
@@ -255,20 +245,21 @@ private:
         moment.growthConstant = perHeight * height.timesPressure;
     }
 
-    // How the pressure profile moves under a fixed place, by a difference in time taken
-    // inside the stretch. A fixed inlet pressure leaves it still.
-    ProfileDrift DriftAt(double timeS, const Moment& now, double pressureDyn, double endS) const {
+    // How the pressure profile moves under a fixed place, from the inlet pressure's rate pi'.
+    // At a fixed share s of the length p^2 = pi^2 - s (pi^2 - po^2): d ln p / dt is
+    // pi pi' (1 - s) / p^2, and xi = (pi^3 - p^3) / (pi^3 - po^3) moves at
+    // 3 pi pi' (pi (1 - xi) - p (1 - s)) / (pi^3 - po^3). A fixed inlet pressure leaves it still.
+    ProfileDrift DriftAt(const Moment& now, double pressureDyn) const {
         if (!inletVaries) {
             return {};
         }
-        const double stepS = timeS + kTimeStepS <= endS ? kTimeStepS : -kTimeStepS;
-        const Moment next = ProfileAt(timeS + stepS);
-        const double lengthShare =
-            (Square(now.flow.inletAbsDyn) - Square(pressureDyn)) / now.squareDifference;
-        const double nextPressure = PressureAtLengthShare(next, lengthShare);
+        const double pi = now.flow.inletAbsDyn;
+        const double change = pi * now.inletDynPerS;
+        const double restOfLength = 1 - (Square(pi) - Square(pressureDyn)) / now.squareDifference;
+        const double restOfFraction = 1 - FractionAtPressure(now, pressureDyn);
         return {
-            (FractionAtPressure(next, nextPressure) - FractionAtPressure(now, pressureDyn)) / stepS,
-            (nextPressure / pressureDyn - 1) / stepS};
+            3 * change * (pi * restOfFraction - pressureDyn * restOfLength) / now.cubeDifference,
+            change * restOfLength / Square(pressureDyn)};
     }
 
     // p^3 = pi^3 - xi (pi^3 - po^3), kept above a small share of the inlet pressure. Trial
@@ -277,11 +268,6 @@ private:
         const double pi = moment.flow.inletAbsDyn;
         return std::max(CubeRoot(pi * pi * pi - std::min(fraction, 1.0) * moment.cubeDifference),
                         kLowestPressureShare * pi);
-    }
-
-    static double PressureAtLengthShare(const Moment& moment, double lengthShare) {
-        return std::sqrt(
-            std::max(Square(moment.flow.inletAbsDyn) - lengthShare * moment.squareDifference, 0.0));
     }
 
     static double FractionAtPressure(const Moment& moment, double pressureDyn) {
@@ -304,6 +290,7 @@ private:
     bool inletVaries = true;
     mutable bool bandLost = false;
     mutable double lastMomentS = std::numeric_limits<double>::quiet_NaN();
+    mutable double lastMomentEndS = std::numeric_limits<double>::quiet_NaN();
     mutable Moment lastMoment;
 };
 
@@ -326,7 +313,7 @@ Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& s
         },
         state[0], 1, State2{timeS, state[1]}, control, [](double, const State2&) { return false; },
         [](double, const State2&, const State2&) { return kLongestFinalStep; });
-    return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1])};
+    return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1], endS)};
 }
 
 void SetResolutions(std::vector<Peak>& peaks) {
@@ -384,7 +371,7 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                     return finishing;
                 },
                 [&](double t, const State2& y, const State2& slope) {
-                    return migration.ReachInTime(t, y, slope);
+                    return migration.ReachInTime(t, y, slope, endS);
                 },
                 [&](double, const State2&, const State2& slope) {
                     return AbsoluteToleranceInTime(control, slope);

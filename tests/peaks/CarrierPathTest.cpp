@@ -22,6 +22,21 @@ PeakRun ExampleRun(ControlMode mode, double setPoint, double outletDyn, Viscosit
     return run;
 }
 
+// The inlet pressure's rate by a central difference of the carrier's own figures, inside
+// one stretch of the example program.
+double InletRateAt(const PeakRun& run, double timeS) {
+    constexpr double kStepS = 1e-2;
+    const auto inletAt = [&](double t) {
+        return FlowStateAt(run, t / kSecondsPerMinute).inletAbsDyn;
+    };
+    return (inletAt(timeS + kStepS) - inletAt(timeS - kStepS)) / (2 * kStepS);
+}
+
+// A rate off by this much moves the inlet pressure by 1e-7 of itself in a minute.
+double RateAllowance(const PeakRun& run) {
+    return 1e-7 * FlowStateAt(run, 0).inletAbsDyn / kSecondsPerMinute;
+}
+
 // The path stands for the carrier at every moment, on holds and ramps, in every mode, with
 // either viscosity law and either outlet, to far below the integration's tolerance.
 TEST(CarrierPathTest, MeetsTheCarrierAtEveryMoment) {
@@ -43,12 +58,13 @@ TEST(CarrierPathTest, MeetsTheCarrierAtEveryMoment) {
                 const CarrierPath path(run, kEndS);
                 for (double timeS = 0; timeS <= 70 * kSecondsPerMinute; timeS += 7.3) {
                     const FlowState expected = FlowStateAt(run, timeS / kSecondsPerMinute);
-                    const CarrierMoment moment = path.At(timeS);
+                    const CarrierMoment moment = path.At(timeS, kEndS);
                     const FlowState& state = moment.flow;
                     const double allowed = 1e-4 * run.relativeTolerance;
                     EXPECT_NEAR(state.tempC, expected.tempC, allowed * 300) << timeS;
                     EXPECT_NEAR(state.inletAbsDyn / expected.inletAbsDyn, 1, allowed) << timeS;
-                    EXPECT_EQ(path.InletAt(timeS), state.inletAbsDyn) << timeS;
+                    EXPECT_NEAR(moment.inletDynPerS, InletRateAt(run, timeS), RateAllowance(run))
+                        << timeS;
                     EXPECT_NEAR(state.viscosityPoise / expected.viscosityPoise, 1, allowed)
                         << timeS;
                     EXPECT_EQ(state.outletAbsDyn, outletDyn);
@@ -70,8 +86,25 @@ TEST(CarrierPathTest, StretchesFollowTheProgramAndTheEndsHold) {
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_NEAR(path.StretchEndsS()[i], expected[i], 1e-9);
     }
-    EXPECT_NEAR(path.At(-5).flow.inletAbsDyn / path.At(0).flow.inletAbsDyn, 1, 1e-14);
-    EXPECT_NEAR(path.At(kEndS + 100).flow.tempC, 300, 1e-9);
+    EXPECT_NEAR(path.At(-5, kEndS).flow.inletAbsDyn / path.At(0, kEndS).flow.inletAbsDyn, 1, 1e-14);
+    EXPECT_NEAR(path.At(kEndS + 100, kEndS).flow.tempC, 300, 1e-9);
+}
+
+// At a change of course the moment has the rates of the stretch it is seen from: the end of
+// the first hold under a set flow has the hold's still inlet pressure, and the start of the ramp
+// the ramp's rising one.
+TEST(CarrierPathTest, AChangeOfCourseHasTheRatesOfTheStretchItIsSeenFrom) {
+    const PeakRun run = ExampleRun(ControlMode::ConstantFlow, 1.2, kStandardAtmosphereDyn,
+                                   ViscosityLaw::Calculator);
+    const CarrierPath path(run, kEndS);
+    const double holdEndS = path.StretchEndsS().at(0);
+    const double rampEndS = path.StretchEndsS().at(1);
+    const CarrierMoment endOfHold = path.At(holdEndS, holdEndS);
+    const CarrierMoment startOfRamp = path.At(holdEndS, rampEndS);
+    EXPECT_NEAR(endOfHold.inletDynPerS, 0, RateAllowance(run));
+    EXPECT_NEAR(startOfRamp.inletDynPerS, InletRateAt(run, holdEndS + 0.02), RateAllowance(run));
+    EXPECT_GT(startOfRamp.inletDynPerS, 100 * RateAllowance(run));
+    EXPECT_NEAR(startOfRamp.flow.inletAbsDyn / endOfHold.flow.inletAbsDyn, 1, 1e-10);
 }
 
 }  // namespace

@@ -56,6 +56,42 @@ TEST(ChebyshevSeriesTest, SmoothFunctionsAreMetAcrossTheirInterval) {
 
 // Each function of a set is held to its own scale: a small one beside a large one is not
 // lost in the large one's rounding.
+// The derivative series meets the functions' derivatives: a cubic exactly, smooth functions to
+// a small multiple of the fit's tolerance.
+TEST(ChebyshevSeriesTest, DerivativeMeetsTheFunctionsDerivatives) {
+    struct Case {
+        const char* label;
+        double (*f)(double);
+        double (*derivative)(double);
+        double start;
+        double end;
+    };
+    const Case cases[] = {
+        {"cubic", [](double x) { return 2 * x * x * x - x + 4; },
+         [](double x) { return 6 * x * x - 1; }, -1, 3},
+        {"exponential", [](double x) { return std::exp(3 * x); },
+         [](double x) { return 3 * std::exp(3 * x); }, -1, 2},
+        {"viscosity-like power", [](double t) { return std::pow(313 + t / 6, 0.68); },
+         [](double t) { return 0.68 / 6 * std::pow(313 + t / 6, -0.32); }, 60, 1620},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const auto series = Series1::Fit([&](double x) { return Series1::Values{c.f(x)}; }, c.start,
+                                         c.end, 1e-12, 64);
+        ASSERT_TRUE(series);
+        const Series1 derivative = series->Derivative();
+        double largest = 0;
+        for (int i = 0; i <= 100; ++i) {
+            largest =
+                std::max(largest, std::abs(c.derivative(c.start + (c.end - c.start) * i / 100)));
+        }
+        for (int i = 0; i <= 100; ++i) {
+            const double x = c.start + (c.end - c.start) * i / 100;
+            EXPECT_NEAR(derivative.At(x)[0], c.derivative(x), 1e-9 * largest) << x;
+        }
+    }
+}
+
 TEST(ChebyshevSeriesTest, EachFunctionIsHeldToItsOwnScale) {
     const auto f = [](double x) {
         return ChebyshevSeries<2>::Values{1e7 * (1 + x * x), 1e-4 * std::exp(x)};
