@@ -57,11 +57,6 @@ constexpr double kFinishTimeMargin = 2;
 // test with an error many times the tolerance.
 constexpr double kLongestFinalStep = 0.2;
 
-// xi's absolute tolerance as a share of the run's. Where xi's errors, not the band's, set the
-// steps, they add up over many of them: this keeps a retention time within the run's tolerance
-// under steep pressure programs too.
-constexpr double kFractionToleranceShare = 0.3;
-
 struct Column {
     double lengthCm = 0;
     double radiusCm = 0;
@@ -332,13 +327,13 @@ void SetResolutions(std::vector<Peak>& peaks) {
 // reaches long after the error is made, as xi's against 1.
 State2 AbsoluteToleranceInTime(const IntegrationControl& control, const State2& slope) {
     const double bandPerColumn = std::abs(slope[1] / slope[0]);
-    const double fraction = kFractionToleranceShare * control.absoluteTolerance[0];
     if (!std::isfinite(bandPerColumn)) {
-        return {fraction, control.absoluteTolerance[1]};
+        return control.absoluteTolerance;
     }
-    return {fraction, std::max(control.absoluteTolerance[1],
-                               control.relativeTolerance[1] * control.absoluteTolerance[0] *
-                                   bandPerColumn / control.relativeTolerance[0])};
+    return {control.absoluteTolerance[0],
+            std::max(control.absoluteTolerance[1],
+                     control.relativeTolerance[1] * control.absoluteTolerance[0] * bandPerColumn /
+                         control.relativeTolerance[0])};
 }
 
 // Integrates stretch by stretch in time; the crossing of the outlet is done in xi, from the state

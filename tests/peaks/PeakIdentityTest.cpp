@@ -215,28 +215,36 @@ TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
     }
 }
 
-// At the default tolerance every retention time lies within that tolerance of one computed ten
-// thousand times tighter: no step, however long the stretch to the outlet, passes its error test
-// with more error than it allows.
 // A width to within 1e-4 of itself, what three figures need.
 constexpr double kWidthAccuracy = 1e-4;
 
-TEST(PeakIdentityTest, RetentionTimesAndWidthsKeepTheToleranceAskedFor) {
+// The run at the default tolerance against the same run ten thousand times tighter: every
+// retention time within that tolerance and, where asked, every width within kWidthAccuracy.
+void ExpectTheToleranceKept(PeakRun run, bool widths) {
     const auto alkanes = *LoadShippedLibrary("Leppert2020b");
+    run.relativeTolerance = PeakRun().relativeTolerance * 1e-4;
+    const std::vector<Peak> exact = SimulatePeaks(run, alkanes);
+    run.relativeTolerance = PeakRun().relativeTolerance;
+    const std::vector<Peak> usual = SimulatePeaks(run, alkanes);
+    for (std::size_t i = 0; i < usual.size(); ++i) {
+        SCOPED_TRACE(usual[i].name);
+        ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
+        EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
+        if (widths) {
+            ASSERT_TRUE(usual[i].sigmaS && exact[i].sigmaS);
+            EXPECT_NEAR(*usual[i].sigmaS / *exact[i].sigmaS, 1, kWidthAccuracy);
+        }
+    }
+}
+
+// No step, however long the stretch to the outlet, passes its error test with more error than
+// it allows, in any carrier control.
+TEST(PeakIdentityTest, RetentionTimesAndWidthsKeepTheToleranceAskedFor) {
     for (const ControlCase& c : kControls) {
         SCOPED_TRACE(c.label);
         PeakRun run = Isothermal(c.column, c.control, 40);
         run.program = {40, 1, {{10, 300, 3}}};
-        const std::vector<Peak> exact = SimulatePeaks(run, alkanes);
-        run.relativeTolerance = PeakRun().relativeTolerance;
-        const std::vector<Peak> usual = SimulatePeaks(run, alkanes);
-        for (std::size_t i = 0; i < usual.size(); ++i) {
-            SCOPED_TRACE(usual[i].name);
-            ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
-            EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
-            ASSERT_TRUE(usual[i].sigmaS && exact[i].sigmaS);
-            EXPECT_NEAR(*usual[i].sigmaS / *exact[i].sigmaS, 1, kWidthAccuracy);
-        }
+        ExpectTheToleranceKept(run, true);
     }
 }
 
@@ -247,15 +255,7 @@ TEST(PeakIdentityTest, RetentionTimesKeepTheToleranceUnderASteepPressureProgram)
                              {ControlMode::ConstantPressure, 5e4}, 40);
     run.program = {40, 0.5, {{40, 120, 0.2}, {30, 320, 2}}};
     run.carrier.setPoints = {5e4, 9e5, 1e5};
-    const auto alkanes = *LoadShippedLibrary("Leppert2020b");
-    const std::vector<Peak> exact = SimulatePeaks(run, alkanes);
-    run.relativeTolerance = PeakRun().relativeTolerance;
-    const std::vector<Peak> usual = SimulatePeaks(run, alkanes);
-    for (std::size_t i = 0; i < usual.size(); ++i) {
-        SCOPED_TRACE(usual[i].name);
-        ASSERT_TRUE(usual[i].eluted && exact[i].eluted);
-        EXPECT_NEAR(usual[i].retentionMin / exact[i].retentionMin, 1, run.relativeTolerance);
-    }
+    ExpectTheToleranceKept(run, false);
 }
 
 TEST(PeakIdentityTest, ACompoundThatNeverLeavesTheColumnIsSaidSo) {
