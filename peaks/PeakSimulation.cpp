@@ -99,8 +99,7 @@ public:
     Migration(const PeakRun& run, const CarrierPath& path, const Compound& compound)
         : path(path),
           column(ColumnOf(run.column)),
-          retention(RetentionCurveOf(compound.retention, column.filmRatio)),
-          outletAbsDyn(run.column.outletAbsDyn) {
+          retention(RetentionCurveOf(compound.retention, column.filmRatio)) {
         const std::optional<CarrierDiffusionData> gas = DiffusionDataOf(run.column.gas);
         if (gas && compound.formula) {
             fullerCoefficient = FullerCoefficient(*compound.formula, *gas);
@@ -273,7 +272,6 @@ private:
     const CarrierPath& path;
     Column column;
     RetentionCurve retention;
-    double outletAbsDyn = 0;
     std::optional<double> fullerCoefficient;
     // xi's rate is fractionRatePerTerms (pi^2 - po^2)^2 / ((pi^3 - po^3) eta (1 + k)), the
     // carrier velocity times the local pressure velocityPerTerms (pi^2 - po^2) / eta, and the
