@@ -59,8 +59,8 @@ inline State2 Combine(const State2& y, double h, std::initializer_list<double> w
 }  // namespace detail
 
 // Integrates from x0 to x1 with the Dormand-Prince 5(4) pair and step-size control on the local
-// error; stop(x, y) ends it early when it returns true. The slope at the end of a step is the
-// first of the next one. reach(x, y, slope) bounds each step from what the system knows of
+// error; stop(x, y, slope) ends it early when it returns true. The slope at the end of a step is
+// the first of the next one. reach(x, y, slope) bounds each step from what the system knows of
 // itself: the error control alone learns of a singularity ahead only by rejected steps.
 // absoluteTolerance(x, y, slope) gives each step's absolute tolerances, where what an error in
 // one component means depends on the state.
@@ -133,7 +133,7 @@ IntegrationResult IntegrateAdaptive(Slope&& f, double x0, double x1, State2 y0,
             if (last) {
                 return {x1, y, true, h * factor, h};
             }
-            if (stop(x, y)) {
+            if (stop(x, y, k1)) {
                 return {x, y, false, h * factor, h};
             }
             h *= factor;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "AdaptiveIntegrator.h"
@@ -108,10 +107,6 @@ public:
         velocityPerTerms = Square(column.radiusCm) / (16 * column.lengthCm);
         initialBandScale = BandScaleAt(CarrierAt(0, path.StretchEndsS().front()));
         growthPerTerms = Square(initialBandScale) / velocityPerTerms;
-        const std::vector<double>& levels = run.carrier.setPoints;
-        inletVaries =
-            run.carrier.mode != ControlMode::ConstantPressure ||
-            std::adjacent_find(levels.begin(), levels.end(), std::not_equal_to<>()) != levels.end();
     }
 
     bool HasWidth() const { return fullerCoefficient.has_value(); }
@@ -154,11 +149,11 @@ public:
     }
 
     // Whether the next step in time, as long as ReachInTime allows, would take the compound from
-    // state at timeS past the outlet, well before endS at its present pace: the crossing is then
-    // better done in xi at once than by a step in time over the outlet, which the error control
-    // rejects as often as not.
-    bool FinishesWithinNextStep(double timeS, const State2& state, double endS) const {
-        const State2 slope = RatesInTime(timeS, state, endS);
+    // state at timeS, where its rates are slope, past the outlet, well before endS at its present
+    // pace: the crossing is then better done in xi at once than by a step in time over the
+    // outlet, which the error control rejects as often as not.
+    bool FinishesWithinNextStep(double timeS, const State2& state, const State2& slope,
+                                double endS) const {
         const double reachS = ReachInTime(timeS, state, slope, endS);
         return state[0] >= kFinishInFractionFrom && state[0] + reachS * slope[0] >= 1 &&
                timeS + kFinishTimeMargin * (1 - state[0]) / slope[0] <= endS;
@@ -244,7 +239,7 @@ private:
     // pi pi' (1 - s) / p^2, and xi = (pi^3 - p^3) / (pi^3 - po^3) moves at
     // 3 pi pi' (pi (1 - xi) - p (1 - s)) / (pi^3 - po^3). A fixed inlet pressure leaves it still.
     ProfileDrift DriftAt(const Moment& now, double pressureDyn) const {
-        if (!inletVaries) {
+        if (now.inletDynPerS == 0) {
             return {};
         }
         const double pi = now.flow.inletAbsDyn;
@@ -280,7 +275,6 @@ private:
     double velocityPerTerms = 0;
     double growthPerTerms = 0;
     double initialBandScale = 1;
-    bool inletVaries = true;
     mutable bool bandLost = false;
     mutable double lastMomentS = std::numeric_limits<double>::quiet_NaN();
     mutable double lastMomentEndS = std::numeric_limits<double>::quiet_NaN();
@@ -304,7 +298,8 @@ Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& s
             const State2 rates = migration.RatesInTime(y[0], {fraction, y[1]}, endS);
             return State2{1 / rates[0], rates[1] / rates[0]};
         },
-        state[0], 1, State2{timeS, state[1]}, control, [](double, const State2&) { return false; },
+        state[0], 1, State2{timeS, state[1]}, control,
+        [](double, const State2&, const State2&) { return false; },
         [](double, const State2&, const State2&) { return kLongestFinalStep; });
     return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1], endS)};
 }
@@ -354,13 +349,13 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
             const IntegrationResult result = IntegrateAdaptive(
                 [&](double t, const State2& y) { return migration.RatesInTime(t, y, endS); },
                 startS, endS, state, control,
-                [&](double t, const State2& y) {
+                [&](double t, const State2& y, const State2& slope) {
                     if (y[0] >= 1) {
                         return true;
                     }
                     lastTimeS = t;
                     last = y;
-                    finishing = finishEarly && migration.FinishesWithinNextStep(t, y, endS);
+                    finishing = finishEarly && migration.FinishesWithinNextStep(t, y, slope, endS);
                     return finishing;
                 },
                 [&](double t, const State2& y, const State2& slope) {

@@ -20,8 +20,6 @@ struct GolayColumnTerms {
 struct PlateHeightInPressure {
     double constantCm = 0;
     double timesPressure = 0;  // cm dyn/cm^2
-
-    double At(double pressureDyn) const { return constantCm + timesPressure / pressureDyn; }
 };
 
 PlateHeightInPressure GolayPlateHeightInPressure(const GolayColumnTerms& terms);

@@ -8,7 +8,7 @@
 namespace ostrel {
 namespace {
 
-const auto kNeverStop = [](double, const State2&) { return false; };
+const auto kNeverStop = [](double, const State2&, const State2&) { return false; };
 const auto kNoReach = [](double, const State2&, const State2&) {
     return std::numeric_limits<double>::infinity();
 };
@@ -49,7 +49,7 @@ TEST(AdaptiveIntegratorTest, TakesEachStepsAbsoluteToleranceFromTheState) {
     int strictSteps = 0;
     int looseSteps = 0;
     const auto counting = [](int& steps) {
-        return [&steps](double, const State2&) {
+        return [&steps](double, const State2&, const State2&) {
             ++steps;
             return false;
         };

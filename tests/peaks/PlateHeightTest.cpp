@@ -42,7 +42,7 @@ TEST(PlateHeightTest, PressureFormIsTheGolayEquationAtEveryLocalPressure) {
             const double expected = TextbookGolay(c.velocityTimesPressure / pressure, c.k,
                                                   c.gasDiffusionTimesPressure / pressure,
                                                   stationaryDiffusion, c.bore, c.film);
-            EXPECT_NEAR(height.At(pressure) / expected, 1, 1e-14)
+            EXPECT_NEAR((height.constantCm + height.timesPressure / pressure) / expected, 1, 1e-14)
                 << "k " << c.k << " at " << pressure << " dyn/cm2";
         }
     }
