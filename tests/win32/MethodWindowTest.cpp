@@ -129,9 +129,7 @@ class MethodWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(english);
-        ASSERT_TRUE(real.Window().Create(nullptr));
-        ShowWindow(real.Window().Window(), SW_SHOWNOACTIVATE);
-        real.Pump();
+        ASSERT_TRUE(real.CreateShown());
     }
 
     int RampCount() { return real.Window().Controls().TableRowCount(kRampTable); }

@@ -92,9 +92,7 @@ class MethodWindowUnderWineTest : public ::testing::TestWithParam<Script> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(english);
-        ASSERT_TRUE(real.Window().Create(nullptr));
-        ShowWindow(real.Window().Window(), SW_SHOWNOACTIVATE);
-        real.Pump();
+        ASSERT_TRUE(real.CreateShown());
         memoryModel.SetUpControls();
         memoryModel.StartUp();
     }

@@ -143,6 +143,13 @@ void RealMethodWindow::ClickTab(int index) {
 
 // Then, while the chromatogram's peaks are still on their way from the worker, waits for them
 // (at most kPeaksWaitMs): what a test compares is the window settled.
+bool RealMethodWindow::CreateShown() {
+    if (!window.Create(nullptr)) return false;
+    ShowWindow(window.Window(), SW_SHOWNOACTIVATE);
+    Pump();
+    return true;
+}
+
 void RealMethodWindow::Pump() {
     constexpr DWORD kPeaksWaitMs = 20000;
     const ULONGLONG until = GetTickCount64() + kPeaksWaitMs;

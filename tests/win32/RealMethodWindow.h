@@ -20,6 +20,9 @@ public:
                      MethodWindowModel::CalculatorReader calculator = {});
 
     CMethodWindow& Window() { return window; }
+    // Made and shown without taking the activation, its first messages run; false when it
+    // could not be made.
+    bool CreateShown();
     HWND Control(int id) { return window.Controls().Control(id); }
 
     // Select the whole text, then type it key by key.

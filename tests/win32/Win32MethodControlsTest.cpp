@@ -80,9 +80,7 @@ class MethodWindowRepaintTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(english);
-        ASSERT_TRUE(real.Window().Create(nullptr));
-        ShowWindow(real.Window().Window(), SW_SHOWNOACTIVATE);
-        real.Pump();
+        ASSERT_TRUE(real.CreateShown());
     }
 
     // One key over the last character of the box's text, as when correcting a digit.
