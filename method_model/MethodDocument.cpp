@@ -1,13 +1,16 @@
 #include "MethodDocument.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 
 #include "JsonValue.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/PressureUnit.h"
 #include "flow/Units.h"
+#include "peaks/CompoundLibrary.h"
 
 namespace ostrel {
 
@@ -19,6 +22,26 @@ constexpr std::string_view kPressureControl = "constant-pressure";
 constexpr std::string_view kAtmosphere = "atmosphere";
 constexpr std::string_view kVacuum = "vacuum";
 constexpr std::string_view kOtherOutlet = "other";
+// In the order of PlotQuantity and PlotAxis.
+constexpr std::string_view kPlotQuantities[] = {"flow", "velocity", "inlet-pressure", "holdup-time",
+                                                "chromatogram"};
+constexpr std::string_view kPlotAxes[] = {"time", "temperature"};
+// Each criterion by name, with the member that holds its value and that value's factor from
+// the member's unit to the translation's; none for locking.
+struct CriterionName {
+    TranslationCriterion criterion;
+    std::string_view mode;
+    std::string_view member;
+};
+constexpr CriterionName kCriterionNames[] = {
+    {TranslationCriterion::LockRetention, "lock-retention", {}},
+    {TranslationCriterion::SpeedGain, "speed-gain", "speedGain"},
+    {TranslationCriterion::InletPressure, "inlet-pressure", "inletGaugeKpa"},
+    {TranslationCriterion::Flow, "flow", "flowMlMin"},
+    {TranslationCriterion::Velocity, "velocity", "velocityCmS"},
+};
+// The first version that keeps what the window shows with the method.
+constexpr int kShownSinceVersion = 2;
 
 // As far as the window's number boxes reach.
 constexpr double kLargest = 1e6;
@@ -32,6 +55,24 @@ std::string NumberText(double value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// A string as JSON text; the names it writes are the shipped libraries' own.
+std::string JsonQuoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + '"';
 }
 
 int GasPosition(const CarrierGas& gas) {
@@ -48,6 +89,37 @@ std::string OutletMembers(double outletAbsDyn) {
     if (outletAbsDyn == 0) return "{ \"mode\": \"" + std::string(kVacuum) + "\" }";
     return "{ \"mode\": \"" + std::string(kOtherOutlet) +
            "\", \"absoluteKpa\": " + NumberText(outletAbsDyn / KpaFactor()) + " }";
+}
+
+std::string ColumnMembers(const ColumnSetup& setup) {
+    return "{ \"gas\": \"" + std::string(kGasFormulas[GasPosition(setup.gas)]) +
+           "\", \"lengthM\": " + NumberText(setup.lengthM) +
+           ", \"innerDiameterMm\": " + NumberText(setup.innerDiameterMm) +
+           ", \"filmUm\": " + NumberText(setup.filmUm) +
+           ", \"inletTempC\": " + NumberText(setup.inletTempC) + " }";
+}
+
+double CriterionFactor(TranslationCriterion criterion) {
+    return criterion == TranslationCriterion::InletPressure ? KpaFactor() : 1;
+}
+
+const CriterionName& NameOf(TranslationCriterion criterion) {
+    for (const CriterionName& name : kCriterionNames) {
+        if (name.criterion == criterion) return name;
+    }
+    return kCriterionNames[0];
+}
+
+std::string TranslationMembers(const TranslationSettings& settings) {
+    const CriterionName& name = NameOf(settings.criterion);
+    std::string criterion = "{ \"mode\": \"" + std::string(name.mode) + '"';
+    if (!name.member.empty()) {
+        criterion += ", \"" + std::string(name.member) +
+                     "\": " + NumberText(settings.value / CriterionFactor(settings.criterion));
+    }
+    return "{\n    \"column\": " + ColumnMembers(settings.column) +
+           ",\n    \"outlet\": " + OutletMembers(settings.column.outletAbsDyn) +
+           ",\n    \"criterion\": " + criterion + " }\n  }";
 }
 
 std::string RampText(const OvenRamp& ramp) {
@@ -115,15 +187,13 @@ private:
     std::string path;
 };
 
-ColumnSetup ReadColumn(const Fields& document) {
-    const Fields column = document.Object("column");
+ColumnSetup ReadColumn(const Fields& column, const Fields& outlet) {
     ColumnSetup setup;
     setup.gas = CarrierGasTable::Entry(column.Choice("gas", kGasFormulas));
     setup.lengthM = column.Number("lengthM", 0, kLargest, true);
     setup.innerDiameterMm = column.Number("innerDiameterMm", 0, kLargest, true);
     setup.filmUm = column.Number("filmUm", 0, kLargest);
     setup.inletTempC = column.Number("inletTempC", kAbsoluteZeroC, kLargest, true);
-    const Fields outlet = document.Object("outlet");
     constexpr std::string_view kOutletModes[] = {kAtmosphere, kVacuum, kOtherOutlet};
     switch (outlet.Choice("mode", kOutletModes)) {
         case 0:
@@ -137,6 +207,51 @@ ColumnSetup ReadColumn(const Fields& document) {
             break;
     }
     return setup;
+}
+
+// A library the program ships and a phase it was measured on: the window offers no other.
+void ReadCompounds(const Fields& document, MethodDocument& method) {
+    const Fields compounds = document.Object("compounds");
+    const JsonValue& library = compounds.Member("library");
+    const auto names = ShippedLibraryNames();
+    if (library.kind != JsonValue::Kind::String ||
+        std::find(names.begin(), names.end(), library.text) == names.end()) {
+        throw FieldRefused{compounds.PathOf("library")};
+    }
+    const JsonValue& phase = compounds.Member("phase");
+    const auto phases =
+        PhasesOf(LoadShippedLibrary(library.text).value_or(std::vector<Compound>{}));
+    if (phase.kind != JsonValue::Kind::String ||
+        std::find(phases.begin(), phases.end(), phase.text) == phases.end()) {
+        throw FieldRefused{compounds.PathOf("phase")};
+    }
+    method.compoundLibrary = library.text;
+    method.compoundPhase = phase.text;
+}
+
+void ReadPlot(const Fields& document, MethodDocument& method) {
+    const Fields plot = document.Object("plot");
+    method.plotQuantity = static_cast<PlotQuantity>(plot.Choice("quantity", kPlotQuantities));
+    method.plotAxis = static_cast<PlotAxis>(plot.Choice("xAxis", kPlotAxes));
+}
+
+// Any value the window's box holds: the translation itself says what it cannot do with it.
+TranslationSettings ReadTranslation(const Fields& document) {
+    const Fields translation = document.Object("translation");
+    TranslationSettings settings;
+    settings.column = ReadColumn(translation.Object("column"), translation.Object("outlet"));
+    const Fields criterion = translation.Object("criterion");
+    constexpr std::string_view kModes[] = {kCriterionNames[0].mode, kCriterionNames[1].mode,
+                                           kCriterionNames[2].mode, kCriterionNames[3].mode,
+                                           kCriterionNames[4].mode};
+    static_assert(std::size(kModes) == std::size(kCriterionNames));
+    const CriterionName& name = kCriterionNames[criterion.Choice("mode", kModes)];
+    settings.criterion = name.criterion;
+    if (!name.member.empty()) {
+        settings.value =
+            criterion.Number(name.member, -kLargest, kLargest) * CriterionFactor(name.criterion);
+    }
+    return settings;
 }
 
 CarrierControl ReadControl(const Fields& document) {
@@ -188,22 +303,34 @@ std::string WriteMethodDocument(const MethodDocument& method) {
     for (const OvenRamp& ramp : method.program.ramps) {
         ramps += (ramps.empty() ? "\n      " : ",\n      ") + RampText(ramp);
     }
+    std::string compounds = method.compoundLibrary;
+    std::string phase = method.compoundPhase;
+    if (compounds.empty()) {
+        const auto names = ShippedLibraryNames();
+        compounds = names.empty() ? "" : std::string(names.front());
+        const auto phases =
+            PhasesOf(LoadShippedLibrary(compounds).value_or(std::vector<Compound>{}));
+        phase = phases.empty() ? "" : phases.front();
+    }
+    const TranslationSettings translation = method.translation.value_or(
+        TranslationSettings{setup, TranslationCriterion::LockRetention, 1});
     return "{\n"
            "  \"format\": \"" +
            std::string(kFormatName) +
            "\",\n  \"version\": " + std::to_string(kMethodFormatVersion) +
-           ",\n  \"column\": { \"gas\": \"" + std::string(kGasFormulas[GasPosition(setup.gas)]) +
-           "\", \"lengthM\": " + NumberText(setup.lengthM) +
-           ", \"innerDiameterMm\": " + NumberText(setup.innerDiameterMm) +
-           ", \"filmUm\": " + NumberText(setup.filmUm) +
-           ", \"inletTempC\": " + NumberText(setup.inletTempC) +
-           " },\n  \"outlet\": " + OutletMembers(setup.outletAbsDyn) +
+           ",\n  \"column\": " + ColumnMembers(setup) +
+           ",\n  \"outlet\": " + OutletMembers(setup.outletAbsDyn) +
            ",\n  \"control\": { \"mode\": \"" + std::string(kPressureControl) +
            "\", \"inletGaugeKpa\": " + NumberText(method.control.setPoint / KpaFactor()) +
            " },\n  \"program\": { \"initialTempC\": " + NumberText(method.program.initialTempC) +
            ", \"initialHoldMin\": " + NumberText(method.program.initialHoldMin) + ", \"ramps\": [" +
            ramps + (ramps.empty() ? "" : "\n    ") +
-           "] },\n  \"tableStepMin\": " + NumberText(method.tableStepMin) + "\n}\n";
+           "] },\n  \"tableStepMin\": " + NumberText(method.tableStepMin) +
+           ",\n  \"compounds\": { \"library\": " + JsonQuoted(compounds) +
+           ", \"phase\": " + JsonQuoted(phase) + " },\n  \"plot\": { \"quantity\": \"" +
+           std::string(kPlotQuantities[static_cast<int>(method.plotQuantity)]) +
+           "\", \"xAxis\": \"" + std::string(kPlotAxes[static_cast<int>(method.plotAxis)]) +
+           "\" },\n  \"translation\": " + TranslationMembers(translation) + "\n}\n";
 }
 
 MethodReading ReadMethodDocument(std::string_view text) {
@@ -213,10 +340,15 @@ MethodReading ReadMethodDocument(std::string_view text) {
     try {
         const Fields document(&*root, {});
         MethodDocument method;
-        method.setup = ReadColumn(document);
+        method.setup = ReadColumn(document.Object("column"), document.Object("outlet"));
         method.control = ReadControl(document);
         method.program = ReadProgram(document);
         method.tableStepMin = document.Number("tableStepMin", 0, kLargest);
+        if (root->Member("version")->number >= kShownSinceVersion) {
+            ReadCompounds(document, method);
+            ReadPlot(document, method);
+            method.translation = ReadTranslation(document);
+        }
         return method;
     } catch (const FieldRefused& refused) {
         return MethodFileRefusal{MethodFileFault::BadField, refused.field, 0};

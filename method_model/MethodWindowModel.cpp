@@ -767,13 +767,27 @@ bool MethodWindowModel::SavePlotSvg(const std::string& path) const {
 }
 
 MethodDocument MethodWindowModel::CurrentMethod() const {
-    return {column.Read(),
-            {ControlMode::ConstantPressure,
-             controls.NumberValue(kInletPressureBox) * PressureUnitFactor(start.unit)},
-            ReadProgram(),
-            controls.NumberValue(kTableStepBox)};
+    MethodDocument method{column.Read(),
+                          {ControlMode::ConstantPressure, controls.NumberValue(kInletPressureBox) *
+                                                              PressureUnitFactor(start.unit)},
+                          ReadProgram(),
+                          controls.NumberValue(kTableStepBox)};
+    const int source = controls.GetComboSelection(kCompoundsCombo);
+    if (source >= 0 && source < static_cast<int>(compoundSources.size())) {
+        method.compoundLibrary = compoundSources[static_cast<std::size_t>(source)].library;
+        method.compoundPhase = compoundSources[static_cast<std::size_t>(source)].phase;
+    }
+    method.plotQuantity = static_cast<PlotQuantity>(std::clamp(
+        controls.GetComboSelection(kQuantityCombo), 0, static_cast<int>(kQuantityCount) - 1));
+    method.plotAxis = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis
+                          ? PlotAxis::Temperature
+                          : PlotAxis::Time;
+    method.translation = translation.Settings();
+    return method;
 }
 
+// A method without a translation of its own translates to its own column, retention times
+// locked, as the window starts.
 void MethodWindowModel::ShowMethod(const MethodDocument& method) {
     column.Show(method.setup);
     controls.SetNumberValue(kInletPressureBox,
@@ -782,6 +796,19 @@ void MethodWindowModel::ShowMethod(const MethodDocument& method) {
     controls.SetNumberValue(kInitialHoldBox, method.program.initialHoldMin);
     ReplaceRamps(method.program.ramps);
     controls.SetNumberValue(kTableStepBox, method.tableStepMin);
+    const auto source = std::find_if(compoundSources.begin(), compoundSources.end(),
+                                     [&](const CompoundSource& offered) {
+                                         return offered.library == method.compoundLibrary &&
+                                                offered.phase == method.compoundPhase;
+                                     });
+    controls.SetComboSelection(
+        kCompoundsCombo,
+        source == compoundSources.end() ? 0 : static_cast<int>(source - compoundSources.begin()));
+    ChooseShownCompounds();
+    controls.SetComboSelection(kQuantityCombo, static_cast<int>(method.plotQuantity));
+    controls.SetComboSelection(kXAxisCombo, static_cast<int>(method.plotAxis));
+    translation.ShowSettings(method.translation.value_or(
+        TranslationSettings{method.setup, TranslationCriterion::LockRetention, 1}));
     Recompute();
 }
 

@@ -62,25 +62,52 @@ void TranslationModel::StartUp(const ColumnSetup& setup) {
     controls.EnableControl(kCriterionValueBox, false);
 }
 
+TranslationSettings TranslationModel::Settings() const {
+    const TranslationRequest request = Request();
+    return {request.translated, request.criterion, request.value};
+}
+
+void TranslationModel::ShowSettings(const TranslationSettings& settings) {
+    newColumn.Show(settings.column);
+    const auto* chosen = std::find(std::begin(kCriteria), std::end(kCriteria), settings.criterion);
+    controls.SetComboSelection(
+        kCriterionCombo,
+        chosen == std::end(kCriteria) ? 0 : static_cast<int>(chosen - std::begin(kCriteria)));
+    const bool pressure = settings.criterion == TranslationCriterion::InletPressure;
+    controls.SetNumberValue(kCriterionValueBox,
+                            pressure ? settings.value / PressureUnitFactor(unit) : settings.value);
+    MarkOld();
+}
+
+void TranslationModel::StartFromApplied(const ColumnFields::Entries& column) {
+    newColumn.ShowEntries(column);
+    controls.SetComboSelection(kCriterionCombo, 0);
+    controls.SetNumberValue(kCriterionValueBox, 1);
+    MarkOld();
+}
+
+// Worked out now while the page is shown, else when it next is.
+void TranslationModel::MarkOld() {
+    if (controls.IsControlVisible(kTranslationPage)) {
+        Recompute();
+    } else {
+        resultIsOld = true;
+        controls.EnableControl(kCriterionValueBox,
+                               Request().criterion != TranslationCriterion::LockRetention);
+    }
+}
+
 void TranslationModel::SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                                    const TemperatureProgram& program) {
     method.original = setup;
     method.originalControl = control;
     method.program = program;
-    if (controls.IsControlVisible(kTranslationPage)) {
-        Recompute();
-    } else {
-        resultIsOld = true;
-    }
+    MarkOld();
 }
 
 void TranslationModel::SetCompounds(std::vector<Compound> shown) {
     compounds = std::move(shown);
-    if (controls.IsControlVisible(kTranslationPage)) {
-        Recompute();
-    } else {
-        resultIsOld = true;
-    }
+    MarkOld();
 }
 
 void TranslationModel::SetWarningLimits(const WarningLimits& limits) {

@@ -6,6 +6,7 @@
 
 #include "ChromatogramContent.h"
 #include "ColumnFields.h"
+#include "MethodDocument.h"
 #include "PlotContent.h"
 #include "method/MethodTranslation.h"
 #include "method/ProgramWarnings.h"
@@ -32,6 +33,12 @@ public:
     void SetUpControls();
     // The new column starts as a copy of the original.
     void StartUp(const ColumnSetup& setup);
+    // The new column and the criterion as the inputs hold them, and put into them.
+    TranslationSettings Settings() const;
+    void ShowSettings(const TranslationSettings& settings);
+    // After a translation is applied: its new column, entries as typed, with retention times
+    // locked, so that the page shows the applied method translated to itself (G = 1).
+    void StartFromApplied(const ColumnFields::Entries& column);
     void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                      const TemperatureProgram& program);
 
@@ -51,6 +58,7 @@ public:
     std::vector<PlotContent> Chromatograms();
 
 private:
+    void MarkOld();
     void Recompute();
     TranslationRequest Request() const;
     void ShowTranslation(const MethodTranslation& translation);

@@ -17,7 +17,32 @@ bool Near(double a, double b) {
     return std::fabs(a - b) <= 1e-12 * std::fmax(std::fabs(a), std::fabs(b));
 }
 
+bool SameColumn(const ostrel::ColumnSetup& a, const ostrel::ColumnSetup& b) {
+    return a.gas.nameId == b.gas.nameId && a.lengthM == b.lengthM &&
+           a.innerDiameterMm == b.innerDiameterMm && a.filmUm == b.filmUm &&
+           a.inletTempC == b.inletTempC && Near(a.outletAbsDyn, b.outletAbsDyn);
+}
+
+// What a read method shows with it; a first-version method's start is written out in full.
+bool SameShown(const ostrel::MethodDocument& a, const ostrel::MethodDocument& b) {
+    if (a.plotQuantity != b.plotQuantity || a.plotAxis != b.plotAxis || !b.translation) {
+        return false;
+    }
+    if (!a.compoundLibrary.empty() &&
+        (a.compoundLibrary != b.compoundLibrary || a.compoundPhase != b.compoundPhase)) {
+        return false;
+    }
+    if (!a.translation) {
+        return SameColumn(b.translation->column, a.setup) &&
+               b.translation->criterion == ostrel::TranslationCriterion::LockRetention;
+    }
+    return SameColumn(a.translation->column, b.translation->column) &&
+           a.translation->criterion == b.translation->criterion &&
+           Near(a.translation->value, b.translation->value);
+}
+
 bool SameMethod(const ostrel::MethodDocument& a, const ostrel::MethodDocument& b) {
+    if (!SameShown(a, b)) return false;
     if (a.program.ramps.size() != b.program.ramps.size()) return false;
     for (std::size_t i = 0; i < a.program.ramps.size(); ++i) {
         const auto& x = a.program.ramps[i];

@@ -1,5 +1,6 @@
 // Method files in the oven program window: Open and Save method, and the last method reopened
 // when the window next starts.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -132,9 +133,9 @@ TEST_F(MethodFileTest, AFileThatIsNoMethodChangesNothingAndSaysWhy) {
         {"missing", std::nullopt, "Could not read the file %"},
         {"damaged", good.substr(0, 40), "The file % is damaged: it is not a JSON document"},
         {"foreign", "{\"dialogs\": {}}", "The file % is not an Ostrel method"},
-        {"later", with("\"version\": 1", "\"version\": 3"),
+        {"later", with("\"version\": 2", "\"version\": 3"),
          "The file % is a method of a later Ostrel (format version 3); this version opens "
-         "version 1"},
+         "version 2"},
         {"bad field", with("\"holdMin\": 0", "\"holdMin\": -2"),
          "The method % was not opened: the value “program.ramps[1].holdMin” is missing or out "
          "of range"},
@@ -200,6 +201,109 @@ TEST_F(MethodFileTest, ALastMethodGoneOrDamagedLeavesTheStartQuietly) {
         EXPECT_EQ(State(), fresh) << last;
         EXPECT_TRUE(controls.Warnings().empty()) << last;
     }
+}
+
+// What the translation page and the plot choices hold.
+struct ShownState {
+    int compounds;
+    int quantity;
+    int axis;
+    int newGas;
+    int newOutlet;
+    std::vector<double> newColumn;  // length, diameter, film, outlet pressure
+    int criterion;
+    double criterionValue;
+    std::string result;
+
+    bool operator==(const ShownState&) const = default;
+};
+
+ShownState ReadShown(const InMemoryMethodControls& controls) {
+    ShownState shown{controls.GetComboSelection(kCompoundsCombo),
+                     controls.GetComboSelection(kQuantityCombo),
+                     controls.GetComboSelection(kXAxisCombo),
+                     controls.GetComboSelection(kNewColumnEditor.gasCombo),
+                     controls.GetComboSelection(kNewColumnEditor.outletCombo),
+                     {},
+                     controls.GetComboSelection(kCriterionCombo),
+                     controls.NumberValue(kCriterionValueBox),
+                     controls.ControlText(kTranslationResultText)};
+    for (const int box : {kNewColumnEditor.lengthBox, kNewColumnEditor.diameterBox,
+                          kNewColumnEditor.filmBox, kNewColumnEditor.outletPressureBox}) {
+        shown.newColumn.push_back(controls.NumberValue(box));
+    }
+    return shown;
+}
+
+// The compound list, the plot, and the translation's new column and criterion are the method's
+// too: they come back with it, in the next run as well.
+TEST_F(MethodFileTest, TheCompoundsPlotAndTranslationComeBackWithTheMethod) {
+    Open(ExampleStart(), {}, &memory);
+    EditAMethod();
+    const std::vector<std::string> sources = controls.ComboItems(kCompoundsCombo);
+    const auto wax = std::find(sources.begin(), sources.end(), "Blumberg2017, Wax");
+    ASSERT_NE(wax, sources.end());
+    Choose(kCompoundsCombo, static_cast<int>(wax - sources.begin()));
+    Choose(kQuantityCombo, 1);  // velocity
+    Choose(kXAxisCombo, 1);     // against temperature
+    controls.SetVisible(kTranslationPage, true);
+    model->OnTranslationShown();
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Choose(kNewColumnEditor.outletCombo, kOtherOutletChoice);
+    Type(kNewColumnEditor.outletPressureBox, 70);
+    Type(kNewColumnEditor.lengthBox, 20);
+    Type(kNewColumnEditor.diameterBox, 0.18);
+    Choose(kCriterionCombo, 3);  // flow
+    Type(kCriterionValueBox, 1.25);
+    const ShownState shown = ReadShown(controls);
+    ASSERT_EQ(shown.result.rfind("G = ", 0), 0u) << shown.result;
+    SaveMethodAs(folder / "shown.ostrel-method");
+
+    Reopen();
+    controls.SetVisible(kTranslationPage, true);
+    model->OnTranslationShown();
+    ASSERT_NE(ReadShown(controls), shown);
+    OpenMethodFrom(folder / "shown.ostrel-method");
+    EXPECT_TRUE(controls.Warnings().empty());
+    EXPECT_EQ(ReadShown(controls), shown);
+
+    Reopen(&memory);
+    controls.SetVisible(kTranslationPage, true);
+    model->OnTranslationShown();
+    EXPECT_EQ(ReadShown(controls), shown);
+}
+
+// A method of the first version has no translation of its own: its new column is the method's
+// column, retention times locked, whether it opens at the start or from the Open button.
+TEST_F(MethodFileTest, AFirstVersionMethodTranslatesToItsOwnColumn) {
+    const std::filesystem::path first = Write("first.ostrel-method", R"({
+  "format": "ostrel-method", "version": 1,
+  "column": { "gas": "H2", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18, "inletTempC": 250 },
+  "outlet": { "mode": "atmosphere" },
+  "control": { "mode": "constant-pressure", "inletGaugeKpa": 120 },
+  "program": { "initialTempC": 35, "initialHoldMin": 0.5,
+               "ramps": [ { "rateCPerMin": 25, "finalTempC": 280, "holdMin": 3 } ] },
+  "tableStepMin": 0.5 })");
+    const auto expectOwnColumn = [this](const char* how) {
+        const ShownState shown = ReadShown(controls);
+        EXPECT_EQ(shown.newGas, kHydrogen) << how;
+        EXPECT_EQ(shown.newColumn, (std::vector<double>{15, 0.18, 0.18, 101.325})) << how;
+        EXPECT_EQ(shown.criterion, 0) << how;
+        EXPECT_EQ(shown.compounds, 0) << how;
+        EXPECT_EQ(shown.result.rfind("G = 1.0000; inlet pressure 120.0 kPa", 0), 0u)
+            << how << ": " << shown.result;
+    };
+    memory.path = first.string();
+    Reopen(&memory);
+    controls.SetVisible(kTranslationPage, true);
+    model->OnTranslationShown();
+    ASSERT_TRUE(controls.Warnings().empty());
+    expectOwnColumn("at the start");
+
+    Type(kNewColumnEditor.lengthBox, 60);
+    Choose(kCriterionCombo, 1);
+    OpenMethodFrom(first);
+    expectOwnColumn("opened");
 }
 
 TEST_F(MethodFileTest, ACancelledChoiceOpensNothing) {
