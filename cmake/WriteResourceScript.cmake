@@ -2,7 +2,7 @@
 # language DLLs carry the same dialogs, strings, icon and version as the Qt build's documents.
 # Run as a script at build time:
 #   cmake -DDOCUMENT=doc.json -DOUTPUT=out.rc -DICON_IMAGES=a.png|b.png -DFILE_TYPE=APP|DLL
-#         [-DMANIFEST=file.manifest] -P WriteResourceScript.cmake
+#         -DAUTHORS=name -DCOPYRIGHT=line [-DMANIFEST=file.manifest] -P WriteResourceScript.cmake
 # ICON_IMAGES are the PNG renderings of icon 128 that the document carries as base64 (CMake
 # cannot decode base64, so the same files are read directly).
 
@@ -194,6 +194,8 @@ endfunction()
 function(write_version out)
   string(JSON product GET "${doc}" version product)
   string(JSON language GET "${doc}" version language)
+  quote_rc(authors "${AUTHORS}")
+  quote_rc(copyright "${COPYRIGHT}")
   string(REPLACE "." ";" parts "${product}")
   list(LENGTH parts part_count)
   while(part_count LESS 4)
@@ -222,9 +224,10 @@ BEGIN
     BEGIN
         BLOCK \"${block}\"
         BEGIN
-            VALUE \"CompanyName\", \"Ostrel\"
+            VALUE \"CompanyName\", ${authors}
             VALUE \"FileDescription\", \"Ostrel\"
             VALUE \"FileVersion\", \"${product}\"
+            VALUE \"LegalCopyright\", ${copyright}
             VALUE \"ProductName\", \"Ostrel\"
             VALUE \"ProductVersion\", \"${product}\"
         END
@@ -238,7 +241,7 @@ END
 " PARENT_SCOPE)
 endfunction()
 
-foreach(required DOCUMENT OUTPUT FILE_TYPE)
+foreach(required DOCUMENT OUTPUT FILE_TYPE AUTHORS COPYRIGHT)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "WriteResourceScript: ${required} is not set")
   endif()

@@ -1,7 +1,7 @@
 ; Ostrel's Windows installer. makensis is given, with /D: VERSION (the project version), PROGRAM,
 ; MODULE and TOOL (ostrel.exe, ostrelENU.dll and ostrel-cli.exe as built), ICON (the program's
 ; icon as an .ico file), LICENSE, NOTICES (the licences of the retention data built into the
-; program), PUBLISHER and OUTFILE.
+; program), PUBLISHER and COPYRIGHT (the authors and the licence's copyright line) and OUTFILE.
 ;
 ; It installs for the current user without administrator rights (the user's programs folder, an
 ; uninstall entry under HKCU) or, with them, for all users (Program Files, HKLM), as the user
@@ -38,7 +38,7 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=0 "FileDescription" "Ostrel ${VERSION} setup"
 VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
-VIAddVersionKey /LANG=0 "LegalCopyright" "MIT licence"
+VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 
 !define MUI_ABORTWARNING
 !define MUI_ICON "${ICON}"

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs a build with `cmake --install` into a fresh prefix and checks the layout, validates the
 # desktop entry and the AppStream metainfo, and runs the installed program in both languages.
-# Usage: check-install.sh BUILD_DIR VERSION APP_ID
+# Usage: check-install.sh BUILD_DIR VERSION APP_ID AUTHORS
 # Exits 77 (skipped) when the validators are missing (Debian: desktop-file-utils, appstream).
 set -euo pipefail
-build=$1 version=$2 id=$3
+build=$1 version=$2 id=$3 authors=$4
 here=$(dirname "$0")
 
 for tool in desktop-file-validate appstreamcli; do
@@ -51,6 +51,11 @@ for size in 24 32 48 64 128 256; do
         fail "the ${size}x${size} icon has another size"
 done
 grep -q "^License: MIT$" "$prefix/share/doc/ostrel/copyright" || fail "copyright names no MIT licence"
+# The authors under the one name of the licence.
+grep -qxF "Copyright: $(sed -n 's/^Copyright (c) //p' "$here/../../LICENSE")" \
+    "$prefix/share/doc/ostrel/copyright" || fail "copyright names other holders than the licence"
+grep -qF "<developer_name>$authors</developer_name>" "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo names another developer than $authors"
 grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "metainfo lacks release $version"
 

@@ -16,6 +16,13 @@ if dpkg-query -W -f='${Status}' ostrel 2>/dev/null | grep -q 'install ok install
     fail "ostrel is installed already; remove it first"
 fi
 
+# The maintainer is the licence's copyright holder, under the same name.
+authors=$(sed -n 's/^Copyright (c) [0-9]* //p' "$here/../../LICENSE")
+case "$(dpkg-deb -f "$deb" Maintainer)" in
+"$authors <"*) ;;
+*) fail "the package's maintainer is not $authors" ;;
+esac
+
 DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$deb"
 files=$(dpkg-query -L ostrel)
 entry=$(grep '^/usr/share/applications/.*\.desktop$' <<<"$files") || fail "no menu entry"

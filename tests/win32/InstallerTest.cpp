@@ -101,6 +101,29 @@ bool KeyExists(HKEY root, const std::wstring& key) {
     return true;
 }
 
+// A text of a file's version resource, in the language of its first translation entry.
+std::optional<std::wstring> VersionText(const fs::path& file, const wchar_t* name) {
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &ignored);
+    std::vector<BYTE> data(size);
+    if (size == 0 || !GetFileVersionInfoW(file.c_str(), 0, size, data.data())) return std::nullopt;
+    const WORD* translation = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(data.data(), L"\\VarFileInfo\\Translation",
+                        reinterpret_cast<void**>(const_cast<WORD**>(&translation)), &length) ||
+        length < 2 * sizeof(WORD)) {
+        return std::nullopt;
+    }
+    wchar_t block[64];
+    swprintf(block, 64, L"\\StringFileInfo\\%04x%04x\\%ls", translation[0], translation[1], name);
+    wchar_t* text = nullptr;
+    if (!VerQueryValueW(data.data(), block, reinterpret_cast<void**>(&text), &length) ||
+        length == 0) {
+        return std::nullopt;
+    }
+    return std::wstring(text);
+}
+
 // A started process; its handles close when it goes.
 struct Process {
     KernelObject handle;
@@ -381,7 +404,7 @@ TEST_P(SilentInstallTest, InstallsRunsAndUninstallsLeavingOnlyTheProfile) {
     EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"DisplayName"), L"Ostrel");
     EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"DisplayVersion"),
               L"" OSTREL_PROJECT_VERSION);
-    EXPECT_NE(RegistryText(mode.root, kUninstallKey, L"Publisher").value_or(L""), L"");
+    EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"Publisher"), ToWide(OSTREL_AUTHORS));
     EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"InstallLocation"), mode.folder.wstring());
     EXPECT_EQ(RegistryText(mode.root, kUninstallKey, L"UninstallString"),
               L"\"" + uninstaller + L"\"");
@@ -472,6 +495,20 @@ TEST_F(InstallerTest, FolderOnTheCommandLineWins) {
     EXPECT_TRUE(WaitFor(
         [&] { return !fs::exists(folder) && !KeyExists(HKEY_CURRENT_USER, kUninstallKey); }));
     fs::remove_all(folder, ignored);
+}
+
+// One name for the authors: the licence's, in the installed programs' list and in every program
+// file's version resource.
+TEST_F(InstallerTest, EveryFileNamesTheLicencesAuthors) {
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
+    const std::wstring authors = ToWide(OSTREL_AUTHORS);
+    const std::wstring copyright = ToWide(OSTREL_COPYRIGHT_LINE);
+    for (const fs::path& file :
+         {kInstaller, kCurrentUser.folder / "uninstall.exe", kCurrentUser.folder / "ostrel.exe",
+          kCurrentUser.folder / "ostrel-cli.exe", kCurrentUser.folder / "ostrelENU.dll"}) {
+        EXPECT_EQ(VersionText(file, L"CompanyName"), authors) << file;
+        EXPECT_EQ(VersionText(file, L"LegalCopyright"), copyright) << file;
+    }
 }
 
 TEST_F(InstallerTest, InstallerAndUninstallerCarryTheProgramsIcon) {
