@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "JsonText.h"
+#include "ScreenWidth.h"
 #include "display/CsvText.h"
 
 namespace ostrel::cli {
@@ -25,22 +26,24 @@ std::vector<std::size_t> ColumnWidths(const OutputTable& table,
                                       const std::vector<std::size_t>& columns) {
     std::vector<std::size_t> widths;
     for (const std::size_t column : columns) {
-        std::size_t width = table.headers[column].size();
+        std::size_t width = ScreenWidth(table.headers[column]);
         for (const auto& row : table.rows) {
-            width = std::max(width, row[column].shown.size());
+            width = std::max(width, ScreenWidth(row[column].shown));
         }
         widths.push_back(width);
     }
     return widths;
 }
 
-// Numbers right-aligned under right-aligned headers, two spaces apart; a row that ends in empty
+// Numbers right-aligned under right-aligned headers, two spaces apart, in columns of the screen
+// (a name with a Greek letter takes no less room than its bytes say); a row that ends in empty
 // cells ends without trailing blanks.
 void WriteAlignedLine(std::ostream& out, const std::vector<std::string>& cells,
                       const std::vector<std::size_t>& widths) {
     std::string line;
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        line += (i == 0 ? "" : "  ") + std::string(widths[i] - cells[i].size(), ' ') + cells[i];
+        line +=
+            (i == 0 ? "" : "  ") + std::string(widths[i] - ScreenWidth(cells[i]), ' ') + cells[i];
     }
     line.erase(line.find_last_not_of(' ') + 1);
     out << line << '\n';
@@ -76,11 +79,11 @@ void WriteAligned(std::ostream& out, const OutputTable& table) {
 void WriteRecord(std::ostream& out, const OutputTable& table) {
     std::size_t width = 0;
     for (const std::string& header : table.headers) {
-        width = std::max(width, header.size());
+        width = std::max(width, ScreenWidth(header));
     }
     for (const std::size_t column : ShownColumns(table)) {
         const std::string& header = table.headers[column];
-        out << header << std::string(width - header.size() + 2, ' ')
+        out << header << std::string(width - ScreenWidth(header) + 2, ' ')
             << table.rows.front()[column].shown << '\n';
     }
 }
