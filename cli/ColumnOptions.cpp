@@ -33,10 +33,10 @@ double ReadOutlet(const std::string& text, const std::string& option, PressureUn
     if (text == "vacuum") {
         return 0;
     }
-    const std::optional<double> value = ParsePressure(text, bareUnit);
+    const std::optional<double> value = ParseAbsolutePressure(text, bareUnit);
     if (!value) {
         throw BadInput(option + ": cannot read '" + text +
-                       "' (write atm, vacuum or an absolute pressure such as 150kPa" +
+                       "' (write atm, vacuum or an absolute pressure such as 150kPa or 1atm" +
                        BareUnitNote(bareUnit) + ")");
     }
     return *value;
@@ -114,6 +114,17 @@ double ReadPressure(const std::string& text, const std::string& option, Pressure
     if (!value) {
         throw BadInput(option + ": cannot read '" + text +
                        "' as a pressure (write it as 100kPa, 14.5psi, 1bar or 1kgf/cm2" +
+                       BareUnitNote(bareUnit) + ")");
+    }
+    return *value;
+}
+
+double ReadAbsolutePressure(const std::string& text, const std::string& option,
+                            PressureUnit bareUnit) {
+    const std::optional<double> value = ParseAbsolutePressure(text, bareUnit);
+    if (!value) {
+        throw BadInput(option + ": cannot read '" + text +
+                       "' as a pressure (write it as 101.3kPa, 14.7psi, 1bar, 1kgf/cm2 or 1atm" +
                        BareUnitNote(bareUnit) + ")");
     }
     return *value;

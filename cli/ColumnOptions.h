@@ -57,6 +57,9 @@ double ReadTemperature(const std::string& text, const std::string& option);
 double ReadRate(const std::string& text, const std::string& option);
 // dyn/cm^2; a bare number is in bareUnit.
 double ReadPressure(const std::string& text, const std::string& option, PressureUnit bareUnit);
+// An absolute pressure, which may also be in atm.
+double ReadAbsolutePressure(const std::string& text, const std::string& option,
+                            PressureUnit bareUnit);
 double ReadPlainNumber(const std::string& text, const std::string& option);
 
 // The pressure unit of the output: --unit if given, else the one the inlet was written in.

@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "flow/Units.h"
+
 namespace ostrel::cli {
 
 namespace {
@@ -21,8 +23,11 @@ struct UnitSuffix {
 constexpr double kKelvinOffset = 273.15;
 
 constexpr UnitSuffix kLengthUnits[] = {{"", 1}, {"m", 1}, {"cm", 0.01}};
-constexpr UnitSuffix kDiameterUnits[] = {{"", 1}, {"mm", 1}, {"um", 0.001}, {"µm", 0.001}};
-constexpr UnitSuffix kFilmUnits[] = {{"", 1}, {"um", 1}, {"µm", 1}, {"nm", 0.001}};
+// Micro as the micro sign (U+00B5) and as the Greek mu (U+03BC): keyboards and fonts give either.
+constexpr UnitSuffix kDiameterUnits[] = {
+    {"", 1}, {"mm", 1}, {"um", 0.001}, {"\u00b5m", 0.001}, {"\u03bcm", 0.001}};
+constexpr UnitSuffix kFilmUnits[] = {
+    {"", 1}, {"um", 1}, {"\u00b5m", 1}, {"\u03bcm", 1}, {"nm", 0.001}};
 constexpr UnitSuffix kTemperatureUnits[] = {{"", 1}, {"C", 1}, {"°C", 1}, {"K", 1, -kKelvinOffset}};
 constexpr UnitSuffix kFlowUnits[] = {{"", 1}, {"mL/min", 1}};
 constexpr UnitSuffix kVelocityUnits[] = {{"", 1}, {"cm/s", 1}};
@@ -134,6 +139,14 @@ std::optional<double> ParsePressure(const std::string& text, PressureUnit bareUn
     }
     const auto unit = ParsePressureUnitName(std::string(split->second));
     return unit ? std::optional(split->first * PressureUnitFactor(*unit)) : std::nullopt;
+}
+
+std::optional<double> ParseAbsolutePressure(const std::string& text, PressureUnit bareUnit) {
+    const auto split = SplitNumber(text);
+    if (split && SameLetters(split->second, "atm")) {
+        return split->first * kStandardAtmosphereDyn;
+    }
+    return ParsePressure(text, bareUnit);
 }
 
 }  // namespace ostrel::cli

@@ -16,6 +16,9 @@ std::optional<double> ParseFilm(const std::string& text);
 std::optional<double> ParseTemperature(const std::string& text);
 // A bare number is taken in bareUnit.
 std::optional<double> ParsePressure(const std::string& text, PressureUnit bareUnit);
+// Also in standard atmospheres ("1atm"), which a gauge pressure is not read in: "1atm" above
+// ambient is too easily written for the ambient itself.
+std::optional<double> ParseAbsolutePressure(const std::string& text, PressureUnit bareUnit);
 std::optional<double> ParseFlow(const std::string& text);
 std::optional<double> ParseVelocity(const std::string& text);
 std::optional<double> ParseMinutes(const std::string& text);

@@ -136,25 +136,16 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
     return parts;
 }
 
-double ReadPressureOption(const std::string& text, const std::string& option) {
-    const std::optional<double> value = ParsePressure(text, PressureUnit::Kpa);
-    if (!value) {
-        throw BadInput(option + ": cannot read '" + text +
-                       "' as a pressure (write it as 100kPa, 14.5psi, 1bar or 1kgf/cm2)");
-    }
-    return *value;
-}
-
-CarrierDrive ReadDrive(const SimulateOptions& options) {
+CarrierDrive ReadDrive(const SimulateOptions& options, PressureUnit bareUnit) {
     if (!options.inlet.empty() && options.flow.empty() && options.velocity.empty()) {
         CarrierDrive drive{ControlMode::ConstantPressure, {}};
         for (const std::string& level : SplitAtCommas(options.inlet)) {
-            drive.setPoints.push_back(ReadPressureOption(level, "--inlet"));
+            drive.setPoints.push_back(ReadPressure(level, "--inlet", bareUnit));
         }
         return drive;
     }
     const CarrierControl control =
-        ReadSetPoint({options.inlet, options.flow, options.velocity}, "--", PressureUnit::Kpa);
+        ReadSetPoint({options.inlet, options.flow, options.velocity}, "--", bareUnit);
     return {control.mode, {control.setPoint}};
 }
 
@@ -174,22 +165,22 @@ std::string DescribeFault(PeakRunFault fault) {
     return "the integration tolerance is out of range";
 }
 
-PeakRun ReadRun(const SimulateOptions& options) {
+PeakRun ReadRun(const SimulateOptions& options, PressureUnit bareUnit) {
     PeakRun run;
     if (!options.ambient.empty()) {
-        run.ambientDyn = ReadPressureOption(options.ambient, "--ambient");
+        run.ambientDyn = ReadAbsolutePressure(options.ambient, "--ambient", bareUnit);
     }
     ColumnOptions column = options.column;
     const bool outletAtAmbient = column.outlet == "atm" || column.outlet == "ambient";
     if (outletAtAmbient) {
         column.outlet = "atm";
     }
-    run.column = ReadColumn(column, "--", PressureUnit::Kpa);
+    run.column = ReadColumn(column, "--", bareUnit);
     if (outletAtAmbient) {
         run.column.outletAbsDyn = run.ambientDyn;
     }
     run.program = ReadProgram(options.program);
-    run.carrier = ReadDrive(options);
+    run.carrier = ReadDrive(options, bareUnit);
     run.viscosity =
         options.viscosity == "reference" ? ViscosityLaw::Reference : ViscosityLaw::Calculator;
     if (const auto error = CheckPeakRun(run)) {
@@ -244,10 +235,9 @@ ControlledRun CarrierAcross(const PeakRun& run) {
 }
 
 std::vector<Warning> RunWarnings(const PeakRun& run, const WarningLimits& limits,
-                                 const std::vector<Peak>& peaks) {
-    std::vector<Warning> warnings =
-        LimitWarnings(FindProgramWarnings(run.column, run.program, {CarrierAcross(run)}, limits),
-                      PressureUnit::Kpa);
+                                 const std::vector<Peak>& peaks, PressureUnit unit) {
+    std::vector<Warning> warnings = LimitWarnings(
+        FindProgramWarnings(run.column, run.program, {CarrierAcross(run)}, limits), unit);
     const std::vector<Warning> peakWarnings = PeakWarnings(peaks);
     warnings.insert(warnings.end(), peakWarnings.begin(), peakWarnings.end());
     return warnings;
@@ -333,6 +323,9 @@ CLI::App* AddSimulateCommand(CLI::App& app, SimulateOptions& options) {
                      "2010, as published simulations use)")
         ->check(CLI::IsMember({"calculator", "reference"}));
     AddCompoundOptions(*command, options.compounds, true);
+    command->add_option("--unit", options.unit,
+                        "pressure unit of bare numbers (default kPa) and of the warnings "
+                        "(default: the inlet's); JSON is always in kPa");
     command->add_option("--format", options.format, "table (default), csv or json")
         ->check(CLI::IsMember({"table", "csv", "json"}));
     AddLimitOptions(*command, options.limits);
@@ -365,13 +358,19 @@ std::string CompoundsInputJson(const CompoundSelection& selection, ViscosityLaw 
 }
 
 void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream& err) {
-    const PeakRun run = ReadRun(options);
-    const WarningLimits limits = ReadLimits(options.limits, PressureUnit::Kpa);
+    const PressureUnit bareUnit = ReadBareUnit(options.unit);
+    const OutputFormat format = FormatNamed(options.format);
+    // JSON keeps one set of keys whatever the display unit; the warnings follow the first level.
+    const PressureUnit unit =
+        format == OutputFormat::Json
+            ? PressureUnit::Kpa
+            : ReadDisplayUnit(options.unit, options.inlet.substr(0, options.inlet.find(',')));
+    const PeakRun run = ReadRun(options, bareUnit);
+    const WarningLimits limits = ReadLimits(options.limits, bareUnit);
     const CompoundSelection selection = ReadCompounds(options.compounds);
     const std::vector<Peak> peaks = SimulatePeaks(run, selection.compounds);
-    const std::vector<Warning> warnings = RunWarnings(run, limits, peaks);
+    const std::vector<Warning> warnings = RunWarnings(run, limits, peaks, unit);
     WriteWarnings(err, warnings);
-    const OutputFormat format = FormatNamed(options.format);
     if (format == OutputFormat::Json) {
         WriteSimulationJson(out, options, run, limits, selection, peaks, warnings);
     } else if (format == OutputFormat::Csv) {

@@ -31,6 +31,7 @@ struct SimulateOptions {
     std::string velocity;
     std::string program;
     std::string ambient;
+    std::string unit;
     std::string viscosity = "calculator";
     std::string format = "table";
     CompoundOptions compounds;
