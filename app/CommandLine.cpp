@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace ostrel {
 namespace {
@@ -13,6 +14,7 @@ const QString kDescription = QStringLiteral(
     "~/.config/ostrel/<executable name>.conf.");
 
 const QString kPrintWindow = QStringLiteral("print-window");
+const QString kMethod = QStringLiteral("method");
 
 // The options of the help text and of reading, so the two never disagree.
 void DescribeOptions(QCommandLineParser& parser) {
@@ -27,6 +29,10 @@ void DescribeOptions(QCommandLineParser& parser) {
     parser.addOption(QCommandLineOption(
         kPrintWindow, QStringLiteral("Open the calculator, print its caption and the id and text "
                                      "of each control, then close it.")));
+    parser.addPositionalArgument(
+        kMethod,
+        QStringLiteral("A method file (.ostrel-method) to open in the oven program window."),
+        QStringLiteral("[method]"));
 }
 
 }  // namespace
@@ -39,6 +45,11 @@ CommandLine::CommandLine(const QStringList& arguments) {
     wantsHelp = parser.isSet(QStringLiteral("help"));
     wantsVersion = parser.isSet(QStringLiteral("version"));
     wantsWindowPrinted = parser.isSet(kPrintWindow);
+    const QStringList positional = parser.positionalArguments();
+    // Absolute, so that the path the window keeps for the next start holds from any folder.
+    if (!positional.isEmpty() && !positional.front().isEmpty()) {
+        methodPath = QFileInfo(positional.front()).absoluteFilePath();
+    }
 }
 
 QString CommandLine::Answer(const QString& applicationName, const QString& version) const {

@@ -26,6 +26,8 @@ bool IsControlId(const QString& name) {
 
 QStringList DescribeWindow(const QWidget& window) {
     QStringList lines{QStringLiteral("caption: ") + window.windowTitle()};
+    const QVariant ownText = window.property("text");
+    if (ownText.isValid()) lines << QStringLiteral("text: ") + ownText.toString();
     for (const QWidget* control : window.findChildren<QWidget*>()) {
         if (!IsControlId(control->objectName())) continue;
         const QVariant text = ShownText(*control);
@@ -36,9 +38,19 @@ QStringList DescribeWindow(const QWidget& window) {
 
 void PrintWindowOnceShown() {
     QTimer::singleShot(0, [] {
-        const QWidget* window = QApplication::activeModalWidget();
-        if (window && window->isVisible()) {
-            const QByteArray text = DescribeWindow(*window).join(QLatin1Char('\n')).toUtf8() + '\n';
+        const QWidget* modal = QApplication::activeModalWidget();
+        QList<const QWidget*> shown;
+        if (modal && modal->isVisible()) shown << modal;
+        for (const QWidget* window : QApplication::topLevelWidgets()) {
+            if (window != modal && window->isVisible()) shown << window;
+        }
+        QStringList lines;
+        for (const QWidget* window : shown) {
+            if (!lines.isEmpty()) lines << QString();
+            lines << DescribeWindow(*window);
+        }
+        if (!lines.isEmpty()) {
+            const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
             std::fwrite(text.constData(), 1, static_cast<size_t>(text.size()), stdout);
             std::fflush(stdout);
         }

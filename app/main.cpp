@@ -6,17 +6,27 @@
 #include "COstrelApp.h"
 #include "CommandLine.h"
 #include "ProfileMethodFiles.h"
+#include "StartMethod.h"
 #include "WindowReport.h"
 #include "dialog/COstrelDlg.h"
 
 namespace {
 
-// The main dialog's modal run on the current resources.
-void RunMainDialog(ostrel::COstrelApp& application) {
+// What the run is asked to do once the calculator is shown.
+struct StartRequest {
+    QString methodPath;  // empty for none
+    bool printWindow = false;
+};
+
+// The main dialog's modal run on the current resources. The method opens before the windows are
+// described, so that the description shows it.
+void RunMainDialog(ostrel::COstrelApp& application, const StartRequest& request) {
     ostrel::ResourceLanguage& languages = application.Languages();
     ostrel::ProfileMethodFiles methodFiles(application.GetProfile());
     ostrel::COstrelDlg dialog(languages.CurrentResources(), languages.ExecutableVersion(),
                               languages, &methodFiles);
+    if (!request.methodPath.isEmpty()) ostrel::OpenMethodOnceShown(dialog, request.methodPath);
+    if (request.printWindow) ostrel::PrintWindowOnceShown();
     dialog.DoModal();
 }
 
@@ -46,9 +56,13 @@ int main(int argc, char** argv) {
     }
     // The application object comes first: its language list is built before Qt starts, and it
     // is released after Qt has gone.
-    ostrel::COstrelApp application(RunMainDialog);
+    StartRequest request;
+    ostrel::COstrelApp application(
+        [&request](ostrel::COstrelApp& app) { RunMainDialog(app, request); });
     QApplication qtApplication(argc, argv);
-    if (commandLine.WantsWindowPrinted()) ostrel::PrintWindowOnceShown();
+    // Without Qt's own options and their values, which are no method.
+    request.methodPath = ostrel::CommandLine(QApplication::arguments()).MethodPath();
+    request.printWindow = commandLine.WantsWindowPrinted();
     application.InitInstance();
     return application.ExitCode();
 }

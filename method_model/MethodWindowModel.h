@@ -88,6 +88,9 @@ public:
     // The method the inputs hold now, and a method put into them.
     MethodDocument CurrentMethod() const;
     void ShowMethod(const MethodDocument& method);
+    // The file's method shown, as Open shows it (a file named on the command line, a file opened
+    // from the desktop); else why not, in the window's language.
+    std::optional<std::string> OpenMethodFile(const std::string& path);
 
 private:
     // The program's inputs as typed.
@@ -125,8 +128,6 @@ private:
     void AddRamp(double rateCPerMin, double finalTempC, double holdMin);
     void ReplaceRamps(const std::vector<OvenRamp>& ramps);
     void OpenMethod();
-    // The file's method shown; else why not, in the window's language.
-    std::optional<std::string> OpenMethodFile(const std::string& path);
     std::string DescribeMethodRefusal(const std::string& path,
                                       const MethodFileRefusal& refusal) const;
     bool SaveMethodFile(const std::string& path);

@@ -304,6 +304,11 @@ void CMethodWindow::AddFileShortcut(const QKeySequence& keys, int buttonId) {
     connect(action, &QAction::triggered, button, &QPushButton::click);
 }
 
+void CMethodWindow::OpenMethodFile(const QString& path) {
+    if (const auto refusal = model.OpenMethodFile(path.toStdString()))
+        controls.ShowWarning(*refusal);
+}
+
 bool CMethodWindow::SaveTableCsv(const QString& path) const {
     return model.SaveTableCsv(path.toStdString());
 }

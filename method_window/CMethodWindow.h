@@ -36,6 +36,9 @@ public:
                   QWidget* parent = nullptr, MethodWindowModel::CalculatorReader calculator = {},
                   MethodFileMemory* methodFiles = nullptr);
 
+    // Shows the method of a file as Open does, or says in a message why it cannot.
+    void OpenMethodFile(const QString& path);
+
     bool SaveTableCsv(const QString& path) const;
     bool SavePlotPng(const QString& path);
     bool SavePlotSvg(const QString& path);

@@ -5,6 +5,8 @@
 # Usage: check-program.sh PROGRAM VERSION   (PROGRAM may be a name on the PATH)
 set -euo pipefail
 program=$1 version=$2
+# A path holds from another folder too; a name is looked up on the PATH.
+case $program in */*) program=$(realpath "$program") ;; esac
 
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
@@ -25,7 +27,7 @@ expect_line() {
 answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --version) || fail "--version failed"
 [ "$answer" = "ostrel $version" ] || fail "--version printed '$answer'"
 answer=$(QT_QPA_PLATFORM=no-such-platform "$program" --help) || fail "--help failed"
-for option in --help --version --print-window; do
+for option in --help --version --print-window '\[method\]'; do
     grep -qw -- "$option" <<<"$answer" || fail "--help does not name $option"
 done
 
@@ -46,7 +48,31 @@ shown=$(window) || fail "the window did not open in English"
 expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
 expect_line "$shown" "1001: ENG"
 
-# Arguments it does not know, Qt's own among them, still open the calculator.
-shown=$(window -reverse column.txt) || fail "the window did not open with other arguments"
+# Options it does not know, Qt's own among them (with its value), still open the calculator.
+shown=$(window -reverse -stylesheet "$HOME/none.qss") ||
+    fail "the window did not open with other arguments"
 expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
-echo "ok: $program answers --version and --help, opens in Russian and in English"
+grep -q "^text: " <<<"$shown" && fail "a message came for options only:"$'\n'"$shown"
+
+# A method file named, relative to the current folder: the oven program window shows it over the
+# calculator (its column length and initial temperature), and the next start remembers it.
+printf '%s' '{"format": "ostrel-method", "version": 1,
+  "column": {"gas": "He", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18,
+             "inletTempC": 250},
+  "outlet": {"mode": "atmosphere"}, "control": {"mode": "constant-pressure", "inletGaugeKpa": 120},
+  "program": {"initialTempC": 35, "initialHoldMin": 0.5,
+              "ramps": [{"rateCPerMin": 25, "finalTempC": 280, "holdMin": 3}]},
+  "tableStepMin": 0.5}' >"$HOME/split 1:10.ostrel-method"
+shown=$(cd "$HOME" && window "split 1:10.ostrel-method") || fail "the window did not open with a method"
+expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
+expect_line "$shown" "caption: Oven program and method translation"
+expect_line "$shown" "3102: 15.00"
+expect_line "$shown" "3122: 35.0"
+grep -qxF "LastMethodFile=$HOME/split 1:10.ostrel-method" "$HOME/.config/ostrel/ostrel.conf" ||
+    fail "the method's absolute path is not kept"
+
+# A file that is no method: the calculator and the window open, and a message says why.
+shown=$(window "$HOME/none.ostrel-method") || fail "the window did not open with a missing method"
+expect_line "$shown" "text: Could not read the file $HOME/none.ostrel-method"
+expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
+echo "ok: $program answers --version and --help, opens in Russian and in English, and a method"
