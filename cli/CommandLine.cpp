@@ -19,6 +19,7 @@
 #include "flow/Units.h"
 #include "method/InputCheck.h"
 #include "method/ProgramWarnings.h"
+#include "method/TranslationWarnings.h"
 
 namespace ostrel::cli {
 
@@ -267,12 +268,8 @@ TranslationRequest ReadTranslation(const Options& options, const CLI::App& comma
 std::vector<Warning> TranslationWarnings(const MethodTranslation& translation,
                                          const ColumnSetup& newSetup, const WarningLimits& limits,
                                          PressureUnit unit) {
-    // The new carrier is known at the initial temperature, where the translation fixes it.
-    ProgramRow start;
-    start.point = translation.newPoint;
-    const ControlledRun run{translation.newControl.mode, {start}};
     std::vector<Warning> warnings =
-        LimitWarnings(FindProgramWarnings(newSetup, translation.program, {run}, limits), unit);
+        LimitWarnings(FindTranslationWarnings(translation, newSetup, limits), unit);
     if (translation.phaseRatiosDiffer) {
         warnings.push_back({"phase_ratios_differ",
                             "the phase ratios differ by more than 1 %: elution order may change"});

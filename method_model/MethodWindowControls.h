@@ -44,6 +44,8 @@ public:
     virtual std::string TableCellText(int tableId, int row, int column) const = 0;
     virtual void SetTableCellText(int tableId, int row, int column, const std::string& text) = 0;
     virtual void AppendTableRow(int tableId, const std::vector<std::string>& cells) = 0;
+    // A row put before row (at the end when row is the count); a selection moves with its row.
+    virtual void InsertTableRow(int tableId, int row, const std::vector<std::string>& cells) = 0;
     virtual void RemoveTableRow(int tableId, int row) = 0;
     // The row the user selected; -1 when none.
     virtual int SelectedTableRow(int tableId) const = 0;

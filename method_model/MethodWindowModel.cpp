@@ -267,10 +267,12 @@ void MethodWindowModel::OnChoiceChanged(int comboId) {
 void MethodWindowModel::OnButtonClicked(int buttonId) {
     switch (buttonId) {
         case kAddRampButton:
-            AddRampAfterLast();
+            RememberRampsForUndo();
+            AddRampAfterSelected();
             Recompute();
             break;
         case kRemoveRampButton:
+            if (controls.TableRowCount(kRampTable) > 0) RememberRampsForUndo();
             RemoveRamp();
             Recompute();
             break;
@@ -327,6 +329,7 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
 }
 
 void MethodWindowModel::OnRampEdited() {
+    if (ReadInputs().rampCells != settledRamps) RememberRampsForUndo();
     ShowRampCellsAlike();
     Recompute();
 }
@@ -365,11 +368,21 @@ void MethodWindowModel::ReplaceRamps(const std::vector<OvenRamp>& ramps) {
     }
 }
 
-// A new ramp heats 50 degrees above where the program ends now.
-void MethodWindowModel::AddRampAfterLast() {
+// A new ramp after the selected one, else after the last. Between two ramps it heats halfway to
+// the next one's temperature; at the end, 50 degrees above where the program ends now.
+void MethodWindowModel::AddRampAfterSelected() {
     const TemperatureProgram now = ReadProgram();
-    const double last = now.ramps.empty() ? now.initialTempC : now.ramps.back().finalTempC;
-    AddRamp(10, last + 50, 0);
+    const int count = static_cast<int>(now.ramps.size());
+    const int selected = controls.SelectedTableRow(kRampTable);
+    const int after = selected >= 0 && selected < count ? selected : count - 1;
+    const double from = after < 0 ? now.initialTempC : now.ramps[after].finalTempC;
+    const bool between = after + 1 < count;
+    double finalTempC = between ? (from + now.ramps[after + 1].finalTempC) / 2 : from + 50;
+    if (!std::isfinite(finalTempC)) finalTempC = std::isfinite(from) ? from + 50 : 100;
+    controls.InsertTableRow(
+        kRampTable, after + 1,
+        {FormatFixed(10, kRampCellDecimals), FormatFixed(finalTempC, kRampCellDecimals),
+         FormatFixed(0, kRampCellDecimals)});
 }
 
 // The selected ramp, or the last when none is selected.
@@ -400,27 +413,43 @@ void MethodWindowModel::ShowInputs(const ProgramInputs& inputs) {
     controls.SetNumberValue(kInletPressureBox, inputs.inletPressure);
     controls.SetNumberValue(kInitialTemperatureBox, inputs.initialTempC);
     controls.SetNumberValue(kInitialHoldBox, inputs.initialHoldMin);
+    ReplaceRampCells(inputs.rampCells);
+}
+
+void MethodWindowModel::ReplaceRampCells(const std::vector<std::vector<std::string>>& cells) {
     for (int row = controls.TableRowCount(kRampTable) - 1; row >= 0; --row) {
         controls.RemoveTableRow(kRampTable, row);
     }
-    for (const auto& cells : inputs.rampCells) controls.AppendTableRow(kRampTable, cells);
+    for (const auto& rowCells : cells) controls.AppendTableRow(kRampTable, rowCells);
 }
 
 void MethodWindowModel::RememberForUndo() {
-    undoSteps.push_back(ReadInputs());
+    undoHistory.Remember({ReadInputs(), false, translation.ReadInputs()});
+    controls.EnableControl(kUndoButton, true);
+}
+
+void MethodWindowModel::RememberRampsForUndo() {
+    ProgramInputs before = ReadInputs();
+    before.rampCells = settledRamps;
+    undoHistory.Remember({std::move(before), true, std::nullopt});
     controls.EnableControl(kUndoButton, true);
 }
 
 void MethodWindowModel::Undo() {
-    if (undoSteps.empty()) return;
-    ShowInputs(undoSteps.back());
-    undoSteps.pop_back();
-    controls.EnableControl(kUndoButton, !undoSteps.empty());
+    const std::optional<UndoHistory::Step> step = undoHistory.TakeLast();
+    if (!step) return;
+    if (step->rampsOnly) {
+        ReplaceRampCells(step->inputs.rampCells);
+    } else {
+        ShowInputs(step->inputs);
+    }
+    if (step->translation) translation.ShowInputs(*step->translation);
+    controls.EnableControl(kUndoButton, !undoHistory.IsEmpty());
     Recompute();
 }
 
 // The new column, the pressure that translates the method, and the program as the translation
-// table shows it.
+// table shows it. Undo puts back the translation page's inputs too.
 void MethodWindowModel::ApplyTranslation() {
     const auto& applicable = translation.Current();
     if (!applicable) return;
@@ -437,6 +466,9 @@ void MethodWindowModel::ApplyTranslation() {
                                     FormatFigure(ramp.holdMin, Figure::Minutes)});
     }
     ShowInputs(inputs);
+    // The page then shows the applied method as its own original: translated to itself, G = 1,
+    // not the applied method translated once more by the same gain.
+    translation.StartFromApplied(inputs.column);
     Recompute();
 }
 
@@ -484,6 +516,7 @@ TemperatureProgram MethodWindowModel::ReadProgram() const {
 void MethodWindowModel::Recompute() {
     const ColumnSetup setup = column.Read();
     program = ReadProgram();
+    settledRamps = ReadInputs().rampCells;
     const CarrierControl pressure{
         ControlMode::ConstantPressure,
         controls.NumberValue(kInletPressureBox) * PressureUnitFactor(start.unit)};

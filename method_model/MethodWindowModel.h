@@ -16,7 +16,9 @@
 #include "PlotContent.h"
 #include "ProgramCurves.h"
 #include "ProgramFigures.h"
+#include "ProgramInputs.h"
 #include "TranslationModel.h"
+#include "UndoHistory.h"
 #include "ids/MethodWindowIds.h"
 #include "method/InputError.h"
 #include "method/ProgramWarnings.h"
@@ -36,8 +38,8 @@ class MethodWindowControls;
 // plotted; the table learns which of its figures changed, so that a keystroke repaints little
 // more than what it changed.
 //
-// Putting a translation or the calculator's column into the program can be undone, each in turn,
-// back to the program exactly as it was typed.
+// Putting a translation or the calculator's column into the program, and each edit of the
+// ramps, can be undone, each in turn, back to the program exactly as it was typed.
 class MethodWindowModel {
 public:
     // The calculator's values now, when the window serves one.
@@ -93,15 +95,6 @@ public:
     std::optional<std::string> OpenMethodFile(const std::string& path);
 
 private:
-    // The program's inputs as typed.
-    struct ProgramInputs {
-        ColumnFields::Entries column;
-        double inletPressure = 0;  // in the window's unit
-        double initialTempC = 0;
-        double initialHoldMin = 0;
-        std::vector<std::vector<std::string>> rampCells;
-    };
-
     // A shipped library's compounds on one phase, as the compound list offers them.
     struct CompoundSource {
         std::string library;
@@ -131,11 +124,14 @@ private:
     std::string DescribeMethodRefusal(const std::string& path,
                                       const MethodFileRefusal& refusal) const;
     bool SaveMethodFile(const std::string& path);
-    void AddRampAfterLast();
+    void AddRampAfterSelected();
     void RemoveRamp();
     ProgramInputs ReadInputs() const;
     void ShowInputs(const ProgramInputs& inputs);
+    void ReplaceRampCells(const std::vector<std::vector<std::string>>& cells);
+    // The step Undo takes back to the inputs now, or to the ramps as last computed.
     void RememberForUndo();
+    void RememberRampsForUndo();
     void Undo();
     void ApplyTranslation();
     void TakeCalculatorColumn();
@@ -171,7 +167,8 @@ private:
     ColumnSetup shownSetup;      // of the figures shown
     CarrierControl shownPressure;
     CarrierControl shownFlow;
-    std::vector<ProgramInputs> undoSteps;
+    UndoHistory undoHistory;
+    std::vector<std::vector<std::string>> settledRamps;  // the ramp cells as last computed
     PlotContent plot;
     std::vector<std::string> quantityNames;
     std::vector<CompoundSource> compoundSources;  // in the order of the compound list

@@ -10,6 +10,7 @@
 #include "RunConditions.h"
 #include "WarningTexts.h"
 #include "display/FigurePrecision.h"
+#include "method/TranslationWarnings.h"
 
 namespace ostrel {
 
@@ -83,6 +84,18 @@ void TranslationModel::StartFromApplied(const ColumnFields::Entries& column) {
     newColumn.ShowEntries(column);
     controls.SetComboSelection(kCriterionCombo, 0);
     controls.SetNumberValue(kCriterionValueBox, 1);
+    MarkOld();
+}
+
+auto TranslationModel::ReadInputs() const -> Inputs {
+    return {newColumn.ReadEntries(), controls.GetComboSelection(kCriterionCombo),
+            controls.NumberValue(kCriterionValueBox)};
+}
+
+void TranslationModel::ShowInputs(const Inputs& inputs) {
+    newColumn.ShowEntries(inputs.column);
+    controls.SetComboSelection(kCriterionCombo, inputs.criterion);
+    controls.SetNumberValue(kCriterionValueBox, inputs.value);
     MarkOld();
 }
 
@@ -165,22 +178,32 @@ void TranslationModel::Recompute() {
         ShowChromatograms(request, std::nullopt);
         return;
     }
-    ShowTranslation(translation.Value());
+    ShowTranslation(translation.Value(), request.translated);
     ShowChromatograms(request, translation.Value());
 }
 
-void TranslationModel::ShowTranslation(const MethodTranslation& translation) {
+void TranslationModel::ShowTranslation(const MethodTranslation& translation,
+                                       const ColumnSetup& newSetup) {
     controls.SetControlText(kTranslationResultText, ResultText(translation));
-    controls.SetControlText(kTranslationWarningText, WarningText(translation));
+    controls.SetControlText(kTranslationWarningText, WarningText(translation, newSetup));
     ShowProgram(translation.program);
 }
 
-// A line each: the phase ratios, and a gain that asks the oven for more than it can ramp.
-std::string TranslationModel::WarningText(const MethodTranslation& translation) const {
-    std::string text = translation.phaseRatiosDiffer ? Text(kPhaseRatioWarning) : "";
-    if (const auto fastest = FindRampTooFast(translation.program, warningLimits)) {
+// A line each: the translated method's warnings as ostrel-cli translate gives them, a ramp too
+// fast with the gain that asks for it, then the phase ratios.
+std::string TranslationModel::WarningText(const MethodTranslation& translation,
+                                          const ColumnSetup& newSetup) const {
+    std::string text;
+    for (const ProgramWarning& warning :
+         FindTranslationWarnings(translation, newSetup, warningLimits)) {
         if (!text.empty()) text += '\n';
-        text += DescribeSpeedGainWarning(controls, translation.speedGain, *fastest);
+        text += warning.kind == WarningKind::RampFasterThanOven
+                    ? DescribeSpeedGainWarning(controls, translation.speedGain, warning)
+                    : DescribeWarning(controls, warning, newSetup.gas, unit);
+    }
+    if (translation.phaseRatiosDiffer) {
+        if (!text.empty()) text += '\n';
+        text += Text(kPhaseRatioWarning);
     }
     return text;
 }

@@ -28,6 +28,13 @@ public:
         MethodTranslation translation;
     };
 
+    // The page's inputs as typed, to be shown again as they were.
+    struct Inputs {
+        ColumnFields::Entries column;
+        int criterion = 0;  // in the order of the criterion list
+        double value = 1;   // as the box holds it
+    };
+
     TranslationModel(MethodWindowControls& controls, PressureUnit unit);
 
     void SetUpControls();
@@ -39,6 +46,8 @@ public:
     // After a translation is applied: its new column, entries as typed, with retention times
     // locked, so that the page shows the applied method translated to itself (G = 1).
     void StartFromApplied(const ColumnFields::Entries& column);
+    Inputs ReadInputs() const;
+    void ShowInputs(const Inputs& inputs);
     void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                      const TemperatureProgram& program);
 
@@ -61,9 +70,10 @@ private:
     void MarkOld();
     void Recompute();
     TranslationRequest Request() const;
-    void ShowTranslation(const MethodTranslation& translation);
+    void ShowTranslation(const MethodTranslation& translation, const ColumnSetup& newSetup);
     std::string ResultText(const MethodTranslation& translation) const;
-    std::string WarningText(const MethodTranslation& translation) const;
+    std::string WarningText(const MethodTranslation& translation,
+                            const ColumnSetup& newSetup) const;
     void ShowProgram(const TemperatureProgram& program);
     void ShowChromatograms(const TranslationRequest& request,
                            const std::optional<MethodTranslation>& translation);

@@ -194,6 +194,14 @@ void QtMethodControls::AppendTableRow(int tableId, const std::vector<std::string
     SetCells(table, row, cells);
 }
 
+void QtMethodControls::InsertTableRow(int tableId, int row, const std::vector<std::string>& cells) {
+    auto* table = Find<QTableWidget>(tableId);
+    if (!table || row < 0 || row > table->rowCount()) return;
+    const QSignalBlocker blocker(table);
+    table->insertRow(row);
+    SetCells(table, row, cells);
+}
+
 void QtMethodControls::RemoveTableRow(int tableId, int row) {
     auto* table = Find<QTableWidget>(tableId);
     if (!table || row < 0 || row >= table->rowCount()) return;

@@ -33,6 +33,7 @@ public:
     std::string TableCellText(int tableId, int row, int column) const override;
     void SetTableCellText(int tableId, int row, int column, const std::string& text) override;
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
+    void InsertTableRow(int tableId, int row, const std::vector<std::string>& cells) override;
     void RemoveTableRow(int tableId, int row) override;
     int SelectedTableRow(int tableId) const override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;

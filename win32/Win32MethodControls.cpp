@@ -373,6 +373,13 @@ void Win32MethodControls::AppendTableRow(int tableId, const std::vector<std::str
     if (const HWND list = Control(tableId)) InsertRow(list, TableRowCount(tableId), cells);
 }
 
+void Win32MethodControls::InsertTableRow(int tableId, int row,
+                                         const std::vector<std::string>& cells) {
+    const HWND list = Control(tableId);
+    if (list == nullptr || row < 0 || row > TableRowCount(tableId)) return;
+    InsertRow(list, row, cells);
+}
+
 void Win32MethodControls::RemoveTableRow(int tableId, int row) {
     const HWND list = Control(tableId);
     if (list == nullptr || row < 0 || row >= TableRowCount(tableId)) return;

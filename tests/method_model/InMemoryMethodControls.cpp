@@ -248,6 +248,14 @@ void InMemoryMethodControls::AppendTableRow(int tableId, const std::vector<std::
     tables[tableId].rows.push_back(cells);
 }
 
+void InMemoryMethodControls::InsertTableRow(int tableId, int row,
+                                            const std::vector<std::string>& cells) {
+    Table& table = tables[tableId];
+    if (row < 0 || row > static_cast<int>(table.rows.size())) return;
+    table.rows.insert(table.rows.begin() + row, cells);
+    if (table.selectedRow >= row) ++table.selectedRow;
+}
+
 void InMemoryMethodControls::RemoveTableRow(int tableId, int row) {
     Table& table = tables[tableId];
     if (row < 0 || row >= static_cast<int>(table.rows.size())) return;

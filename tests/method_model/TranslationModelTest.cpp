@@ -100,7 +100,8 @@ TEST_F(TranslationModelTest, TranslatesToHydrogenByLockOrBySpeedGain) {
 }
 
 // The program's fastest ramp, 20 C/min, times the gain against the oven's rate: 120 C/min unless
-// set otherwise.
+// set otherwise. The translated carrier's own warnings stand beside it (a gain of 6 asks more of
+// the inlet than the instrument gives), so only the ramp's line is compared.
 TEST_F(TranslationModelTest, WarnsWhenTheGainAsksTheOvenForMoreThanItCanRamp) {
     const std::string tooFast =
         "Speed gain G = %1 needs a ramp of %2 °C/min; the oven heats at "
@@ -108,12 +109,16 @@ TEST_F(TranslationModelTest, WarnsWhenTheGainAsksTheOvenForMoreThanItCanRamp) {
     const struct {
         double gain;
         double maxRate;
-        std::string expected;
+        std::string expected;  // empty: no line of the ramp
     } cases[] = {
         {6, 120, ""},
         {6.5, 120, FillPlaceholders(tooFast, {"6.5000", "130.00", "120"})},
         {2, 35, FillPlaceholders(tooFast, {"2.0000", "40.00", "35"})},
         {1.5, 35, ""},
+    };
+    const auto rampLine = [this] {
+        const std::string text = Warning();
+        return StartsWith(text, "Speed gain") ? text.substr(0, text.find('\n')) : std::string();
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.gain);
@@ -125,15 +130,38 @@ TEST_F(TranslationModelTest, WarnsWhenTheGainAsksTheOvenForMoreThanItCanRamp) {
         ShowPage(true);
         Choose(kCriterionCombo, kSpeedGainCriterion);
         Type(kCriterionValueBox, test.gain);
-        EXPECT_EQ(Warning(), test.expected);
+        EXPECT_EQ(rampLine(), test.expected);
         EXPECT_EQ(Program().size(), 3u);  // the translation stands
     }
-    // Beside the phase ratios' warning, on a line of its own.
+    // Then the phase ratios' warning, on a line of its own; at G = 1 the carrier's velocity is
+    // the original's, within helium's range.
+    Type(kCriterionValueBox, 1);
     Type(kNewColumnEditor.filmBox, 0.5);
     EXPECT_EQ(Warning(), "The phase ratios differ by more than 1 %: elution order may change");
-    Type(kCriterionValueBox, 4);
-    EXPECT_EQ(Warning(), "The phase ratios differ by more than 1 %: elution order may change\n" +
-                             FillPlaceholders(tooFast, {"4.0000", "80.00", "35"}));
+    WarningLimits slowOven;
+    slowOven.maxOvenRateCPerMin = 15;
+    model->SetWarningLimits(slowOven);
+    Type(kCriterionValueBox, 1);
+    EXPECT_EQ(Warning(),
+              FillPlaceholders(tooFast, {"1.0000", "20.00", "15"}) +
+                  "\nThe phase ratios differ by more than 1 %: elution order may change");
+}
+
+// The page warns where ostrel-cli translate warns, with the same figure: helium at 50 kPa moved
+// to hydrogen with retention times locked runs at 15.6 cm/s, below hydrogen's optimum range.
+TEST_F(TranslationModelTest, WarnsOfTheTranslatedCarrierAsTheCommandLineDoes) {
+    Open();
+    Type(kInletPressureBox, 50);
+    ShowPage(true);
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    ASSERT_TRUE(StartsWith(Result(), "G = 1.0000")) << Result();
+    EXPECT_EQ(Warning(),
+              "Constant pressure: average velocity as low as 15.6 cm/s is below the optimum range "
+              "of Hydrogen, 21–62 cm/s");
+    // Back on helium at 100 kPa the carrier is within its range: nothing to say.
+    Choose(kNewColumnEditor.gasCombo, 0);
+    Type(kInletPressureBox, 100);
+    EXPECT_EQ(Warning(), "");
 }
 
 TEST_F(TranslationModelTest, FollowsEditsMadeWhileItWasHidden) {
@@ -198,6 +226,7 @@ TEST_F(TranslationModelTest, ApplyPutsTheTranslatedMethodIntoTheProgram) {
 
 TEST_F(TranslationModelTest, UndoRestoresEachProgramExactlyAsTyped) {
     Open();
+    const ProgramPage started = ReadProgramPage(controls);
     Choose(kProgramColumn.outletCombo, 2);  // "other", at one atmosphere
     Type(kProgramColumn.outletPressureBox, 101.325);
     EditRamp(0, 0, " 7.25");
@@ -205,21 +234,64 @@ TEST_F(TranslationModelTest, UndoRestoresEachProgramExactlyAsTyped) {
     const auto typedRows = Rows();
     ShowPage(true);
     Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    const int criterion = controls.GetComboSelection(kCriterionCombo);
     Click(kApplyTranslationButton);
     const ProgramPage applied = ReadProgramPage(controls);
     ASSERT_NE(applied, typed);
-    Click(kApplyTranslationButton);  // the translation of the translation
+    Choose(kCriterionCombo, kSpeedGainCriterion);
+    Type(kCriterionValueBox, 2);
+    Click(kApplyTranslationButton);  // the applied method twice as fast
+    ASSERT_NE(ReadProgramPage(controls), applied);
     ASSERT_TRUE(controls.IsEnabled(kUndoButton));
 
+    // Each step puts back the translation page as it was before it, too.
     Click(kUndoButton);
     EXPECT_EQ(ReadProgramPage(controls), applied);
+    EXPECT_EQ(controls.GetComboSelection(kCriterionCombo), kSpeedGainCriterion);
+    EXPECT_EQ(controls.NumberValue(kCriterionValueBox), 2);
     ASSERT_TRUE(controls.IsEnabled(kUndoButton));
     Click(kUndoButton);
     EXPECT_EQ(ReadProgramPage(controls), typed);
+    EXPECT_EQ(controls.GetComboSelection(kNewColumnEditor.gasCombo), kHydrogen);
+    EXPECT_EQ(controls.GetComboSelection(kCriterionCombo), criterion);
     EXPECT_EQ(Rows(), typedRows);
+    // Then the ramp's edit: only the ramps go back, the outlet typed since stays.
+    ASSERT_TRUE(controls.IsEnabled(kUndoButton));
+    Click(kUndoButton);
+    ProgramPage outletTyped = typed;
+    outletTyped.ramps = started.ramps;
+    EXPECT_EQ(ReadProgramPage(controls), outletTyped);
     EXPECT_FALSE(controls.IsEnabled(kUndoButton));
     Click(kUndoButton);
-    EXPECT_EQ(ReadProgramPage(controls), typed);
+    EXPECT_EQ(ReadProgramPage(controls), outletTyped);
+}
+
+// Applied, the page shows the applied method as its own original: the new column is the applied
+// one, retention times locked, G = 1, and the translated program is the applied program.
+TEST_F(TranslationModelTest, AfterApplyThePageTranslatesTheAppliedMethodToItself) {
+    Open();
+    ShowPage(true);
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    Type(kNewColumnEditor.lengthBox, 20);
+    Choose(kCriterionCombo, kSpeedGainCriterion);
+    Type(kCriterionValueBox, 2);
+    ASSERT_TRUE(StartsWith(Result(), "G = 2.0000")) << Result();
+    Click(kApplyTranslationButton);
+
+    EXPECT_TRUE(StartsWith(Result(), "G = 1.0000")) << Result();
+    EXPECT_EQ(controls.GetComboSelection(kCriterionCombo), 0);
+    EXPECT_FALSE(controls.IsEnabled(kCriterionValueBox));
+    EXPECT_EQ(controls.GetComboSelection(kNewColumnEditor.gasCombo), kHydrogen);
+    EXPECT_EQ(controls.NumberValue(kNewColumnEditor.lengthBox), 20);
+    std::vector<std::vector<std::string>> applied;
+    for (const auto& ramp : controls.TableRows(kRampTable)) applied.push_back(ramp);
+    const auto program = Program();
+    ASSERT_EQ(program.size(), applied.size() + 1);
+    for (std::size_t row = 0; row < applied.size(); ++row) {
+        EXPECT_EQ(program[row + 1][1], applied[row][0]) << row;
+        EXPECT_EQ(program[row + 1][3], applied[row][2]) << row;
+    }
+    EXPECT_EQ(Warning().find("Speed gain"), std::string::npos) << Warning();
 }
 
 TEST_F(TranslationModelTest, ARefusedTranslationCannotBeApplied) {
