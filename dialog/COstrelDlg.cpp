@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QShortcut>
@@ -44,8 +45,15 @@ COstrelDlg::COstrelDlg(const ResourceDocument& currentResources,
     OnInitDialog();
 }
 
+COstrelDlg::~COstrelDlg() = default;
+
+// exec() would make the window application modal and block every other top-level window.
 int COstrelDlg::DoModal() {
-    return hasTemplate ? exec() : -1;
+    if (!hasTemplate) return -1;
+    QEventLoop run;
+    connect(this, &QDialog::finished, &run, &QEventLoop::exit);
+    show();
+    return run.exec();
 }
 
 bool COstrelDlg::OnInitDialog() {
@@ -85,14 +93,14 @@ QMenu* COstrelDlg::EnsureWindowMenu() {
 
 CMethodWindow* COstrelDlg::OpenMethodWindow() {
     if (!methodWindow) {
-        methodWindow = new CMethodWindow(
+        methodWindow = std::make_unique<CMethodWindow>(
             resources, MethodStartOf(state), this, [this] { return MethodStartOf(state); },
             methodFiles);
     }
     methodWindow->show();
     methodWindow->raise();
     methodWindow->activateWindow();
-    return methodWindow;
+    return methodWindow.get();
 }
 
 void COstrelDlg::SetCaptionVersion() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
+#include <memory>
 
 #include "QtDialogControls.h"
 #include "TemplateBuilder.h"
@@ -36,8 +36,10 @@ public:
     COstrelDlg(const ResourceDocument& currentResources, const VersionRecord& executableVersion,
                LanguageChooser& languages, MethodFileMemory* methodFiles = nullptr,
                QWidget* parent = nullptr);
+    ~COstrelDlg() override;
 
-    // The modal run; -1 at once, with no window, when the resources lack template 102.
+    // The run until the window closes; -1 at once, with no window, when the resources lack
+    // template 102. Modeless underneath, so that the oven program window beside it takes input.
     int DoModal();
 
     // A window-menu command; the low four bits are ignored.
@@ -48,8 +50,11 @@ public:
 
     // The oven program and method translation window (window menu, Ctrl+M): made on the
     // calculator's current values the first time, then the same window, shown and raised with
-    // all it had. Closing it only hides it; it goes with the calculator.
+    // all it had. Closing it only hides it; it goes with the calculator. A window of its own,
+    // not the calculator's child, so that either can come in front of the other.
     CMethodWindow* OpenMethodWindow();
+    // The window once opened; nullptr before.
+    CMethodWindow* MethodWindow() const { return methodWindow.get(); }
 
     // The window menu with the About item; nullptr when the resources name none.
     QMenu* WindowMenu() const { return windowMenu; }
@@ -78,7 +83,7 @@ private:
     CalculatorController controller;
     QMenu* windowMenu = nullptr;
     MethodFileMemory* methodFiles;
-    QPointer<CMethodWindow> methodWindow;
+    std::unique_ptr<CMethodWindow> methodWindow;
     bool hasTemplate = false;
 };
 

@@ -52,9 +52,9 @@ QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
 }  // namespace
 
 CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                             QWidget* parent, MethodWindowModel::CalculatorReader calculator,
+                             QWidget* shownOver, MethodWindowModel::CalculatorReader calculator,
                              MethodFileMemory* methodFiles)
-    : QDialog(parent),
+    : QDialog(nullptr, Qt::Window),
       resources(resources),
       controls(widgets, this->resources, *this),
       model(controls, start, std::move(calculator), methodFiles) {
@@ -92,15 +92,30 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
     model.StartUp();
     // Once, not on every edit: columns as wide as their titles and first figures.
     table->resizeColumnsToContents();
-    resize(OpeningSize());
+    if (shownOver) setScreen(shownOver->screen());
+    resize(OpeningSize(screen()));
+    PlaceOver(shownOver);
 }
 
 // As large as the pages ask, and tall enough for the table under the plot, within the room the
 // screen has: the pages scroll in a smaller window.
-QSize CMethodWindow::OpeningSize() const {
-    const QScreen* shownOn = parentWidget() ? parentWidget()->screen() : screen();
+QSize CMethodWindow::OpeningSize(const QScreen* shownOn) const {
     const QSize wanted(sizeHint().width(), std::max(sizeHint().height(), kOpeningHeight));
     return wanted.boundedTo(shownOn->availableGeometry().size() - kFrameAllowance);
+}
+
+// Centred over the window it opens from, as a dialog over its parent, kept on the screen.
+void CMethodWindow::PlaceOver(const QWidget* shownOver) {
+    if (!shownOver) return;
+    const QRect room = screen()->availableGeometry();
+    QRect placed(QPoint(), size() + kFrameAllowance);
+    placed.moveCenter(shownOver->frameGeometry().center());
+    // A window larger than the room keeps its caption on the screen.
+    placed.moveLeft(
+        std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+    placed.moveTop(
+        std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 // The editor on the left; the plot over the table on the right.

@@ -12,6 +12,7 @@ class QFormLayout;
 class QKeySequence;
 class QLabel;
 class QPlainTextEdit;
+class QScreen;
 class QTableView;
 class QTableWidget;
 
@@ -29,11 +30,12 @@ class CMethodWindow : public QDialog {
     Q_OBJECT
 
 public:
-    // calculator: the values of the calculator the window serves, read when the user takes its
-    // column; none for a window on its own. methodFiles keeps the last method file for the next
-    // run; without it none is kept.
+    // shownOver: the window it opens centred over, on that one's screen; not its parent, since
+    // a child window would stay in front of it. calculator: the values of the calculator the
+    // window serves, read when the user takes its column; none for a window on its own.
+    // methodFiles keeps the last method file for the next run; without it none is kept.
     CMethodWindow(const ResourceDocument& resources, const MethodWindowStart& start,
-                  QWidget* parent = nullptr, MethodWindowModel::CalculatorReader calculator = {},
+                  QWidget* shownOver = nullptr, MethodWindowModel::CalculatorReader calculator = {},
                   MethodFileMemory* methodFiles = nullptr);
 
     // Shows the method of a file as Open does, or says in a message why it cannot.
@@ -59,7 +61,8 @@ public:
     TranslationPanel* Translation() const { return translation; }
 
 private:
-    QSize OpeningSize() const;
+    QSize OpeningSize(const QScreen* shownOn) const;
+    void PlaceOver(const QWidget* shownOver);
     void LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane, QWidget* tablePane);
     QWidget* BuildProgramEditor();
     void AddColumnActions(QFormLayout* form);

@@ -250,13 +250,14 @@ void CMethodWindow::DropPostedTasks() {
     }
 }
 
-bool CMethodWindow::Create(HWND owner) {
+bool CMethodWindow::Create(HWND shownOver) {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     RegisterClassOnce(instance, kWindowClass, WindowProc);
     RegisterClassOnce(instance, kPageClass, PageProc);
-    window = CreateWindowExW(WS_EX_CONTROLPARENT, kWindowClass, L"",
-                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
-                             kOpeningWidthPx, kOpeningHeightPx, owner, nullptr, instance, nullptr);
+    window =
+        CreateWindowExW(WS_EX_CONTROLPARENT | WS_EX_APPWINDOW, kWindowClass, L"",
+                        WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT, CW_USEDEFAULT,
+                        kOpeningWidthPx, kOpeningHeightPx, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return false;
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     dpi = GetDpiForWindow(window);
@@ -275,12 +276,14 @@ bool CMethodWindow::Create(HWND owner) {
                  MulDiv(kOpeningHeightPx, static_cast<int>(dpi), 96),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
-    if (owner != nullptr) CentreOverOwner(window);
+    CentreOver(window, shownOver);
     return true;
 }
 
 void CMethodWindow::Raise() {
     ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW);
+    // Over the calculator even where the system keeps the foreground where it is.
+    BringWindowToTop(window);
     SetForegroundWindow(window);
 }
 

@@ -31,8 +31,9 @@ public:
     CMethodWindow(const CMethodWindow&) = delete;
     CMethodWindow& operator=(const CMethodWindow&) = delete;
 
-    // The window, not yet shown, centred over owner; false when it cannot be made.
-    bool Create(HWND owner);
+    // The window, not yet shown, centred over shownOver; false when it cannot be made. A window
+    // of its own, owned by none, so that the one it opened over can come in front of it.
+    bool Create(HWND shownOver);
     // Shows the window, restored if minimised, at the front.
     void Raise();
     HWND Window() const { return window; }

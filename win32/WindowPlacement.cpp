@@ -21,7 +21,10 @@ POINT CentredOver(SIZE window, const RECT& owner, const RECT& workArea) {
 }
 
 void CentreOverOwner(HWND window) {
-    const HWND owner = GetWindow(window, GW_OWNER);
+    CentreOver(window, GetWindow(window, GW_OWNER));
+}
+
+void CentreOver(HWND window, HWND owner) {
     if (owner == nullptr) return;
     RECT frame;
     RECT ownerFrame;

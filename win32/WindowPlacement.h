@@ -8,7 +8,10 @@ namespace ostrel::win32 {
 // as little as needed to keep it on the work area, and its caption on it when it is larger.
 POINT CentredOver(SIZE window, const RECT& owner, const RECT& workArea);
 
-// Moves window to sit centred over its owner, on the work area of the owner's monitor.
+// Moves window to sit centred over another, on the work area of that one's monitor.
+void CentreOver(HWND window, HWND other);
+
+// Moves window to sit centred over its owner, as CentreOver.
 void CentreOverOwner(HWND window);
 
 }  // namespace ostrel::win32

@@ -74,7 +74,7 @@ protected:
         return message;
     }
 
-    CMethodWindow* Window() const { return calculator->findChild<CMethodWindow*>(); }
+    CMethodWindow* Window() const { return calculator->MethodWindow(); }
 
     double Box(int id) const {
         const auto* box = Window()->findChild<QDoubleSpinBox*>(QString::number(id));

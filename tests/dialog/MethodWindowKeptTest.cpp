@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <fstream>
 
 #include "CalculatorWindow.h"
@@ -45,7 +46,7 @@ protected:
         QApplication::setActiveWindow(dialog.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        return dialog->findChild<CMethodWindow*>();
+        return dialog->MethodWindow();
     }
 
     template <typename Widget>
@@ -85,7 +86,11 @@ TEST_F(MethodWindowKeptTest, CtrlMAndTheMenuRaiseTheOneWindow) {
     }
     ASSERT_NE(menuItem, nullptr);
     menuItem->trigger();
-    EXPECT_EQ(dialog->findChildren<CMethodWindow*>().size(), 1);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(),
+                            [](QWidget* w) { return qobject_cast<CMethodWindow*>(w); }),
+              1);
+    EXPECT_EQ(dialog->MethodWindow(), first);
     EXPECT_TRUE(first->isVisible());
 }
 

@@ -64,7 +64,7 @@ protected:
     CMethodWindow* OpenWindow() {
         if (!GetParam()) Open(EnglishModule());
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->findChild<CMethodWindow*>();
+        auto* window = dialog->MethodWindow();
         EXPECT_NE(window, nullptr);
         if (!window) return nullptr;
         QApplication::setActiveWindow(window);

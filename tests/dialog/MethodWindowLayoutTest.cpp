@@ -35,7 +35,7 @@ protected:
     CMethodWindow* OpenIn(const ResourceDocument& resources) {
         Open(resources);
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->findChild<CMethodWindow*>();
+        auto* window = dialog->MethodWindow();
         EXPECT_NE(window, nullptr);
         if (window) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));

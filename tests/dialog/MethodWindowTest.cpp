@@ -68,7 +68,7 @@ protected:
         Retype(1016, "50");
         Retype(1018, inletPressure);
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->findChild<CMethodWindow*>();
+        auto* window = dialog->MethodWindow();
         EXPECT_NE(window, nullptr);
         return window;
     }
@@ -602,7 +602,7 @@ TEST_F(MethodWindowTest, TheEnglishModuleTranslatesTheWindow) {
     QMenu* menu = dialog->WindowMenu();
     ASSERT_NE(menu, nullptr);
     menu->actions().back()->trigger();
-    auto* window = dialog->findChild<CMethodWindow*>();
+    auto* window = dialog->MethodWindow();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Oven program and method translation");
     EXPECT_EQ(window->Plot()->Data().curves[1].name, "Constant flow");
