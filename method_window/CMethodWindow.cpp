@@ -26,6 +26,7 @@
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
 #include "TranslationPanel.h"
+#include "WarningsArea.h"
 #include "WrappedLabel.h"
 
 namespace ostrel {
@@ -40,7 +41,9 @@ constexpr int kRampColumns = 3;
 constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Room left on the screen for the window's frame and title bar.
 constexpr QSize kFrameAllowance(16, 48);
-constexpr int kWarningLines = 3;  // shown at once
+// Lines of warnings the window keeps room for, and shows at most before they scroll.
+constexpr int kFewestWarningLines = 2;
+constexpr int kMostWarningLines = 6;
 constexpr int kPeakColumns = 4;
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
@@ -275,22 +278,14 @@ QWidget* CMethodWindow::BuildTablePane() {
     return pane;
 }
 
-// Beside the figures, never in their way. Of a fixed height, scrolling when they need more: a
-// warning that comes or goes with a keystroke moves nothing else in the window.
+// Beside the figures, never in their way: room for a few lines kept, so that a warning that
+// comes or goes with a keystroke moves nothing else, and more as more warnings come.
 QWidget* CMethodWindow::BuildWarnings(QWidget* parent) {
-    auto* area = new QScrollArea(parent);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus);
-    area->setWidgetResizable(true);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* warnings = new WrappedLabel(area);
+    auto* warnings = new WrappedLabel;
     RegisterControl(widgets, kWarningsText, warnings);
     warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     warnings->setStyleSheet(QStringLiteral("color: #8a5a00"));
-    area->setWidget(warnings);
-    area->setFixedHeight(kWarningLines * warnings->fontMetrics().lineSpacing() +
-                         warnings->contentsMargins().top() + warnings->contentsMargins().bottom());
-    return area;
+    return new WarningsArea(warnings, kFewestWarningLines, kMostWarningLines, parent);
 }
 
 QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {

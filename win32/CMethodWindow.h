@@ -58,6 +58,9 @@ public:
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK PageProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK WarningsProc(HWND warnings, UINT message, WPARAM wParam, LPARAM lParam,
+                                         UINT_PTR id, DWORD_PTR self);
+    void OnWarningsText();
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     // Another thread's task, run on the window's thread when its message comes.
     void PostTask(std::function<void()> task);
@@ -80,9 +83,6 @@ private:
     std::unique_ptr<PlotView> AddPlot(HWND page, int id);
     void ApplyFont();
     void LayOut();
-    void LayOutProgramPage(const RECT& page);
-    void LayOutTranslationPage(const RECT& page);
-    void LayOutPlotAndPeaks(const RECT& area);
     void RememberChoices();
 
     bool OnUndoKey();

@@ -1,16 +1,20 @@
 // The oven program window's layout in both languages: its width, its column titles, its plot.
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
 
 #include "CalculatorWindow.h"
+#include "ids/MethodWindowIds.h"
 #include "method_window/CMethodWindow.h"
 #include "method_window/PlotLayout.h"
 #include "method_window/ProgramPlot.h"
@@ -159,6 +163,48 @@ TEST_F(MethodWindowLayoutTest, TheYTitleClearsTheTickLabelsAtTheFirstDisplay) {
         for (const TickLabel& tick : layout.xTicks) {
             EXPECT_FALSE(tick.rect.intersects(layout.xTitle)) << tick.text.toStdString();
         }
+    }
+}
+
+// Typed over the box's whole text, key by key.
+void RetypeBox(CMethodWindow* window, int boxId, const QString& keys) {
+    auto* box = window->findChild<QAbstractSpinBox*>(QString::number(boxId));
+    ASSERT_NE(box, nullptr);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, keys);
+}
+
+// Five warnings show whole, with no scrolling; the area shrinks again as they go.
+TEST_F(MethodWindowLayoutTest, TheWarningsAreaGrowsToShowFiveWarnings) {
+    for (const ResourceDocument& resources : {BuiltInDocument(), EnglishModule()}) {
+        CMethodWindow* window = OpenIn(resources);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        auto* warnings = window->findChild<QLabel*>(QString::number(method_ids::kWarningsText));
+        ASSERT_NE(warnings, nullptr);
+        auto* area = qobject_cast<QScrollArea*>(warnings->parentWidget()->parentWidget());
+        ASSERT_NE(area, nullptr);
+        const int fewLines = area->height();
+        RetypeBox(window, method_ids::kInletPressureBox, "700");
+        RetypeBox(window, method_ids::kProgramColumn.lengthBox, "30");
+        // Faster than the oven heats.
+        window->Ramps()->item(0, 0)->setText(QStringLiteral("200"));
+        QApplication::processEvents();
+        const QStringList shown = warnings->text().split('\n', Qt::SkipEmptyParts);
+        ASSERT_GE(shown.size(), 5) << warnings->text().toStdString();
+        const int grown = area->height();
+        EXPECT_GT(grown, fewLines);
+        EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << warnings->text().toStdString();
+        EXPECT_GE(area->viewport()->height(), warnings->heightForWidth(area->viewport()->width()));
+        ExpectTextsFit(window);
+
+        window->Ramps()->item(0, 0)->setText(QStringLiteral("10"));
+        RetypeBox(window, method_ids::kProgramColumn.diameterBox, "0.25");
+        RetypeBox(window, method_ids::kInletPressureBox, "100");
+        QApplication::processEvents();
+        EXPECT_LT(area->height(), grown) << warnings->text().toStdString();
+        EXPECT_GE(area->height(), fewLines);
     }
 }
 
