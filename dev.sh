@@ -13,7 +13,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-          qt6-base-dev libgl-dev fonts-dejavu-core fonts-wine fontconfig locales
+          qt6-base-dev qt6-translations-l10n libgl-dev fonts-dejavu-core fonts-wine fontconfig locales
           desktop-file-utils appstream file)
 package_packages=(dpkg-dev lintian)
 # What the package installs; packaging builds only these.

@@ -33,6 +33,8 @@ bool COstrelApp::InitInstance() {
     SetCharacterLocale();
     profile.SetRegistryKey(kProfileKey);
     resourceLanguage.SelectStartLanguage();
+    // A language chosen later applies from the next start, Qt's texts with it.
+    qtTranslations = InstallQtTranslations(resourceLanguage.CurrentLanguage());
     // Modules without a main window are refused, so only damaged built-in resources get here.
     if (!resourceLanguage.CurrentResources().Dialog(ids::kMainDialog)) {
         qCCritical(lcStart) << "no window to show: the built-in resources have no main window"

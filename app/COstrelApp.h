@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "Profile.h"
+#include "QtTranslations.h"
 #include "ResourceLanguage.h"
 
 namespace ostrel {
@@ -43,6 +44,7 @@ private:
     Profile profile;
     ResourceLanguage resourceLanguage;
     MainDialogRunner runMainDialog;
+    std::unique_ptr<QTranslator> qtTranslations;  // Qt's own texts in the start language
     int exitCode = 0;
 };
 

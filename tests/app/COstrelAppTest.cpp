@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLocale>
+#include <QMessageBox>
 #include <clocale>
 #include <cstring>
 
@@ -17,7 +19,14 @@ struct DialogRun {
     std::uint16_t currentLanguage = 0;
     QString caption;
     QString numericLocale;
+    QString yesButton;  // of a message box made then
 };
+
+QString YesButtonText() {
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    return box.button(QMessageBox::Yes)->text();
+}
 
 class COstrelAppTest : public LanguageFolder {
 protected:
@@ -26,7 +35,8 @@ protected:
             [this](COstrelApp& app) {
                 runs.push_back({app.GetProfile().RegistryKey(), app.Languages().CurrentLanguage(),
                                 app.Languages().CurrentResources().Dialog(102)->caption,
-                                QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr))});
+                                QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)),
+                                YesButtonText()});
             },
             ExecutablePath(), BuiltInDocument());
     }
@@ -87,6 +97,21 @@ TEST_F(COstrelAppTest, BuiltInResourcesWithoutTheMainTemplateEndWithAFailure) {
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(app.ExitCode(), 1);
+}
+
+// Qt's own texts, as of its message boxes' buttons and its file dialogs, follow the interface.
+TEST_F(COstrelAppTest, QtsOwnTextsAreInTheInterfacesLanguage) {
+    WriteEnglishModule();
+    for (const auto& [language, yes] : {std::pair{1049, "&Да"}, std::pair{1033, "&Yes"}}) {
+        SetProfileValue("LanguageId", language);
+        auto app = MakeApp();
+        app->InitInstance();
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back().currentLanguage, language);
+        EXPECT_EQ(runs.back().yesButton, QString::fromUtf8(yes)) << language;
+    }
+    // Gone with the application's language.
+    EXPECT_EQ(YesButtonText(), "&Yes");
 }
 
 }  // namespace
