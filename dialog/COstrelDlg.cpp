@@ -53,6 +53,8 @@ int COstrelDlg::DoModal() {
     QEventLoop run;
     connect(this, &QDialog::finished, &run, &QEventLoop::exit);
     show();
+    // As a modal run takes the keyboard.
+    activateWindow();
     return run.exec();
 }
 

@@ -4,9 +4,10 @@
 
 namespace ostrel {
 
-double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx) {
-    return whole.left + kPlotEdgePx + lineHeightPx + kPlotTitleGapPx + widestYLabelPx +
-           kPlotLabelGapPx;
+double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
+                    int yTitleLines) {
+    return whole.left + kPlotEdgePx + yTitleLines * lineHeightPx + kPlotTitleGapPx +
+           widestYLabelPx + kPlotLabelGapPx;
 }
 
 LegendPlacement PlaceLegend(const PlotBox& whole, double areaLeftPx, double lineHeightPx,
@@ -41,8 +42,8 @@ LegendPlacement PlaceLegend(const PlotBox& whole, double areaLeftPx, double line
 }
 
 PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
-                   double lastXLabelPx, const PlotBox& legend) {
-    const double left = PlotAreaLeft(whole, lineHeightPx, widestYLabelPx);
+                   double lastXLabelPx, const PlotBox& legend, int yTitleLines) {
+    const double left = PlotAreaLeft(whole, lineHeightPx, widestYLabelPx, yTitleLines);
     const double right = whole.right - std::max(kPlotMarginRightPx, lastXLabelPx / 2 + kPlotEdgePx);
     const double bottom = whole.bottom - kPlotEdgePx - lineHeightPx - kPlotTitleGapPx -
                           lineHeightPx - kPlotLabelGapPx;

@@ -33,8 +33,10 @@ struct PlotBox {
 };
 
 // The plotting area's left edge: the left margin grows with the widest y tick label, so that the
-// upright y title stays clear of the labels whatever the figures.
-double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx);
+// upright y title stays clear of the labels whatever the figures, and with the title's lines
+// (two where the axis is shorter than the title).
+double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
+                    int yTitleLines = 1);
 
 // The legend: an entry per curve, a sample of its line and its name, side by side in as many
 // rows as the width from areaLeftPx needs. It lies above the plotting area, right-aligned with
@@ -60,6 +62,6 @@ LegendPlacement PlaceLegend(const PlotBox& whole, double areaLeftPx, double line
 // The plotting area inside whole, below the legend, for a line of text lineHeightPx high, from
 // PlotAreaLeft; the last x label is centred on the axis's right end, half of it beyond.
 PlotBox PlotAreaIn(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
-                   double lastXLabelPx, const PlotBox& legend);
+                   double lastXLabelPx, const PlotBox& legend, int yTitleLines = 1);
 
 }  // namespace ostrel

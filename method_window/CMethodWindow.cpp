@@ -37,13 +37,15 @@ using namespace method_ids;
 
 // Room for the table under the plot, still within a 768 px screen.
 constexpr int kOpeningHeight = 600;
+// Room for the plot and the figures beside the editor, as far as the screen has it.
+constexpr int kOpeningWidth = 1200;
 constexpr int kRampColumns = 3;
 constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Room left on the screen for the window's frame and title bar.
 constexpr QSize kFrameAllowance(16, 48);
 // Lines of warnings the window keeps room for, and shows at most before they scroll.
 constexpr int kFewestWarningLines = 2;
-constexpr int kMostWarningLines = 6;
+constexpr int kMostWarningLines = 10;
 constexpr int kPeakColumns = 4;
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
@@ -103,7 +105,8 @@ CMethodWindow::CMethodWindow(const ResourceDocument& resources, const MethodWind
 // As large as the pages ask, and tall enough for the table under the plot, within the room the
 // screen has: the pages scroll in a smaller window.
 QSize CMethodWindow::OpeningSize(const QScreen* shownOn) const {
-    const QSize wanted(sizeHint().width(), std::max(sizeHint().height(), kOpeningHeight));
+    const QSize wanted(std::max(sizeHint().width(), kOpeningWidth),
+                       std::max(sizeHint().height(), kOpeningHeight));
     return wanted.boundedTo(shownOn->availableGeometry().size() - kFrameAllowance);
 }
 
@@ -125,12 +128,15 @@ void CMethodWindow::PlaceOver(const QWidget* shownOver) {
 void CMethodWindow::LayOutProgramTab(QWidget* tab, QWidget* editor, QWidget* plotPane,
                                      QWidget* tablePane) {
     auto* layout = new QHBoxLayout(tab);
-    layout->addWidget(editor);
+    // At its own width, also above the plot where the page puts one above the other.
+    layout->addWidget(editor, 0, Qt::AlignLeft);
     auto* right = new QSplitter(Qt::Vertical, tab);
     right->addWidget(plotPane);
     right->addWidget(tablePane);
     right->setStretchFactor(0, 1);
     right->setStretchFactor(1, 1);
+    // Neither the plot nor the table goes out of sight under the other.
+    right->setChildrenCollapsible(false);
     layout->addWidget(right, 1);
 }
 
@@ -155,6 +161,13 @@ QWidget* CMethodWindow::BuildProgramEditor() {
     RegisterControl(widgets, kRemoveRampButton, remove);
     form->addRow(add, remove);
     AddFormRow(form, widgets, kTableStepLabel, kTableStepBox, NewNumberBox(column));
+    // The method files under the program: the row of exports has no room for them in Russian
+    // or on a scaled screen.
+    QPushButton* open = NewButton(column);
+    QPushButton* save = NewButton(column);
+    RegisterControl(widgets, kOpenMethodButton, open);
+    RegisterControl(widgets, kSaveMethodButton, save);
+    form->addRow(open, save);
     return column;
 }
 
@@ -239,10 +252,13 @@ QWidget* CMethodWindow::BuildPeakTable(QWidget* parent) {
     return peaks;
 }
 
+// The quantity on a row of its own, the axis and the marker under it: one row was wider than a
+// scaled screen leaves beside the editor.
 QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
     auto* bar = new QWidget(parent);
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(bar);
+    rows->setContentsMargins(0, 0, 0, 0);
+    QHBoxLayout* layout = nullptr;
     quantity = NewChoiceBox(bar);
     RegisterControl(widgets, kQuantityCombo, quantity);
     auto* xAxis = NewChoiceBox(bar);
@@ -252,6 +268,10 @@ QWidget* CMethodWindow::BuildPlotControls(QWidget* parent) {
     const std::pair<int, QWidget*> fields[] = {
         {kQuantityLabel, quantity}, {kXAxisLabel, xAxis}, {kMarkerLabel, marker}};
     for (const auto& [labelId, field] : fields) {
+        if (labelId != kMarkerLabel) {
+            if (layout) layout->addStretch();
+            rows->addLayout(layout = new QHBoxLayout);
+        }
         QLabel* label = NewLabel(widgets, labelId, bar);
         label->setBuddy(field);
         layout->addWidget(label);
@@ -297,9 +317,7 @@ QWidget* CMethodWindow::BuildSaveButtons(QWidget* parent) {
         RegisterControl(widgets, id, button);
         layout->addWidget(button);
     };
-    // The method files on the left, the exports of the figures on the right.
-    addButton(kOpenMethodButton);
-    addButton(kSaveMethodButton);
+    // The exports of the figures at the right, under them.
     layout->addStretch();
     for (const int id : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) addButton(id);
     return bar;

@@ -18,6 +18,7 @@ namespace ostrel {
 namespace {
 
 constexpr int kRowPadding = 6;
+constexpr int kFewestRows = 3;
 
 }  // namespace
 
@@ -33,6 +34,14 @@ FigureTable::FigureTable(QWidget* parent) : QTableView(parent) {
     verticalHeader()->hide();
     // Rows as tall as a line of figures, so that more of them show.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + kRowPadding);
+}
+
+QSize FigureTable::minimumSizeHint() const {
+    const int frame = 2 * frameWidth();
+    const int height = horizontalHeader()->sizeHint().height() +
+                       kFewestRows * verticalHeader()->defaultSectionSize() +
+                       horizontalScrollBar()->sizeHint().height() + frame;
+    return {QTableView::minimumSizeHint().width(), height};
 }
 
 void FigureTable::paintEvent(QPaintEvent* event) {

@@ -16,6 +16,9 @@ class FigureTable : public QTableView {
 public:
     explicit FigureTable(QWidget* parent = nullptr);
 
+    // Tall enough for its titles and a few whole rows, whatever the window's size.
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,6 +1,7 @@
 #include "PlotLayout.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ostrel {
 
@@ -46,11 +47,17 @@ PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetr
     for (const PlotCurve& curve : data.curves) {
         nameWidths.push_back(metrics.horizontalAdvance(curve.name));
     }
-    layout.legend = PlaceLegend(wholeBox, PlotAreaLeft(wholeBox, line, WidestOf(layout.yTicks)),
-                                line, nameWidths);
-    const PlotBox area =
-        PlotAreaIn(wholeBox, line, WidestOf(layout.yTicks), lastWidth, layout.legend.box);
-    layout.area = QRectF(QPointF(area.left, area.top), QPointF(area.right, area.bottom));
+    const double widestY = WidestOf(layout.yTicks);
+    // Laid out with the title on one line first: the axis's length then says whether it fits.
+    for (const int lines : {1, 2}) {
+        layout.legend =
+            PlaceLegend(wholeBox, PlotAreaLeft(wholeBox, line, widestY, lines), line, nameWidths);
+        const PlotBox area =
+            PlotAreaIn(wholeBox, line, widestY, lastWidth, layout.legend.box, lines);
+        layout.area = QRectF(QPointF(area.left, area.top), QPointF(area.right, area.bottom));
+        layout.yTitleLines = TitleLines(data.yTitle, layout.area.height(), metrics);
+        if (layout.yTitleLines.size() <= lines) break;
+    }
 
     for (TickLabel& label : layout.xTicks) {
         const double at = layout.Map(label.value, layout.y.low).x();
@@ -65,10 +72,25 @@ PlotLayout LayOutPlot(const PlotData& data, const QRectF& whole, const QFontMetr
     const double xTitleWidth = std::min(metrics.horizontalAdvance(data.xTitle), whole.width());
     layout.xTitle = QRectF(layout.area.center().x() - xTitleWidth / 2,
                            whole.bottom() - kPlotEdgePx - line, xTitleWidth, line);
-    const double yTitleLength = metrics.horizontalAdvance(data.yTitle);
+    double yTitleLength = 0;
+    for (const QString& part : layout.yTitleLines) {
+        yTitleLength = std::max(yTitleLength, metrics.horizontalAdvance(part));
+    }
     layout.yTitle = QRectF(whole.left() + kPlotEdgePx, layout.area.center().y() - yTitleLength / 2,
-                           line, yTitleLength);
+                           line * static_cast<double>(layout.yTitleLines.size()), yTitleLength);
     return layout;
+}
+
+QStringList TitleLines(const QString& title, double room, const QFontMetricsF& metrics) {
+    if (metrics.horizontalAdvance(title) <= room) return {title};
+    qsizetype best = -1;
+    for (qsizetype at = title.indexOf(u' '); at >= 0; at = title.indexOf(u' ', at + 1)) {
+        if (best < 0 || std::abs(at - title.size() / 2) < std::abs(best - title.size() / 2)) {
+            best = at;
+        }
+    }
+    if (best < 0) return {title};
+    return {title.left(best), title.mid(best + 1)};
 }
 
 }  // namespace ostrel

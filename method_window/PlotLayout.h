@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "FigureGlyphs.h"
@@ -29,10 +30,16 @@ struct PlotLayout {
     std::vector<TickLabel> yTicks;
     QRectF xTitle;
     QRectF yTitle;  // the title's box once turned upright along the axis
+    // The y title whole, or in two lines where the axis is shorter than it.
+    QStringList yTitleLines;
     LegendPlacement legend;
 
     QPointF Map(double xValue, double yValue) const;
 };
+
+// The title in two lines broken at the space nearest its middle, when it is longer than room
+// and has a space; else whole.
+QStringList TitleLines(const QString& title, double room, const QFontMetricsF& metrics);
 
 // The axes and tick labels are the data's. Tick labels are measured with `figures` where given (the
 // same widths, without shaping).

@@ -51,9 +51,14 @@ void DrawFrame(QPainter& painter, const QRectF& whole, const PlotLayout& layout,
     painter.save();
     painter.translate(layout.yTitle.center());
     painter.rotate(-90);
-    painter.drawText(baselineOf(QRectF(-layout.yTitle.height() / 2, -layout.yTitle.width() / 2,
-                                       layout.yTitle.height(), layout.yTitle.width())),
-                     data.yTitle);
+    // Each line centred along the axis, the first the farthest from it.
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    double top = -layout.yTitle.width() / 2;
+    for (const QString& line : layout.yTitleLines) {
+        const double length = metrics.horizontalAdvance(line);
+        painter.drawText(baselineOf(QRectF(-length / 2, top, length, metrics.height())), line);
+        top += metrics.height();
+    }
     painter.restore();
 }
 

@@ -29,7 +29,7 @@ constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Lines of warnings kept room for, so that one coming or going moves nothing, and shown at most
 // before they scroll.
 constexpr int kFewestWarningLines = 2;
-constexpr int kMostWarningLines = 6;
+constexpr int kMostWarningLines = 10;
 constexpr int kQuantityComboPx = 220;
 constexpr int kAxisComboPx = 130;
 constexpr int kMarkerPx = 80;

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -26,6 +27,17 @@ inline QString ModalWindowDuring(const std::function<void()>& action) {
     });
     action();
     return title;
+}
+
+// Whether window is shown, with part scrolled into its page's view: on a small screen the
+// figures are under the editor.
+inline bool ExposedAndInView(QWidget* window, QWidget* part) {
+    if (!QTest::qWaitForWindowExposed(window)) return false;
+    QWidget* page = part;
+    while (page && !qobject_cast<QScrollArea*>(page)) page = page->parentWidget();
+    if (page) static_cast<QScrollArea*>(page)->ensureWidgetVisible(part);
+    QApplication::processEvents();
+    return true;
 }
 
 // A language manager that records the button presses.

@@ -166,6 +166,61 @@ TEST_F(MethodWindowLayoutTest, TheYTitleClearsTheTickLabelsAtTheFirstDisplay) {
     }
 }
 
+// The tab's page scroll area, its viewport and page.
+QScrollArea* PageArea(CMethodWindow* window) {
+    auto* tabs = window->findChild<QTabWidget*>();
+    return tabs ? qobject_cast<QScrollArea*>(tabs->currentWidget()) : nullptr;
+}
+
+// A plot's parts inside the plot: both titles whole, and the legend.
+void ExpectPlotWhole(const ProgramPlot* plot) {
+    const PlotLayout layout = plot->Layout();
+    const QRectF whole(QPointF(0, 0), QSizeF(plot->size()));
+    EXPECT_TRUE(whole.contains(layout.yTitle)) << layout.yTitleLines.join('|').toStdString();
+    EXPECT_TRUE(whole.contains(layout.xTitle));
+    const QRectF legend(QPointF(layout.legend.box.left, layout.legend.box.top),
+                        QPointF(layout.legend.box.right, layout.legend.box.bottom));
+    EXPECT_TRUE(whole.contains(legend));
+    EXPECT_FALSE(layout.yTitle.intersects(layout.area));
+}
+
+// Nothing is cut at the right: the page needs no sideways scrolling, each button, choice and
+// plot lies within the page's view across, the figure table shows whole rows, and the plots'
+// titles and legends show whole.
+TEST_F(MethodWindowLayoutTest, EveryPartShowsWholeAcrossThePage) {
+    for (const ResourceDocument& resources : {BuiltInDocument(), EnglishModule()}) {
+        CMethodWindow* window = OpenIn(resources);
+        ASSERT_NE(window, nullptr);
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
+        for (const int tab : {0, 1}) {
+            ShowTab(window, tab);
+            QScrollArea* area = PageArea(window);
+            ASSERT_NE(area, nullptr);
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
+            QList<QWidget*> parts;
+            for (QAbstractButton* button : area->widget()->findChildren<QAbstractButton*>()) {
+                parts << button;
+            }
+            for (QComboBox* combo : area->widget()->findChildren<QComboBox*>()) parts << combo;
+            for (ProgramPlot* plot : area->widget()->findChildren<ProgramPlot*>()) parts << plot;
+            for (QWidget* part : parts) {
+                if (!part->isVisible()) continue;
+                const QRect at(part->mapTo(area->viewport(), QPoint(0, 0)), part->size());
+                EXPECT_GE(at.left(), 0) << part->objectName().toStdString();
+                EXPECT_LE(at.right(), area->viewport()->width())
+                    << part->objectName().toStdString();
+            }
+            for (ProgramPlot* plot : area->widget()->findChildren<ProgramPlot*>()) {
+                if (plot->isVisible()) ExpectPlotWhole(plot);
+            }
+        }
+        ShowTab(window, 0);
+        QTableView* table = window->Table();
+        EXPECT_GE(table->viewport()->height(), 3 * table->verticalHeader()->defaultSectionSize());
+    }
+}
+
 // Typed over the box's whole text, key by key.
 void RetypeBox(CMethodWindow* window, int boxId, const QString& keys) {
     auto* box = window->findChild<QAbstractSpinBox*>(QString::number(boxId));

@@ -494,7 +494,7 @@ void Settle() {
 TEST_F(MethodWindowTest, AKeystrokeRepaintsWhatItChangedOnly) {
     CMethodWindow* window = OpenFromCalculator();
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(ExposedAndInView(window, window->Table()));
     const QList<QLabel*> labels = window->Column()->findChildren<QLabel*>();
     ASSERT_GT(labels.size(), 5);
     const struct {
