@@ -14,6 +14,7 @@
 #include "QuantityText.h"
 #include "WarningText.h"
 #include "display/NumberText.h"
+#include "flow/FlowEquations.h"
 #include "method/ProgramWarnings.h"
 #include "peaks/CarrierSchedule.h"
 #include "peaks/CompoundCsv.h"
@@ -229,6 +230,16 @@ ControlledRun CarrierAcross(const PeakRun& run) {
         ProgramRow row;
         row.point.inletGaugeDyn = state.inletAbsDyn - run.ambientDyn;
         row.point.averageVelocityCmS = AverageVelocityCmS(run, state);
+        // The flow law's flow, read against one standard atmosphere as the law reads gauges.
+        row.point.ovenTempC = state.tempC;
+        row.point.outletFlowMlMin = ComputeOutletFlow(
+            ColumnConditions{.lengthCm = run.column.lengthM * kCentimetresPerMetre,
+                             .innerDiameterMm = run.column.innerDiameterMm,
+                             .filmUm = run.column.filmUm,
+                             .columnTempC = state.tempC,
+                             .outletAbsDyn = run.column.outletAbsDyn,
+                             .gas = run.column.gas},
+            state.inletAbsDyn - kStandardAtmosphereDyn);
         carrier.rows.push_back(row);
     }
     return carrier;

@@ -4,7 +4,9 @@
 
 #include "JsonText.h"
 #include "display/FigurePrecision.h"
+#include "display/NumberText.h"
 #include "display/UnitNames.h"
+#include "flow/Units.h"
 
 namespace ostrel::cli {
 
@@ -37,6 +39,10 @@ std::string WarningCode(WarningKind kind) {
             return "oven_above_limit";
         case WarningKind::OvenAbovePhaseLimit:
             return "oven_above_phase_limit";
+        case WarningKind::FasterThanSound:
+            return "faster_than_sound";
+        case WarningKind::ReynoldsAboveLaminar:
+            return "reynolds_above_laminar";
     }
     return "limit";
 }
@@ -71,6 +77,18 @@ std::string DescribeWarning(const ProgramWarning& warning, PressureUnit unit) {
             return "the oven reaches " + FormatFigure(warning.value, Figure::ProgramTemperature) +
                    " C, above the phase's limit of " +
                    FormatFigure(warning.limit, Figure::ProgramTemperature) + " C (--phase-limit)";
+        case WarningKind::FasterThanSound:
+            return "the carrier would pass the speed of sound (" +
+                   FormatFixed(warning.limit / kCentimetresPerMetre, 0) + " m/s at " +
+                   FormatFigure(warning.ovenTempC, Figure::ProgramTemperature) + " C) over " +
+                   FormatFixed(100 * warning.value, 0) +
+                   "% of the column: the laminar flow law does not hold, and the figures are "
+                   "not what the column gives";
+        case WarningKind::ReynoldsAboveLaminar:
+            return "the Reynolds number, " + FormatGeneral(warning.value) + " at " +
+                   FormatFigure(warning.ovenTempC, Figure::ProgramTemperature) +
+                   " C, is above the laminar limit of " + FormatGeneral(warning.limit) +
+                   ": the flow would be turbulent, and the laminar flow law does not hold";
     }
     return "a limit is exceeded";
 }

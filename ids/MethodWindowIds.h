@@ -104,6 +104,9 @@ inline constexpr int kOvenAbovePhaseLimitWarning = 435;
 inline constexpr int kRampFasterThanOvenWarning = 436;
 inline constexpr int kSpeedGainFasterThanOvenWarning = 437;
 inline constexpr int kOvenAboveMaximumWarning = 438;
+// Where the laminar flow law does not hold.
+inline constexpr int kFasterThanSoundWarning = 470;
+inline constexpr int kReynoldsAboveLaminarWarning = 471;
 inline constexpr int kOpenMethod = 400;
 inline constexpr int kSaveMethod = 401;
 inline constexpr int kMethodFileType = 402;

@@ -4,6 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "flow/FlowRegime.h"
+#include "flow/Units.h"
+
 namespace ostrel {
 
 namespace {
@@ -41,6 +44,39 @@ void AddOvenWarnings(const TemperatureProgram& program, const WarningLimits& lim
     }
 }
 
+// The worst row for each limit of the flow law, with the oven temperature there.
+void AddRegimeWarnings(const ColumnSetup& setup, const ControlledRun& run,
+                       std::vector<ProgramWarning>& warnings) {
+    std::optional<ProgramWarning> sound;
+    std::optional<ProgramWarning> turbulence;
+    for (const ProgramRow& row : run.rows) {
+        const ColumnPoint& point = row.point;
+        const ColumnConditions column{.lengthCm = setup.lengthM * kCentimetresPerMetre,
+                                      .innerDiameterMm = setup.innerDiameterMm,
+                                      .filmUm = setup.filmUm,
+                                      .columnTempC = point.ovenTempC,
+                                      .inletTempC = setup.inletTempC,
+                                      .outletAbsDyn = setup.outletAbsDyn,
+                                      .gas = setup.gas};
+        const auto regime = AssessFlowRegime(column, point.inletGaugeDyn, point.outletFlowMlMin);
+        if (!regime) continue;
+        if (regime->Supersonic() && (!sound || regime->supersonicShare > sound->value)) {
+            sound = {WarningKind::FasterThanSound, run.mode, regime->supersonicShare,
+                     regime->speedOfSoundCmS,      0,        point.ovenTempC};
+        }
+        if (regime->Turbulent() && (!turbulence || regime->reynolds > turbulence->value)) {
+            turbulence = {WarningKind::ReynoldsAboveLaminar,
+                          run.mode,
+                          regime->reynolds,
+                          kLaminarReynoldsLimit,
+                          0,
+                          point.ovenTempC};
+        }
+    }
+    if (sound) warnings.push_back(*sound);
+    if (turbulence) warnings.push_back(*turbulence);
+}
+
 void AddRunWarnings(const ColumnSetup& setup, const ControlledRun& run, const WarningLimits& limits,
                     std::vector<ProgramWarning>& warnings) {
     Extremes inlet;
@@ -63,6 +99,7 @@ void AddRunWarnings(const ColumnSetup& setup, const ControlledRun& run, const Wa
     if (inlet.highest > limits.inletLimitGaugeDyn) {
         add(WarningKind::InletAboveLimit, inlet.highest, limits.inletLimitGaugeDyn);
     }
+    AddRegimeWarnings(setup, run, warnings);
 }
 
 }  // namespace

@@ -30,6 +30,11 @@ enum class WarningKind {
     OvenAbovePhaseLimit,   // value: the hottest oven temperature, degrees C
     OvenAboveMaximum,      // value: the hottest oven temperature, degrees C
     RampFasterThanOven,    // value: the fastest ramp, degrees C/min; ramp: its number
+    // Where the laminar flow law does not hold (flow/FlowRegime.h), at the oven temperature
+    // ovenTempC of the worst figure:
+    FasterThanSound,       // value: the share of the column above the speed of sound, 0 to 1;
+                           // limit: the speed of sound, cm/s
+    ReynoldsAboveLaminar,  // value: the Reynolds number; limit: the laminar limit
 };
 
 struct ProgramWarning {
@@ -38,7 +43,8 @@ struct ProgramWarning {
     std::optional<ControlMode> mode;
     double value = 0;  // the worst figure, in the unit the kind names
     double limit = 0;
-    int ramp = 0;  // 1-based, for a ramp faster than the oven; 0 otherwise
+    int ramp = 0;          // 1-based, for a ramp faster than the oven; 0 otherwise
+    double ovenTempC = 0;  // for the flow-regime kinds
 
     bool operator==(const ProgramWarning&) const = default;
 };

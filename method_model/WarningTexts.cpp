@@ -4,6 +4,7 @@
 #include "MethodWindowControls.h"
 #include "display/FigurePrecision.h"
 #include "display/NumberText.h"
+#include "flow/Units.h"
 #include "ids/MethodWindowIds.h"
 
 namespace ostrel {
@@ -43,6 +44,14 @@ std::string Body(const MethodWindowControls& controls, const ProgramWarning& war
         case WarningKind::OvenAboveMaximum:
             return text(kOvenAboveMaximumWarning,
                         {FormatGeneral(warning.value), FormatGeneral(warning.limit)});
+        case WarningKind::FasterThanSound:
+            return text(kFasterThanSoundWarning,
+                        {FormatFixed(warning.limit / kCentimetresPerMetre, 0),
+                         FormatGeneral(warning.ovenTempC), FormatFixed(100 * warning.value, 0)});
+        case WarningKind::ReynoldsAboveLaminar:
+            return text(kReynoldsAboveLaminarWarning,
+                        {FormatGeneral(warning.value), FormatGeneral(warning.ovenTempC),
+                         FormatGeneral(warning.limit)});
         case WarningKind::RampFasterThanOven:
             break;
     }

@@ -140,6 +140,12 @@ const std::map<int, std::string>& EnglishStrings() {
         {436, "A ramp of %1 °C/min is faster than the oven can heat, at most %2 °C/min"},
         {437, "Speed gain G = %1 needs a ramp of %2 °C/min; the oven heats at most %3 °C/min"},
         {438, "The oven reaches %1 °C, above its maximum of %2 °C"},
+        {470,
+         "the carrier would pass the speed of sound (%1 m/s at %2 °C) over %3 % of the column: "
+         "the laminar flow law does not hold, and the figures are not what the column gives"},
+        {471,
+         "Reynolds number as high as %1 (at %2 °C) is above the laminar limit of %3: the flow "
+         "would be turbulent, and the laminar flow law does not hold"},
         {400, "Open method..."},
         {401, "Save method..."},
         {402, "Ostrel method"},

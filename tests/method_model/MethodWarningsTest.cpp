@@ -19,12 +19,16 @@ std::vector<std::string> LinesOf(const std::string& text) {
     return lines;
 }
 
-// A pattern ending in '*' matches the lines that start with the rest.
+// Each '*' of a pattern matches any run of characters.
 bool Matches(const std::string& line, const std::string& pattern) {
-    if (!pattern.empty() && pattern.back() == '*') {
-        return line.rfind(pattern.substr(0, pattern.size() - 1), 0) == 0;
+    const std::size_t star = pattern.find('*');
+    if (star == std::string::npos) return line == pattern;
+    if (line.compare(0, star, pattern, 0, star) != 0) return false;
+    const std::string rest = pattern.substr(star + 1);
+    for (std::size_t from = star; from <= line.size(); ++from) {
+        if (Matches(line.substr(from), rest)) return true;
     }
-    return line == pattern;
+    return false;
 }
 
 class MethodWarningsTest : public OpenMethodWindow {
@@ -99,6 +103,18 @@ TEST_F(MethodWarningsTest, EachConditionWarnsBesideFiguresThatStayCurrent) {
           "limit, 90.0 kPa",
           "Constant flow: average velocity as high as *",
           "Constant flow: inlet pressure as high as *"}},
+        {"an inlet far past what laminar flow carries",
+         [this] { Type(kInletPressureBox, 300000); },
+         {"Constant pressure: average velocity as high as *",
+          "Constant pressure: inlet pressure as high as *",
+          "Constant pressure: the carrier would pass the speed of sound (1058 m/s at 50 °C) over "
+          "*",
+          "Constant pressure: Reynolds number as high as * (at 50 °C) is above the laminar "
+          "limit of 2000: the flow would be turbulent, and the laminar flow law does not hold",
+          "Constant flow: average velocity as high as *",
+          "Constant flow: inlet pressure as high as *",
+          "Constant flow: the carrier would pass the speed of sound (1058 m/s at 50 °C) over *",
+          "Constant flow: Reynolds number as high as *"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
