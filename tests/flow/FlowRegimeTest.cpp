@@ -47,6 +47,7 @@ TEST(FlowRegimeTest, AUsualColumnIsLaminarAndSubsonic) {
                               (std::numbers::pi * 2 * ColumnRadius(0.25, 0.25) *
                                GasViscosity(column.gas, column.columnTempC));
     EXPECT_DOUBLE_EQ(regime->reynolds, expectedRe);
+    EXPECT_DOUBLE_EQ(regime->speedOfSoundCmS, SpeedOfSoundCmS(5.0 / 3, 4.0026, 373.15));
     EXPECT_GT(regime->reynolds, 0.1);
     EXPECT_LT(regime->reynolds, 10);
     EXPECT_EQ(regime->supersonicShare, 0);
