@@ -11,6 +11,7 @@
 #include "InputErrorText.h"
 #include "InputJson.h"
 #include "JsonText.h"
+#include "PeakText.h"
 #include "QuantityText.h"
 #include "WarningText.h"
 #include "display/NumberText.h"
@@ -96,31 +97,23 @@ Cell NoteCell(const std::string& text) {
     return {text, text.empty() ? "null" : JsonString(text)};
 }
 
-std::string NoteOf(const Peak& peak) {
-    if (!peak.eluted) {
-        return "does not elute";
-    }
-    if (!peak.sigmaS) {
-        return "no formula or gas data: no width";
-    }
-    return {};
-}
-
-OutputTable PeakTable(const std::vector<Peak>& peaks) {
+// The status only for CSV and JSON, after the columns that scripts already read.
+OutputTable PeakTable(const std::vector<Peak>& peaks, const TemperatureProgram& program) {
     OutputTable table;
     table.keys = {"name",         "retention_min",      "sigma_s", "elution_temp_C",
-                  "k_at_elution", "resolution_to_next", "note"};
+                  "k_at_elution", "resolution_to_next", "note",    "status"};
     table.headers = {"Compound",     "Retention, min",     "Sigma, s", "Elution, C",
-                     "k at elution", "Resolution to next", "Note"};
+                     "k at elution", "Resolution to next", "Note",     ""};
     for (const Peak& peak : peaks) {
         const auto ifEluted = [&](double value) {
             return peak.eluted ? std::optional<double>(value) : std::nullopt;
         };
-        table.rows.push_back({TextCell(peak.name), NumberCell(ifEluted(peak.retentionMin), 3),
-                              NumberCell(peak.sigmaS, 3),
-                              NumberCell(ifEluted(peak.elutionTempC), 1),
-                              NumberCell(ifEluted(peak.retentionFactorAtElution), 3),
-                              NumberCell(peak.resolutionToNext, 2), NoteCell(NoteOf(peak))});
+        table.rows.push_back(
+            {TextCell(peak.name), NumberCell(ifEluted(peak.retentionMin), 3),
+             NumberCell(peak.sigmaS, 3), NumberCell(ifEluted(peak.elutionTempC), 1),
+             NumberCell(ifEluted(peak.retentionFactorAtElution), 3),
+             NumberCell(peak.resolutionToNext, 2), NoteCell(PeakNote(peak, program)),
+             TextCell(ElutionStatusCode(peak.status))});
     }
     return table;
 }
@@ -200,21 +193,6 @@ OutputFormat FormatNamed(const std::string& name) {
     return name == "json" ? OutputFormat::Json : OutputFormat::Table;
 }
 
-std::vector<Warning> PeakWarnings(const std::vector<Peak>& peaks) {
-    std::vector<Warning> warnings;
-    for (const Peak& peak : peaks) {
-        if (!peak.eluted) {
-            warnings.push_back(
-                {"not_eluted", peak.name + " does not elute before the program ends"});
-        } else if (!peak.sigmaS) {
-            warnings.push_back({"no_width", peak.name +
-                                                " has no formula (or the gas no diffusion data): "
-                                                "retention time only, no width"});
-        }
-    }
-    return warnings;
-}
-
 // The carrier at each turn of the program and at steps between, where its figures are extreme;
 // at most about a thousand steps however long the run.
 ControlledRun CarrierAcross(const PeakRun& run) {
@@ -249,7 +227,7 @@ std::vector<Warning> RunWarnings(const PeakRun& run, const WarningLimits& limits
                                  const std::vector<Peak>& peaks, PressureUnit unit) {
     std::vector<Warning> warnings = LimitWarnings(
         FindProgramWarnings(run.column, run.program, {CarrierAcross(run)}, limits), unit);
-    const std::vector<Warning> peakWarnings = PeakWarnings(peaks);
+    const std::vector<Warning> peakWarnings = PeakWarnings(peaks, run.program);
     warnings.insert(warnings.end(), peakWarnings.begin(), peakWarnings.end());
     return warnings;
 }
@@ -292,7 +270,7 @@ void WriteSimulationJson(std::ostream& out, const SimulateOptions& options, cons
                                      {"ambient_pressure_kPa", KpaJson(run.ambientDyn)},
                                      {"compounds", CompoundsInputJson(selection, run.viscosity)},
                                      {"limits", LimitsJson(limits)}})},
-              {"compounds", JsonRows(PeakTable(peaks))},
+              {"compounds", JsonRows(PeakTable(peaks, run.program))},
               {"warnings", WarningsJson(warnings)}});
 }
 
@@ -385,10 +363,10 @@ void RunSimulate(const SimulateOptions& options, std::ostream& out, std::ostream
     if (format == OutputFormat::Json) {
         WriteSimulationJson(out, options, run, limits, selection, peaks, warnings);
     } else if (format == OutputFormat::Csv) {
-        WriteCsv(out, PeakTable(peaks));
+        WriteCsv(out, PeakTable(peaks, run.program));
     } else {
         out << "Viscosity: the " << LawName(run.viscosity) << " law\n";
-        WriteAligned(out, PeakTable(peaks));
+        WriteAligned(out, PeakTable(peaks, run.program));
     }
 }
 

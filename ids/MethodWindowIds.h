@@ -107,6 +107,15 @@ inline constexpr int kOvenAboveMaximumWarning = 438;
 // Where the laminar flow law does not hold.
 inline constexpr int kFasterThanSoundWarning = 470;
 inline constexpr int kReynoldsAboveLaminarWarning = 471;
+// Peaks that come after the program, not at all, or that the simulation lost: the peak table's
+// note column and its texts, and the warnings (%1 the compounds' names).
+inline constexpr int kPeakNote = 472;
+inline constexpr int kAfterProgramNote = 473;
+inline constexpr int kNotElutedNote = 474;
+inline constexpr int kSimulationFailedNote = 475;
+inline constexpr int kAfterProgramWarning = 476;
+inline constexpr int kNotElutedWarning = 477;
+inline constexpr int kSimulationFailedWarning = 478;
 inline constexpr int kOpenMethod = 400;
 inline constexpr int kSaveMethod = 401;
 inline constexpr int kMethodFileType = 402;
@@ -195,7 +204,8 @@ inline constexpr int kTakeCalculatorButton = 3233;
 // and translated chromatograms.
 inline constexpr int kCompoundsCombo = 3300;
 inline constexpr int kCompoundsLabel = 3301;
-inline constexpr int kPeakTable = 3302;  // compound, retention time, sigma, resolution to next
+inline constexpr int kPeakTable =
+    3302;  // compound, retention time, sigma, resolution to next, note
 inline constexpr int kOriginalChromatogramPlot = 3303;
 inline constexpr int kTranslatedChromatogramPlot = 3304;
 inline constexpr int kSaveChromatogramsPngButton = 3340;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "display/NumberText.h"
 #include "flow/Units.h"
 #include "peaks/ChromatogramTrace.h"
 #include "peaks/CompoundLibrary.h"
@@ -56,10 +55,6 @@ bool IsMarked(const std::vector<Peak>& peaks, std::size_t index) {
         return peak.resolutionToNext && *peak.resolutionToNext < kBaselineResolution;
     };
     return poor(peaks[index]) || (index > 0 && poor(peaks[index - 1]));
-}
-
-std::string FigureCell(std::optional<double> value, int decimals) {
-    return value ? FormatFixed(*value, decimals) : std::string();
 }
 
 }  // namespace
@@ -114,17 +109,6 @@ PlotContent ChromatogramPlot(const std::vector<Peak>& peaks, const std::string& 
     SetYRange(plot, -kBaselineRoom, kTallestPeak + kLabelRoom);
     plot.labels = std::move(labels);
     return plot;
-}
-
-std::vector<std::vector<std::string>> PeakTableRows(const std::vector<Peak>& peaks) {
-    std::vector<std::vector<std::string>> rows;
-    for (const Peak& peak : peaks) {
-        rows.push_back(
-            {peak.name,
-             FigureCell(peak.eluted ? std::optional(peak.retentionMin) : std::nullopt, 3),
-             FigureCell(peak.sigmaS, 3), FigureCell(peak.resolutionToNext, 2)});
-    }
-    return rows;
 }
 
 ChromatogramPair LineUpChromatograms(PlotContent original, PlotContent translated,

@@ -34,10 +34,6 @@ std::optional<std::vector<Peak>> SimulateMethodPeaks(const ColumnSetup& column,
 PlotContent ChromatogramPlot(const std::vector<Peak>& peaks, const std::string& xTitle,
                              const std::string& yTitle, const std::string& traceName);
 
-// Name, retention time (min), sigma (s) and resolution to the next peak; empty cells where a
-// figure does not exist.
-std::vector<std::vector<std::string>> PeakTableRows(const std::vector<Peak>& peaks);
-
 // The original chromatogram and the translated one on a time axis lined up with it: the
 // translated axis runs over the original's divided by the speed gain.
 struct ChromatogramPair {

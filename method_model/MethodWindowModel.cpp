@@ -10,6 +10,7 @@
 #include "MarkerText.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
+#include "PeakTexts.h"
 #include "PlotSvg.h"
 #include "ProgramCurves.h"
 #include "RunConditions.h"
@@ -183,9 +184,7 @@ void MethodWindowModel::SetUpCompoundControls() {
             controls.AppendComboItem(kCompoundsCombo, std::string(library) + ", " + phase);
         }
     }
-    controls.SetColumnTitles(kPeakTable,
-                             {Text(kCompound), UnitOnItsOwnLine(Text(kRetentionTime)),
-                              UnitOnItsOwnLine(Text(kPeakSigma)), Text(kResolutionToNext)});
+    controls.SetColumnTitles(kPeakTable, PeakTableTitles(controls));
 }
 
 // The figure table's titles on short lines, and on one line each for the CSV file.
@@ -590,6 +589,7 @@ void MethodWindowModel::SampleCurves() {
 void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
     controls.SetControlText(kWarningsText, {});
+    programWarnings.clear();
     conditions.clear();
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
     pressureCurve.clear();
@@ -600,12 +600,9 @@ void MethodWindowModel::ShowRefusal(const InputError& error) {
 
 void MethodWindowModel::ShowWarnings(const ColumnSetup& setup,
                                      const std::vector<ControlledRun>& runs) {
-    std::string text;
-    for (const ProgramWarning& warning : FindProgramWarnings(setup, program, runs, warningLimits)) {
-        if (!text.empty()) text += '\n';
-        text += DescribeWarning(controls, warning, setup.gas, start.unit);
-    }
-    controls.SetControlText(kWarningsText, text);
+    programWarnings = DescribeWarnings(
+        controls, FindProgramWarnings(setup, program, runs, warningLimits), setup.gas, start.unit);
+    controls.SetControlText(kWarningsText, programWarnings);
 }
 
 void MethodWindowModel::EnableSaving(bool enabled) {
@@ -632,6 +629,7 @@ void MethodWindowModel::ShowPlot() {
         return;
     }
     controls.SetTableRows(kPeakTable, {});
+    controls.SetControlText(kWarningsText, programWarnings);
     shownChromatogram.reset();
     if (figures.RowCount() > 0) SampleCurves();
     const bool byTemperature = controls.GetComboSelection(kXAxisCombo) == kTemperatureAxis;
@@ -680,9 +678,11 @@ void MethodWindowModel::ShowChromatogram() {
     if (shownChromatogram != shown) {
         const std::vector<Peak> drawn = peaks.value_or(std::vector<Peak>{});
         plot = ChromatogramPlot(drawn, Text(kTime), Text(kSignal), Text(kConstantPressure));
-        controls.SetTableRows(kPeakTable, PeakTableRows(drawn));
+        controls.SetTableRows(kPeakTable, PeakTableRows(controls, drawn));
+        peakWarnings = DescribePeakWarnings(controls, drawn, program);
         shownChromatogram = shown;
     }
+    controls.SetControlText(kWarningsText, JoinLines(programWarnings, peakWarnings));
     const double markerMin = controls.NumberValue(kMarkerBox);
     plot.markerX = std::isfinite(markerMin) ? std::optional(markerMin) : std::nullopt;
     plot.caption = JoinIntoLines(conditions, kCaptionCharacters);

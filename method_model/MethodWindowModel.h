@@ -184,6 +184,8 @@ private:
     std::vector<std::string> csvTitles;
     WarningLimits warningLimits;
     std::vector<std::string> conditions;     // of the figures shown; none while a refusal stands
+    std::string programWarnings;             // the figures' warnings, a line each
+    std::string peakWarnings;                // of the peaks shown
     std::unique_ptr<PeakWorker> peakWorker;  // last: gone, and its thread joined, first
 };
 

@@ -71,6 +71,17 @@ std::string DescribeWarning(const MethodWindowControls& controls, const ProgramW
                             {controls.LoadString(modeName), body});
 }
 
+std::string DescribeWarnings(const MethodWindowControls& controls,
+                             const std::vector<ProgramWarning>& warnings, const CarrierGas& gas,
+                             PressureUnit unit) {
+    std::string text;
+    for (const ProgramWarning& warning : warnings) {
+        if (!text.empty()) text += '\n';
+        text += DescribeWarning(controls, warning, gas, unit);
+    }
+    return text;
+}
+
 std::string DescribeSpeedGainWarning(const MethodWindowControls& controls, double speedGain,
                                      const ProgramWarning& fastest) {
     return FillPlaceholders(

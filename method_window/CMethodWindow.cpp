@@ -46,7 +46,7 @@ constexpr QSize kFrameAllowance(16, 48);
 // Lines of warnings the window keeps room for, and shows at most before they scroll.
 constexpr int kFewestWarningLines = 2;
 constexpr int kMostWarningLines = 10;
-constexpr int kPeakColumns = 4;
+constexpr int kPeakColumns = 5;
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);

@@ -283,7 +283,7 @@ private:
 
 // Where and with what band a compound leaves the column: time s and variance s^2.
 struct Elution {
-    bool eluted = false;
+    ElutionStatus status = ElutionStatus::NotEluted;
     double timeS = 0;
     double varianceS2 = 0;
 };
@@ -301,7 +301,8 @@ Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& s
         state[0], 1, State2{timeS, state[1]}, control,
         [](double, const State2&, const State2&) { return false; },
         [](double, const State2&, const State2&) { return kLongestFinalStep; });
-    return {result.reachedEnd, result.y[0], migration.VarianceAt(result.y[0], result.y[1], endS)};
+    return {result.reachedEnd ? ElutionStatus::Eluted : ElutionStatus::Failed, result.y[0],
+            migration.VarianceAt(result.y[0], result.y[1], endS)};
 }
 
 void SetResolutions(std::vector<Peak>& peaks) {
@@ -367,7 +368,8 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
             if (finishing || result.y[0] >= 1) {
                 const Elution elution = FinishAtOutlet(migration, lastTimeS, last, endS, control);
                 // The way to the outlet went past the stretch's end after all: on in time.
-                if (finishing && !(elution.eluted && elution.timeS <= endS)) {
+                if (finishing &&
+                    !(elution.status == ElutionStatus::Eluted && elution.timeS <= endS)) {
                     startS = lastTimeS;
                     state = last;
                     finishEarly = false;
@@ -376,7 +378,7 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                 return elution;
             }
             if (!result.reachedEnd) {
-                return {};
+                return {ElutionStatus::Failed};
             }
             // At a change of course the solution's derivatives jump: the next stretch starts
             // with the last step taken, not one grown on the smooth end of this stretch.
@@ -399,11 +401,16 @@ Peak SimulatePeakOnPath(const PeakRun& run, const CarrierPath& path, const Compo
     const Elution elution = Elute(migration, run, path);
     Peak peak;
     peak.name = compound.name;
-    if (!elution.eluted || !(elution.timeS <= limitS)) {
+    // A time that is not a number is a failure too; one past the limit did not elute.
+    const bool failed = elution.status == ElutionStatus::Failed || std::isnan(elution.timeS);
+    if (failed || elution.status != ElutionStatus::Eluted || !(elution.timeS <= limitS)) {
+        peak.status = failed ? ElutionStatus::Failed : ElutionStatus::NotEluted;
         return peak;
     }
     const double timeMin = elution.timeS / kSecondsPerMinute;
     peak.eluted = true;
+    peak.status = timeMin > ProgramDuration(run.program) ? ElutionStatus::AfterProgram
+                                                         : ElutionStatus::Eluted;
     peak.retentionMin = timeMin;
     peak.elutionTempC = OvenTemperatureAt(run.program, timeMin);
     peak.retentionFactorAtElution =

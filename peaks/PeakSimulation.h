@@ -9,12 +9,20 @@
 
 namespace ostrel {
 
-// One compound's peak. A compound that does not leave the column within kElutionLimitMin of
-// the program's end has eluted false and no figures. Without a formula, or with a carrier gas
-// that has no diffusion data, sigmaS is none.
+// What became of a compound under the run.
+enum class ElutionStatus {
+    Eluted,        // during the oven program
+    AfterProgram,  // after the program's last hold, at its final temperature
+    NotEluted,     // still in the column kElutionLimitMin after the program's end
+    Failed,        // the integration could not follow it (its steps shrank to nothing)
+};
+
+// One compound's peak. Only an eluted compound (Eluted or AfterProgram, eluted true) has
+// figures. Without a formula, or with a carrier gas that has no diffusion data, sigmaS is none.
 struct Peak {
     std::string name;
     bool eluted = false;
+    ElutionStatus status = ElutionStatus::NotEluted;
     double retentionMin = 0;
     std::optional<double> sigmaS;
     double elutionTempC = 0;

@@ -100,7 +100,10 @@ TEST(SimulateCommandTest, LimitsWarnAndTheRunStillSucceeds) {
         {ProgramA({"--inlet", "", "--flow", "0.02", "--outlet", "vacuum"}),
          {"the inlet pressure, -50.7 kPa gauge, is below the ambient pressure",
           "the average velocity, 12.4 cm/s, is below the carrier's optimum range, which starts "
-          "at 21.0 cm/s"}},
+          "at 21.0 cm/s",
+          // So slow a carrier brings the last alkane out after the program's end.
+          "C30 elutes at 30.554 min, after the program's end at 30.00 min, at the final "
+          "temperature of 300.0 C"}},
         {ProgramA({"--max-inlet", "1000kPa", "--max-rate", "20C/min", "--velocity", "50", "--inlet",
                    ""}),
          {}},
@@ -166,6 +169,76 @@ TEST(SimulateCommandTest, ACompoundThatDoesNotEluteIsNullNotedAndWarned) {
         << result.err;
 }
 
+// The program ends at 7 min at 100 C: C9 to C18 elute after it, at that temperature, and say
+// so in the table, the JSON and the warnings; C19 on not within the cut-off the warning names.
+TEST(SimulateCommandTest, PeaksAfterTheProgramAreMarkedWithTheirTemperature) {
+    const std::vector<std::string> args = {"simulate",
+                                           "--length",
+                                           "30m",
+                                           "--diameter",
+                                           "0.25mm",
+                                           "--film",
+                                           "0.25um",
+                                           "--inlet",
+                                           "100kPa",
+                                           "--program",
+                                           "40C:1min,10C/min:100C:0min",
+                                           "--compounds",
+                                           "Leppert2020b"};
+    const auto table = RunCli(args);
+    ASSERT_EQ(table.status, 0) << table.err;
+    const std::vector<std::string> lines = Lines(table.out);
+    const auto row = [&](const std::string& name) {
+        for (const std::string& line : lines) {
+            if (line.find("  " + name + " ") != std::string::npos ||
+                line.rfind(name + " ", 0) == 0) {
+                return line;
+            }
+        }
+        return std::string();
+    };
+    EXPECT_NE(row("C18").find("677.821"), std::string::npos) << table.out;
+    EXPECT_NE(row("C18").find("after the program's end at 7.00 min, at 100.0 C"), std::string::npos)
+        << row("C18");
+    EXPECT_NE(row("C19").find("does not elute"), std::string::npos) << row("C19");
+    EXPECT_NE(table.err.find("warning: C18 elutes at 677.821 min, after the program's end at "
+                             "7.00 min, at the final temperature of 100.0 C\n"),
+              std::string::npos)
+        << table.err;
+    EXPECT_NE(table.err.find("warning: C19 does not elute within 1000 min of the program's end "
+                             "at 7.00 min, where the simulation stops (1007.00 min)\n"),
+              std::string::npos)
+        << table.err;
+    EXPECT_EQ(table.err.find("before the program ends"), std::string::npos) << table.err;
+
+    std::vector<std::string> json = args;
+    json.insert(json.end(), {"--format", "json"});
+    const auto result = RunCli(json);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto document = ReadJson(result.out);
+    ASSERT_TRUE(document.has_value()) << result.out;
+    const auto& compounds = document->Find("compounds")->items;
+    ASSERT_EQ(compounds.size(), 22u);
+    for (std::size_t i = 0; i < compounds.size(); ++i) {
+        const Json& compound = compounds[i];
+        SCOPED_TRACE(compound.Find("name")->text);
+        EXPECT_EQ(compound.Find("status")->text, i < 10 ? "after_program" : "not_eluted");
+        if (i < 10) {
+            EXPECT_EQ(compound.Find("elution_temp_C")->number, 100);
+            EXPECT_GT(compound.Find("retention_min")->number, 7);
+        } else {
+            EXPECT_EQ(compound.Find("retention_min")->kind, Json::Kind::Null);
+            EXPECT_EQ(compound.Find("note")->text, "does not elute");
+        }
+    }
+    std::vector<std::string> codes;
+    for (const Json& warning : document->Find("warnings")->items) {
+        codes.push_back(warning.Find("code")->text);
+    }
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "eluted_after_program"), 10);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), "not_eluted"), 12);
+}
+
 TEST(SimulateCommandTest, TableNamesTheViscosityLawAndCsvHasOneRowPerCompound) {
     const auto table = RunCli(ProgramA());
     ASSERT_EQ(table.status, 0) << table.err;
@@ -175,7 +248,8 @@ TEST(SimulateCommandTest, TableNamesTheViscosityLawAndCsvHasOneRowPerCompound) {
     const std::vector<std::string> lines = Lines(csv.out);
     ASSERT_EQ(lines.size(), 23u);
     EXPECT_EQ(lines[0],
-              "name,retention_min,sigma_s,elution_temp_C,k_at_elution,resolution_to_next,note");
+              "name,retention_min,sigma_s,elution_temp_C,k_at_elution,resolution_to_next,note,"
+              "status");
     EXPECT_EQ(CsvCells(lines[1])[0], "C9");
     EXPECT_EQ(CsvCells(lines[22])[0], "C30");
 }

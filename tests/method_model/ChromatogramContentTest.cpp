@@ -17,13 +17,14 @@ constexpr int kHydrogenPosition = 1;
 
 Peak Eluted(const char* name, double retentionMin, std::optional<double> sigmaS,
             std::optional<double> resolutionToNext = std::nullopt) {
-    return {name, true, retentionMin, sigmaS, 0, 0, resolutionToNext};
+    return {name, true, ElutionStatus::Eluted, retentionMin, sigmaS, 0, 0, resolutionToNext};
 }
 
 // B and C overlap (resolution 1.0); D has no width; E never elutes.
 std::vector<Peak> Fixture() {
     return {Eluted("A", 2, 1.2, 12.0), Eluted("B", 5, 3.0, 1.0), Eluted("C", 5.2, 3.0, 9.0),
-            Eluted("D", 8, std::nullopt), Peak{"E", false, 0, std::nullopt, 0, 0, std::nullopt}};
+            Eluted("D", 8, std::nullopt),
+            Peak{"E", false, ElutionStatus::NotEluted, 0, std::nullopt, 0, 0, std::nullopt}};
 }
 
 const PlotLabel* LabelNamed(const PlotContent& plot, const std::string& name) {
@@ -133,20 +134,13 @@ TEST(ChromatogramContentTest, ANarrowPeakInALongRunKeepsItsHeight) {
 
 TEST(ChromatogramContentTest, WithoutElutedPeaksThereIsNoTrace) {
     for (const std::vector<Peak>& peaks :
-         {std::vector<Peak>{}, std::vector<Peak>{Peak{"E", false, 0, std::nullopt, 0, 0, {}}}}) {
+         {std::vector<Peak>{},
+          std::vector<Peak>{
+              Peak{"E", false, ElutionStatus::NotEluted, 0, std::nullopt, 0, 0, {}}}}) {
         const PlotContent plot = ChromatogramPlot(peaks, "Time, min", "Signal", "Trace");
         EXPECT_TRUE(plot.series.empty());
         EXPECT_TRUE(plot.labels.empty());
     }
-}
-
-TEST(ChromatogramContentTest, TableRowsLeaveMissingFiguresEmpty) {
-    const std::vector<std::vector<std::string>> expected{{"A", "2.000", "1.200", "12.00"},
-                                                         {"B", "5.000", "3.000", "1.00"},
-                                                         {"C", "5.200", "3.000", "9.00"},
-                                                         {"D", "8.000", "", ""},
-                                                         {"E", "", "", ""}};
-    EXPECT_EQ(PeakTableRows(Fixture()), expected);
 }
 
 // The same peaks G times earlier sit at the same place across the lined-up axes.

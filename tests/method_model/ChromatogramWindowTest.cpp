@@ -10,6 +10,7 @@
 
 #include "OpenMethodWindow.h"
 #include "display/NumberText.h"
+#include "method_model/PeakTexts.h"
 
 namespace ostrel::testing {
 namespace {
@@ -65,7 +66,7 @@ TEST_F(ChromatogramWindowTest, ShowsTheAlkanesPeaksAndTheirTable) {
     const auto rows = controls.TableRows(kPeakTable);
     EXPECT_EQ(controls.ColumnTitles(kPeakTable),
               (std::vector<std::string>{"Compound", "Retention time\nmin", "σ\ns",
-                                        "Resolution to next"}));
+                                        "Resolution to next", "Note"}));
     // A row per eluted label, at its apex's time.
     ASSERT_GE(rows.size(), plot.labels.size());
     for (std::size_t index = 0; index < plot.labels.size(); ++index) {
@@ -293,6 +294,78 @@ TEST_F(ChromatogramWindowTest, SavesBothChromatogramsOneAboveTheOther) {
     EXPECT_FALSE(controls.IsEnabled(kSaveChromatogramsSvgButton));
     Click(kSaveChromatogramsPngButton);
     EXPECT_EQ(controls.SavedImagePlots().size(), 1u);
+}
+
+}  // namespace
+}  // namespace ostrel::testing
+
+namespace ostrel::testing {
+namespace {
+
+// A program that ends at 110 C after 8.5 min: the lighter alkanes elute in its final hold's
+// continuation and are marked so, with that temperature, in the peak table and the warnings;
+// the heavier ones do not elute and say so in the table rather than leave a blank row.
+TEST_F(ChromatogramWindowTest, PeaksAfterTheProgramAndThoseThatDoNotEluteAreMarked) {
+    Open();
+    EditRamp(0, 1, "100");
+    EditRamp(1, 1, "110");
+    EditRamp(1, 2, "0");
+    ASSERT_EQ(Status(), "");
+    Choose(kQuantityCombo, kChromatogramQuantity);
+    EXPECT_EQ(controls.ColumnTitles(kPeakTable).back(), "Note");
+    const auto rows = controls.TableRows(kPeakTable);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"C9", "6.867", rows[0][2], rows[0][3], ""}));
+    for (std::size_t i = 1; i <= 10; ++i) {
+        EXPECT_EQ(rows[i][4], "after the program, at 110.0 °C") << rows[i][0];
+        EXPECT_GT(std::stod(rows[i][1]), 8.5) << rows[i][0];
+    }
+    EXPECT_EQ(rows[10][0], "C19");
+    for (std::size_t i = 11; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i], (std::vector<std::string>{rows[i][0], "", "", "", "does not elute"}));
+    }
+    EXPECT_EQ(controls.ControlText(kWarningsText),
+              "C10, C11, C12, C13, C14, C15, C16, C17, C18, C19: after the program's end at "
+              "8.50 min, at its final temperature of 110.0 °C\n"
+              "C20, C21, C22, C23, C24, C25, C26, C27, C28, C29, C30: not eluted within 1000 min "
+              "of the program's end at 8.50 min, where the simulation stops (1008.50 min)");
+
+    // The figures' own warnings come first; the curves drop the peaks' lines.
+    Type(kInletPressureBox, 700);
+    const std::string warnings = controls.ControlText(kWarningsText);
+    EXPECT_EQ(warnings.rfind("Constant pressure: ", 0), 0u) << warnings;
+    EXPECT_NE(warnings.find("\nC"), std::string::npos) << warnings;
+    Choose(kQuantityCombo, 0);
+    EXPECT_EQ(controls.ControlText(kWarningsText).find("after the program"), std::string::npos);
+}
+
+// The simulation's failure is its own word, in the table and the warnings, never "does not
+// elute".
+TEST(PeakTextsTest, AFailureIsNotANonElution) {
+    const InMemoryMethodControls controls;
+    std::vector<Peak> peaks(4);
+    const ElutionStatus statuses[] = {ElutionStatus::Eluted, ElutionStatus::AfterProgram,
+                                      ElutionStatus::NotEluted, ElutionStatus::Failed};
+    for (std::size_t i = 0; i < peaks.size(); ++i) {
+        peaks[i].name = "P" + std::to_string(i);
+        peaks[i].status = statuses[i];
+        peaks[i].eluted = i < 2;
+        peaks[i].retentionMin = 3.0 + 4 * i;
+        peaks[i].elutionTempC = i == 1 ? 120 : 80;
+    }
+    const auto rows = PeakTableRows(controls, peaks);
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"P0", "3.000", "", "", ""}));
+    EXPECT_EQ(rows[1],
+              (std::vector<std::string>{"P1", "7.000", "", "", "after the program, at 120.0 °C"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"P2", "", "", "", "does not elute"}));
+    EXPECT_EQ(rows[3], (std::vector<std::string>{"P3", "", "", "", "simulation failed"}));
+    EXPECT_EQ(DescribePeakWarnings(controls, peaks, {40, 1, {{10, 120, 0}}}),
+              "P1: after the program's end at 9.00 min, at its final temperature of 120.0 °C\n"
+              "P2: not eluted within 1000 min of the program's end at 9.00 min, where the "
+              "simulation stops (1009.00 min)\n"
+              "P3: the simulation failed, no retention time");
+    EXPECT_EQ(DescribePeakWarnings(controls, {peaks[0]}, {40, 1, {}}), "");
 }
 
 }  // namespace

@@ -146,6 +146,15 @@ const std::map<int, std::string>& EnglishStrings() {
         {471,
          "Reynolds number as high as %1 (at %2 °C) is above the laminar limit of %3: the flow "
          "would be turbulent, and the laminar flow law does not hold"},
+        {472, "Note"},
+        {473, "after the program, at %1 °C"},
+        {474, "does not elute"},
+        {475, "simulation failed"},
+        {476, "%1: after the program's end at %2 min, at its final temperature of %3 °C"},
+        {477,
+         "%1: not eluted within %2 min of the program's end at %3 min, where the simulation stops "
+         "(%4 min)"},
+        {478, "%1: the simulation failed, no retention time"},
         {400, "Open method..."},
         {401, "Save method..."},
         {402, "Ostrel method"},
