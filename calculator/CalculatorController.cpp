@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ColumnState.h"
+#include "FlowRegimeNotice.h"
 #include "Quantity.h"
 #include "display/ColumnFigures.h"
 #include "display/NumberText.h"
@@ -290,17 +291,38 @@ bool CalculatorController::Compute(const Quantity& quantity) {
     return true;
 }
 
-// A balloon tip lasts as long as the text it reports on.
+// A balloon tip lasts as long as the text it reports on; the flow regime's is made again for
+// the new figures.
 void CalculatorController::ShowFields() {
     fields.Show();
     if (balloonEditId != 0 && fields.ShownText(balloonEditId) != balloonEditText) {
         HideBalloonTip();
     }
+    ReportFlowRegime();
+}
+
+// Beside the velocity, where the flow law's figures cannot be what the column gives. An unmet
+// request's tip stands before it: the figures shown then are not the request's.
+void CalculatorController::ReportFlowRegime() {
+    if (balloonEditId != 0 && !regimeTipShown) return;
+    const std::string message = DescribeFlowRegime(state, controls);
+    if (regimeTipShown && message == regimeMessage) return;
+    HideBalloonTip();
+    if (message.empty()) return;
+    controls.ShowBalloonTip(ids::kAverageVelocityEdit, controls.LoadString(ids::kLaminarFlowTitle),
+                            message);
+    balloonEditId = ids::kAverageVelocityEdit;
+    balloonEditText = fields.ShownText(balloonEditId);
+    regimeTipShown = true;
+    regimeMessage = message;
 }
 
 void CalculatorController::ReportRequest(int editId, bool met) {
     if (met) {
-        if (editId == balloonEditId) HideBalloonTip();
+        if (editId == balloonEditId && !regimeTipShown) {
+            HideBalloonTip();
+            ReportFlowRegime();
+        }
         return;
     }
     const int messageId =
@@ -318,6 +340,8 @@ void CalculatorController::HideBalloonTip() {
     controls.HideBalloonTip(balloonEditId);
     balloonEditId = 0;
     balloonEditText.clear();
+    regimeTipShown = false;
+    regimeMessage.clear();
 }
 
 void CalculatorController::MoveSlider(int sliderId) {

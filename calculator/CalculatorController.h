@@ -68,6 +68,7 @@ private:
     bool Compute(const Quantity& quantity);
     void ShowFields();
     void ReportRequest(int editId, bool met);
+    void ReportFlowRegime();
     void HideBalloonTip();
     void MoveSlider(int sliderId);
     bool SolveForFlow();
@@ -84,6 +85,9 @@ private:
     // The edit whose unmet request a balloon tip reports (0: none), and the text it reports.
     int balloonEditId = 0;
     std::string balloonEditText;
+    // Whether that tip is the flow regime's, and its text.
+    bool regimeTipShown = false;
+    std::string regimeMessage;
 };
 
 }  // namespace ostrel

@@ -92,6 +92,10 @@ inline constexpr int kKgfPerCm2NameString = 126;
 inline constexpr int kUnmetRequestTitle = 140;
 inline constexpr int kUnmetFlowString = 141;
 inline constexpr int kUnmetVelocityString = 142;
+// The balloon tip beside the velocity where the laminar flow law does not hold.
+inline constexpr int kLaminarFlowTitle = 160;
+inline constexpr int kFasterThanSoundString = 161;
+inline constexpr int kTurbulentFlowString = 162;
 // The About box's version line; "%s" takes the product version.
 inline constexpr int kAboutVersionFormat = 143;
 

@@ -87,5 +87,31 @@ const UnmetTipCase kUnmetTipCases[] = {
 INSTANTIATE_TEST_SUITE_P(Requests, UnmetRequestTipWindow, ::testing::ValuesIn(kUnmetTipCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using FlowRegimeTipWindow = UnmetRequestTipWindow;
+
+// Where the laminar flow law does not hold, a tip beside the velocity says so in the window's
+// words; the figures stay, and a usual inlet pressure takes the tip away.
+TEST_F(FlowRegimeTipWindow, TheVelocitySaysWhereTheLawDoesNotHold) {
+    TypeColumnOf30m();
+    EXPECT_EQ(ShownTip(), nullptr);
+    const QString velocity = Text(ids::kAverageVelocityEdit);
+
+    Retype(ids::kInletPressureEdit, "1000000000000");
+    BalloonTip* tip = ShownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->Anchor(), Control<QLineEdit>(ids::kAverageVelocityEdit));
+    EXPECT_EQ(tip->Title(), BuiltInDocument().String(ids::kLaminarFlowTitle));
+    const QString sound = BuiltInDocument().String(ids::kFasterThanSoundString);
+    const QString reynolds = BuiltInDocument().String(ids::kTurbulentFlowString);
+    EXPECT_TRUE(tip->Text().startsWith(sound.left(sound.indexOf('%'))))
+        << tip->Text().toStdString();
+    EXPECT_TRUE(tip->Text().contains(reynolds.left(reynolds.indexOf('%'))));
+    EXPECT_TRUE(Control<QLineEdit>(ids::kInletPressureEdit)->hasFocus());
+
+    Retype(ids::kInletPressureEdit, "100");
+    EXPECT_EQ(ShownTip(), nullptr);
+    EXPECT_EQ(Text(ids::kAverageVelocityEdit), velocity);
+}
+
 }  // namespace
 }  // namespace ostrel

@@ -125,5 +125,41 @@ const UnmetTipCase kUnmetTipCases[] = {
 INSTANTIATE_TEST_SUITE_P(Requests, UnmetRequestTipUnderWine, ::testing::ValuesIn(kUnmetTipCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Where the laminar flow law does not hold, the velocity's own balloon says so, in the module's
+// words; back to a usual inlet pressure it goes.
+TEST(FlowRegimeTipUnderWine, TheVelocitySaysWhereTheLawDoesNotHold) {
+    FixedLanguage languages{1049};
+    RealDialog real{languages};
+    ASSERT_TRUE(real.Dialog().Create());
+    ShowWindow(real.Window(), SW_SHOW);
+    real.TypeOver(ids::kColumnLengthEdit, "30");
+    real.TypeOver(ids::kInnerDiameterEdit, "0.25");
+    real.TypeOver(ids::kFilmThicknessEdit, "0.25");
+    real.TypeOver(ids::kColumnTemperatureEdit, "100");
+    real.TypeOver(ids::kInletPressureEdit, "100");
+    real.Pump();
+    ASSERT_FALSE(VisibleBalloonTip());
+    const std::string velocity = real.Text(ids::kAverageVelocityEdit);
+
+    real.TypeOver(ids::kInletPressureEdit, "1000000000000");
+    real.Pump();
+    const std::optional<BalloonTip> tip = VisibleBalloonTip();
+    ASSERT_TRUE(tip);
+    const std::string sound = ModuleString(ids::kFasterThanSoundString);
+    const std::string reynolds = ModuleString(ids::kTurbulentFlowString);
+    ASSERT_FALSE(sound.empty());
+    EXPECT_EQ(tip->text.rfind(sound.substr(0, sound.find('%')), 0), 0u) << tip->text;
+    EXPECT_NE(tip->text.find(reynolds.substr(0, reynolds.find('%'))), std::string::npos)
+        << tip->text;
+    RECT edit;
+    GetWindowRect(real.Control(ids::kAverageVelocityEdit), &edit);
+    EXPECT_GE(tip->frame.bottom, edit.top) << "the tip stands by the velocity";
+
+    real.TypeOver(ids::kInletPressureEdit, "100");
+    real.Pump();
+    EXPECT_FALSE(VisibleBalloonTip());
+    EXPECT_EQ(real.Text(ids::kAverageVelocityEdit), velocity);
+}
+
 }  // namespace
 }  // namespace ostrel::win32
