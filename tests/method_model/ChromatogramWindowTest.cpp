@@ -317,7 +317,7 @@ TEST_F(ChromatogramWindowTest, PeaksAfterTheProgramAndThoseThatDoNotEluteAreMark
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"C9", "6.867", rows[0][2], rows[0][3], ""}));
     for (std::size_t i = 1; i <= 10; ++i) {
-        EXPECT_EQ(rows[i][4], "after the program, at 110.0 °C") << rows[i][0];
+        EXPECT_EQ(rows[i][4], "after the program, 110.0 °C") << rows[i][0];
         EXPECT_GT(std::stod(rows[i][1]), 8.5) << rows[i][0];
     }
     EXPECT_EQ(rows[10][0], "C19");
@@ -357,7 +357,7 @@ TEST(PeakTextsTest, AFailureIsNotANonElution) {
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], (std::vector<std::string>{"P0", "3.000", "", "", ""}));
     EXPECT_EQ(rows[1],
-              (std::vector<std::string>{"P1", "7.000", "", "", "after the program, at 120.0 °C"}));
+              (std::vector<std::string>{"P1", "7.000", "", "", "after the program, 120.0 °C"}));
     EXPECT_EQ(rows[2], (std::vector<std::string>{"P2", "", "", "", "does not elute"}));
     EXPECT_EQ(rows[3], (std::vector<std::string>{"P3", "", "", "", "simulation failed"}));
     EXPECT_EQ(DescribePeakWarnings(controls, peaks, {40, 1, {{10, 120, 0}}}),

@@ -147,7 +147,7 @@ const std::map<int, std::string>& EnglishStrings() {
          "Reynolds number as high as %1 (at %2 °C) is above the laminar limit of %3: the flow "
          "would be turbulent, and the laminar flow law does not hold"},
         {472, "Note"},
-        {473, "after the program, at %1 °C"},
+        {473, "after the program, %1 °C"},
         {474, "does not elute"},
         {475, "simulation failed"},
         {476, "%1: after the program's end at %2 min, at its final temperature of %3 °C"},

@@ -477,7 +477,7 @@ TEST_F(MethodWindowTest, CtrlCCopiesThePeaksAndTheTranslatedProgram) {
         real.PressKey(real.Control(id), 'C');
         auto lines = Split(ClipboardText(real.Window().Window()), L"\r\n");
         ASSERT_EQ(lines.size(), rows.size() + 2) << id;
-        EXPECT_EQ(Split(lines[0], L"\t").size(), 4u) << id;
+        EXPECT_EQ(Split(lines[0], L"\t").size(), id == kPeakTable ? 5u : 4u) << id;
         EXPECT_EQ(lines[1], TabLine(rows[0])) << id;
         EXPECT_EQ(lines[rows.size()], TabLine(rows.back())) << id;
 
