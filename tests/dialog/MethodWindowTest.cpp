@@ -315,6 +315,18 @@ TEST_F(MethodWindowTest, ShowsTheChromatogramWithItsPeakTableAndSavesIt) {
     ASSERT_EQ(window->Peaks()->rowCount(), 22);
     EXPECT_EQ(Cell(window->Peaks(), 0, 0), "C9");
     EXPECT_EQ(Cell(window->Peaks(), 0, 1), QString::number(data.labels.front().at.x(), 'f', 3));
+    // The program ends at 300 C after 28 min: the heaviest alkanes elute after it, at that
+    // temperature, and both the table and the warnings say so.
+    EXPECT_EQ(window->Peaks()->columnCount(), 5);
+    EXPECT_EQ(Cell(window->Peaks(), 0, 4), "");
+    EXPECT_EQ(Cell(window->Peaks(), 21, 0), "C30");
+    EXPECT_EQ(Cell(window->Peaks(), 21, 4), QString::fromUtf8("после программы, 300.0 °C"));
+    EXPECT_GT(Cell(window->Peaks(), 21, 1).toDouble(), 28);
+    auto* warnings = window->findChild<QLabel*>(QString::number(method_ids::kWarningsText));
+    ASSERT_NE(warnings, nullptr);
+    EXPECT_TRUE(warnings->text().contains(QString::fromUtf8(
+        "C30: после конца программы (28.00 мин), при её конечной температуре 300.0 °C")))
+        << warnings->text().toStdString();
 
     QTemporaryDir folder;
     const QString png = folder.filePath("chromatogram.png");

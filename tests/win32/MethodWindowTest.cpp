@@ -289,6 +289,29 @@ TEST_F(MethodWindowTest, AWarningShowsBesideTheFiguresAndSavingStays) {
     EXPECT_FALSE(warnsOfTheLimit());
 }
 
+// Peaks after the program's end at 300 C, and alkanes that do not elute once the program stops
+// at 100 C, say so in the peak table and the warnings, as on every front end.
+TEST_F(MethodWindowTest, PeaksAfterTheProgramAndThoseThatDoNotEluteSaySo) {
+    real.Choose(kQuantityCombo, 4);
+    auto rows = real.Rows(kPeakTable);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows.back()[0], "C30");
+    EXPECT_EQ(rows.back()[4], "after the program, 300.0 °C");
+    EXPECT_NE(real.Text(kWarningsText)
+                  .find("C30: after the program's end at 28.00 min, at its final temperature of "
+                        "300.0 °C"),
+              std::string::npos)
+        << real.Text(kWarningsText);
+    real.EditCell(kRampTable, 1, 1, "100");
+    real.EditCell(kRampTable, 0, 1, "90");
+    rows = real.Rows(kPeakTable);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows.back()[1], "");
+    EXPECT_EQ(rows.back()[4], "does not elute");
+    EXPECT_NE(real.Text(kWarningsText).find("C30: not eluted within 1000 min"), std::string::npos)
+        << real.Text(kWarningsText);
+}
+
 // The longest item's text within the closed list's room for it, in the list's own font.
 void ExpectEachClosedListShowsItsLongestItemWhole(RealMethodWindow& real) {
     for (const int id : {kProgramColumn.gasCombo, kProgramColumn.outletCombo, kQuantityCombo,
