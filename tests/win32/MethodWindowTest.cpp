@@ -250,7 +250,9 @@ TEST_F(MethodWindowTest, AltAndAButtonsLetterPressesIt) {
     EXPECT_EQ(RampCount(), 2);
     real.PressAltLetter(real.Control(kInitialHoldBox), L'y');  // Apply, on the translation page
     EXPECT_EQ(RampCount(), 2);
-    EXPECT_FALSE(IsWindowEnabled(real.Control(kUndoButton)));
+    // Nothing was applied: the last step to undo is still the removed ramp.
+    real.ClickButton(kUndoButton);
+    EXPECT_EQ(RampCount(), 3);
     real.PressAltLetter(real.Control(kInitialHoldBox), L'c');
     EXPECT_DOUBLE_EQ(real.Window().Controls().NumberValue(kProgramColumn.lengthBox), 15);
 }
