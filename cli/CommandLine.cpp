@@ -1,13 +1,13 @@
 #include "CommandLine.h"
 
 #include <CLI/CLI.hpp>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <sstream>
 
 #include "ColumnOptions.h"
+#include "FileFaultText.h"
 #include "GasName.h"
 #include "InputErrorText.h"
 #include "InputJson.h"
@@ -16,6 +16,7 @@
 #include "Reports.h"
 #include "SimulateCommand.h"
 #include "WarningText.h"
+#include "files/WholeFile.h"
 #include "flow/Units.h"
 #include "method/InputCheck.h"
 #include "method/ProgramWarnings.h"
@@ -279,16 +280,13 @@ std::vector<Warning> TranslationWarnings(const MethodTranslation& translation,
 
 // The program as CSV in a file of its own, so that standard output keeps one table.
 void WriteProgramFile(const std::string& name, const OutputTable& segments) {
-    const std::filesystem::path path(std::u8string(name.begin(), name.end()));
-    std::ofstream file(path, std::ios::binary);
-    if (!file) {
-        throw CannotCreate("--output-program: cannot create '" + name + "'");
-    }
-    WriteCsv(file, segments);
-    file.close();
-    if (!file) {
-        throw CannotWrite("--output-program: cannot write '" + name + "'");
-    }
+    std::ostringstream csv;
+    WriteCsv(csv, segments);
+    const FileOutcome outcome = WriteWholeFile(name, csv.str());
+    if (outcome.Succeeded()) return;
+    const std::string what = WriteFailureText("--output-program", name, outcome);
+    if (outcome.step == FileStep::Write) throw CannotWrite(what);
+    throw CannotCreate(what);
 }
 
 // The one table --part names; the aligned text without --part shows them all, CSV the summary.

@@ -125,6 +125,19 @@ inline constexpr int kNotAMethod = 405;
 inline constexpr int kLaterMethodVersion = 406;
 inline constexpr int kBadMethodField = 407;
 
+// Why a file was not saved or read, as the second half of kSaveFailed, kReplaceFailed and
+// kMethodUnreadable; a method that names a member twice; a last method that did not open.
+inline constexpr int kReplaceFailed = 560;
+inline constexpr int kNoSpaceReason = 561;
+inline constexpr int kAccessDeniedReason = 562;
+inline constexpr int kReadOnlyReason = 563;
+inline constexpr int kNotRegularFileReason = 564;
+inline constexpr int kFolderMissingReason = 565;
+inline constexpr int kFileMissingReason = 566;
+inline constexpr int kTooLargeReason = 567;
+inline constexpr int kDuplicatedMethodField = 568;
+inline constexpr int kLastMethodNotOpened = 569;
+
 // The window itself (its caption) and its two tab pages (their tab titles).
 inline constexpr int kMethodWindow = 3000;
 inline constexpr int kProgramPage = 3001;

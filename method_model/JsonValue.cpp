@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string>
 
 namespace ostrel {
 
@@ -78,6 +79,9 @@ class JsonReader {
 public:
     explicit JsonReader(std::string_view text) : text(text) {}
 
+    // The path of the member named twice, when that refused the text.
+    const std::string& DuplicatedName() const { return duplicatedName; }
+
     std::optional<JsonValue> ReadWhole() {
         JsonValue value;
         SkipBlanks();
@@ -136,12 +140,17 @@ private:
         while (true) {
             std::string name;
             if (Peek() != '"' || !ReadString(name)) return false;
-            if (value.Member(name)) return false;
+            if (value.Member(name)) {
+                duplicatedName = PathTo(name);
+                return false;
+            }
             SkipBlanks();
             if (!Consume(":")) return false;
             SkipBlanks();
             JsonValue member;
+            path.push_back(name);
             if (!ReadValue(member, depth)) return false;
+            path.pop_back();
             value.names.push_back(std::move(name));
             value.items.push_back(std::move(member));
             SkipBlanks();
@@ -159,7 +168,9 @@ private:
         if (Consume("]")) return true;
         while (true) {
             JsonValue item;
+            path.push_back('[' + std::to_string(value.items.size() + 1) + ']');
             if (!ReadValue(item, depth)) return false;
+            path.pop_back();
             value.items.push_back(std::move(item));
             SkipBlanks();
             if (Consume("]")) return true;
@@ -278,14 +289,33 @@ private:
         return unit;
     }
 
+    // "a.b[2].c" from the names and array positions (counted from 1) read down to here.
+    std::string PathTo(const std::string& name) const {
+        std::string whole;
+        for (const std::string& step : path) {
+            if (!whole.empty() && step.front() != '[') whole += '.';
+            whole += step;
+        }
+        return whole.empty() ? name : whole + '.' + name;
+    }
+
     std::string_view text;
     std::size_t at = 0;
+    std::vector<std::string> path;  // of the value being read
+    std::string duplicatedName;
 };
 
 }  // namespace
 
 std::optional<JsonValue> ParseJson(std::string_view text) {
     return JsonReader(text).ReadWhole();
+}
+
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& duplicatedName) {
+    JsonReader reader(text);
+    std::optional<JsonValue> value = reader.ReadWhole();
+    duplicatedName = reader.DuplicatedName();
+    return value;
 }
 
 }  // namespace ostrel

@@ -30,5 +30,8 @@ inline constexpr int kMaxJsonDepth = 64;
 // numbers beyond a double, for invalid UTF-8 or escapes, for an object that names a member
 // twice, and for nesting deeper than kMaxJsonDepth.
 std::optional<JsonValue> ParseJson(std::string_view text);
+// The same; when refused for a name given twice, duplicatedName is the member's path
+// ("column.lengthM", "program.ramps[2].holdMin"), else empty.
+std::optional<JsonValue> ParseJson(std::string_view text, std::string& duplicatedName);
 
 }  // namespace ostrel

@@ -334,7 +334,13 @@ std::string WriteMethodDocument(const MethodDocument& method) {
 }
 
 MethodReading ReadMethodDocument(std::string_view text) {
-    const std::optional<JsonValue> root = ParseJson(text);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string duplicated;
+    const std::optional<JsonValue> root = ParseJson(text, duplicated);
+    if (!root && !duplicated.empty()) {
+        return MethodFileRefusal{MethodFileFault::DuplicatedField, duplicated, 0};
+    }
     if (!root) return MethodFileRefusal{MethodFileFault::NotJson, {}, 0};
     if (const auto refusal = CheckFormat(*root)) return *refusal;
     try {

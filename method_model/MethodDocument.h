@@ -71,15 +71,17 @@ inline constexpr std::string_view kMethodFileExtension = "ostrel-method";
 
 // Why a document was not read.
 enum class MethodFileFault {
-    NotJson,        // damaged: no JSON document at all
-    NotAMethod,     // JSON, but of something else
-    FutureVersion,  // a method of a later format than this reader's
-    BadField,       // a member missing, of the wrong type, or out of its range
+    NotJson,          // damaged: no JSON document at all
+    NotAMethod,       // JSON, but of something else
+    FutureVersion,    // a method of a later format than this reader's
+    BadField,         // a member missing, of the wrong type, or out of its range
+    DuplicatedField,  // an object names a member twice: which one is meant is not known
 };
 
 struct MethodFileRefusal {
     MethodFileFault fault;
-    std::string field;   // the member's path ("program.ramps[2].holdMin") for BadField
+    std::string field;   // the member's path ("program.ramps[2].holdMin") for BadField and
+                         // DuplicatedField
     double version = 0;  // the document's, for FutureVersion
 
     bool operator==(const MethodFileRefusal&) const = default;
@@ -90,7 +92,8 @@ using MethodReading = std::variant<MethodDocument, MethodFileRefusal>;
 // The document as JSON text, every number at full precision.
 std::string WriteMethodDocument(const MethodDocument& method);
 
-// The method the text holds, or why it holds none. The setup must be one the window can run:
+// The method the text holds, or why it holds none; a leading UTF-8 byte order mark, as some
+// editors write, is passed over. The setup must be one the window can run:
 // every field finite, sizes above zero (film and holds not below), temperatures above absolute
 // zero, rates above zero, an outlet not below vacuum, a compound library and phase it ships.
 MethodReading ReadMethodDocument(std::string_view text);

@@ -68,12 +68,13 @@ public:
     // empty when the user cancels.
     virtual std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
                                        const std::string& extension) = 0;
-    // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx into a PNG file,
-    // its caption's lines under it as the SVG file has them.
-    virtual bool SavePlotImage(const std::string& path) = 0;
-    // The plots one above the other, each drawn as SavePlotImage draws one, into a PNG file
+    // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx, its caption's
+    // lines under it as the SVG file has them: the bytes of a PNG file, which the model writes.
+    // Empty when it cannot be drawn.
+    virtual std::string RenderPlotPng() = 0;
+    // The plots one above the other, each drawn as RenderPlotPng draws one, into a PNG image
     // kPlotImageHeightPx taller per plot.
-    virtual bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) = 0;
+    virtual std::string RenderPlotsPng(const std::vector<PlotContent>& plots) = 0;
     virtual void ShowWarning(const std::string& text) = 0;
 
     // A string of the current resources; empty when absent.

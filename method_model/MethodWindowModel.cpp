@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "ChromatogramContent.h"
+#include "FileMessages.h"
+#include "ImageFile.h"
 #include "MarkerText.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
@@ -14,11 +16,11 @@
 #include "PlotSvg.h"
 #include "ProgramCurves.h"
 #include "RunConditions.h"
-#include "TextFile.h"
 #include "WarningTexts.h"
 #include "display/CsvText.h"
 #include "display/FigurePrecision.h"
 #include "display/NumberText.h"
+#include "files/WholeFile.h"
 #include "ids/MethodWindowIds.h"
 #include "method/ProgramTable.h"
 #include "peaks/CompoundLibrary.h"
@@ -234,7 +236,9 @@ void MethodWindowModel::StartUp() {
     translation.StartUp(start.setup);
     Recompute();
     if (methodFiles && !methodFiles->LastMethodPath().empty()) {
-        OpenMethodFile(methodFiles->LastMethodPath());
+        if (const auto refusal = OpenMethodFile(methodFiles->LastMethodPath())) {
+            controls.ShowWarning(FillPlaceholders(Text(kLastMethodNotOpened), {*refusal}));
+        }
     }
 }
 
@@ -290,8 +294,9 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
             break;
         case kSavePngButton:
             SettlePeaks();
-            Save(kSavePng, "PNG", "png",
-                 [this](const std::string& path) { return controls.SavePlotImage(path); });
+            Save(kSavePng, "PNG", "png", [this](const std::string& path) {
+                return WriteImageFile(path, controls.RenderPlotPng());
+            });
             break;
         case kSaveSvgButton:
             SettlePeaks();
@@ -304,7 +309,8 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
             Save(
                 kSaveChromatogramsPng, "PNG", "png",
                 [this](const std::string& path) {
-                    return controls.SavePlotsImage(translation.Chromatograms(), path);
+                    return WriteImageFile(path,
+                                          controls.RenderPlotsPng(translation.Chromatograms()));
                 },
                 kChromatogramsFileName);
             break;
@@ -787,16 +793,16 @@ std::string MethodWindowModel::ChromatogramsSvgText() {
     return StackedPlotSvg(translation.Chromatograms(), Text(kWindowTitle));
 }
 
-bool MethodWindowModel::SaveChromatogramsSvg(const std::string& path) {
-    return WriteTextFile(path, ChromatogramsSvgText());
+FileOutcome MethodWindowModel::SaveChromatogramsSvg(const std::string& path) {
+    return WriteWholeFile(path, ChromatogramsSvgText());
 }
 
-bool MethodWindowModel::SaveTableCsv(const std::string& path) const {
-    return WriteTextFile(path, TableCsv());
+FileOutcome MethodWindowModel::SaveTableCsv(const std::string& path) const {
+    return WriteWholeFile(path, TableCsv());
 }
 
-bool MethodWindowModel::SavePlotSvg(const std::string& path) const {
-    return WriteTextFile(path, PlotSvgText());
+FileOutcome MethodWindowModel::SavePlotSvg(const std::string& path) const {
+    return WriteWholeFile(path, PlotSvgText());
 }
 
 MethodDocument MethodWindowModel::CurrentMethod() const {
@@ -854,9 +860,11 @@ void MethodWindowModel::OpenMethod() {
 }
 
 std::optional<std::string> MethodWindowModel::OpenMethodFile(const std::string& path) {
-    const std::optional<std::string> text = ReadTextFile(path, kMaxMethodFileBytes);
-    if (!text) return FillPlaceholders(Text(kMethodUnreadable), {path});
-    const MethodReading reading = ReadMethodDocument(*text);
+    const FileReading file = ReadWholeFile(path, kMaxMethodFileBytes);
+    if (!file.outcome.Succeeded()) {
+        return DescribeReadFailure(controls, path, file.outcome, kMaxMethodFileBytes);
+    }
+    const MethodReading reading = ReadMethodDocument(file.bytes);
     if (const auto* refusal = std::get_if<MethodFileRefusal>(&reading)) {
         return DescribeMethodRefusal(path, *refusal);
     }
@@ -876,29 +884,30 @@ std::string MethodWindowModel::DescribeMethodRefusal(const std::string& path,
             return FillPlaceholders(
                 Text(kLaterMethodVersion),
                 {path, FormatFixed(refusal.version, 0), std::to_string(kMethodFormatVersion)});
+        case MethodFileFault::DuplicatedField:
+            return FillPlaceholders(Text(kDuplicatedMethodField), {path, refusal.field});
         case MethodFileFault::BadField:
             break;
     }
     return FillPlaceholders(Text(kBadMethodField), {path, refusal.field});
 }
 
-bool MethodWindowModel::SaveMethodFile(const std::string& path) {
-    if (!WriteTextFile(path, WriteMethodDocument(CurrentMethod()))) return false;
-    if (methodFiles) methodFiles->RememberMethodPath(path);
-    return true;
+FileOutcome MethodWindowModel::SaveMethodFile(const std::string& path) {
+    const FileOutcome outcome = WriteWholeFile(path, WriteMethodDocument(CurrentMethod()));
+    if (outcome.Succeeded() && methodFiles) methodFiles->RememberMethodPath(path);
+    return outcome;
 }
 
 void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
-                             const std::function<bool(const std::string&)>& write, int fileNameId) {
+                             const FileWriter& write, int fileNameId) {
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
     if (figures.RowCount() == 0) return;
     const std::string path = controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName,
                                                      extension, Text(fileNameId));
     if (path.empty()) return;
-    if (!write(path)) {
-        controls.ShowWarning(FillPlaceholders(Text(kSaveFailed), {path}));
-    }
+    const FileOutcome outcome = write(path);
+    if (!outcome.Succeeded()) controls.ShowWarning(DescribeSaveFailure(controls, path, outcome));
 }
 
 }  // namespace ostrel

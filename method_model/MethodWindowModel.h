@@ -19,6 +19,7 @@
 #include "ProgramInputs.h"
 #include "TranslationModel.h"
 #include "UndoHistory.h"
+#include "files/FileOutcome.h"
 #include "ids/MethodWindowIds.h"
 #include "method/InputError.h"
 #include "method/ProgramWarnings.h"
@@ -54,7 +55,8 @@ public:
     // Texts, lists and number formats of every control, before anything is shown.
     void SetUpControls();
     // The start's values, two ramps, and the first computation; then the method file last
-    // opened or saved, when it still reads as one (quietly: a start asks nothing).
+    // opened or saved, or once a warning of why it did not open (its path still kept, so that
+    // the user can look at what is there).
     void StartUp();
 
     // User actions, by the id of the control they came from.
@@ -81,11 +83,11 @@ public:
     // SVG with the conditions under it.
     std::string TableCsv() const;
     std::string PlotSvgText() const;
-    bool SaveTableCsv(const std::string& path) const;
-    bool SavePlotSvg(const std::string& path) const;
+    FileOutcome SaveTableCsv(const std::string& path) const;
+    FileOutcome SavePlotSvg(const std::string& path) const;
     // The translation page's two chromatograms one above the other, each with its conditions.
     std::string ChromatogramsSvgText();
-    bool SaveChromatogramsSvg(const std::string& path);
+    FileOutcome SaveChromatogramsSvg(const std::string& path);
 
     // The method the inputs hold now, and a method put into them.
     MethodDocument CurrentMethod() const;
@@ -123,7 +125,7 @@ private:
     void OpenMethod();
     std::string DescribeMethodRefusal(const std::string& path,
                                       const MethodFileRefusal& refusal) const;
-    bool SaveMethodFile(const std::string& path);
+    FileOutcome SaveMethodFile(const std::string& path);
     void AddRampAfterSelected();
     void RemoveRamp();
     ProgramInputs ReadInputs() const;
@@ -146,9 +148,9 @@ private:
     void EnableSaving(bool enabled);
     void ShowPlot();
     // A save dialog suggesting the name fileNameId, then write to the path chosen.
+    using FileWriter = std::function<FileOutcome(const std::string&)>;
     void Save(int titleId, const std::string& typeName, const std::string& extension,
-              const std::function<bool(const std::string&)>& write,
-              int fileNameId = method_ids::kProgramTab);
+              const FileWriter& write, int fileNameId = method_ids::kProgramTab);
     std::string Text(int stringId) const;
 
     MethodWindowControls& controls;

@@ -28,6 +28,7 @@
 #include "TranslationPanel.h"
 #include "WarningsArea.h"
 #include "WrappedLabel.h"
+#include "method_model/ImageFile.h"
 
 namespace ostrel {
 
@@ -338,17 +339,17 @@ void CMethodWindow::OpenMethodFile(const QString& path) {
 }
 
 bool CMethodWindow::SaveTableCsv(const QString& path) const {
-    return model.SaveTableCsv(path.toStdString());
+    return model.SaveTableCsv(path.toStdString()).Succeeded();
 }
 
 bool CMethodWindow::SavePlotPng(const QString& path) {
     model.SettlePeaks();
-    return plot->SavePng(path);
+    return WriteImageFile(path.toStdString(), plot->Png().toStdString()).Succeeded();
 }
 
 bool CMethodWindow::SavePlotSvg(const QString& path) {
     model.SettlePeaks();
-    return model.SavePlotSvg(path.toStdString());
+    return model.SavePlotSvg(path.toStdString()).Succeeded();
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 #include "ProgramPlot.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -225,12 +226,12 @@ void ProgramPlot::RenderWithCaption(QPainter& painter, const QRectF& whole) cons
     }
 }
 
-bool ProgramPlot::SavePng(const QString& path) const {
-    return SaveStackedPng({plotData}, path);
+QByteArray ProgramPlot::Png() const {
+    return StackedPng({plotData});
 }
 
-bool ProgramPlot::SaveStackedPng(const std::vector<PlotData>& plots, const QString& path) {
-    if (plots.empty()) return false;
+QByteArray ProgramPlot::StackedPng(const std::vector<PlotData>& plots) {
+    if (plots.empty()) return {};
     const int height = kPlotImageHeightPx * static_cast<int>(plots.size());
     QImage image(QSize(kPlotImageWidthPx, height), QImage::Format_ARGB32);
     QPainter painter(&image);
@@ -241,7 +242,10 @@ bool ProgramPlot::SaveStackedPng(const std::vector<PlotData>& plots, const QStri
                                                 kPlotImageWidthPx, kPlotImageHeightPx));
     }
     painter.end();
-    return image.save(path, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return bytes;
 }
 
 // The frame covers its whole pixmap, so a pixmap of the right size is drawn over as it is.

@@ -31,10 +31,11 @@ public:
     void Render(QPainter& painter, const QRectF& area) const;
     // The plot over its caption's lines, as the image file has them.
     void RenderWithCaption(QPainter& painter, const QRectF& whole) const;
-    // The plot as a PNG image of the saved plot's size, with its caption.
-    bool SavePng(const QString& path) const;
+    // The bytes of a PNG image of the saved plot's size, with its caption; empty when it cannot
+    // be made.
+    QByteArray Png() const;
     // The plots one above the other in one PNG image, each of the saved plot's size.
-    static bool SaveStackedPng(const std::vector<PlotData>& plots, const QString& path);
+    static QByteArray StackedPng(const std::vector<PlotData>& plots);
     // Where the parts go on screen now.
     PlotLayout Layout() const;
 

@@ -273,16 +273,15 @@ std::string QtMethodControls::ChooseOpenPath(const std::string& title, const std
     return dialog.selectedFiles().front().toStdString();
 }
 
-bool QtMethodControls::SavePlotImage(const std::string& path) {
+std::string QtMethodControls::RenderPlotPng() {
     const auto* plot = Find<ProgramPlot>(method_ids::kProgramPlot);
-    return plot && plot->SavePng(Text(path));
+    return plot ? plot->Png().toStdString() : std::string();
 }
 
-bool QtMethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
-                                      const std::string& path) {
+std::string QtMethodControls::RenderPlotsPng(const std::vector<PlotContent>& plots) {
     std::vector<PlotData> data;
     for (const PlotContent& plot : plots) data.push_back(PlotDataOf(plot));
-    return ProgramPlot::SaveStackedPng(data, Text(path));
+    return ProgramPlot::StackedPng(data).toStdString();
 }
 
 void QtMethodControls::ShowWarning(const std::string& text) {

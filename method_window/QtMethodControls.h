@@ -47,8 +47,8 @@ public:
                                const std::string& suggestedName) override;
     std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
                                const std::string& extension) override;
-    bool SavePlotImage(const std::string& path) override;
-    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
+    std::string RenderPlotPng() override;
+    std::string RenderPlotsPng(const std::vector<PlotContent>& plots) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;

@@ -10,6 +10,7 @@
 #include "PlotView.h"
 #include "Win32Api.h"
 #include "Win32MethodControls.h"
+#include "method_model/ImageFile.h"
 #include "method_model/MethodWindowModel.h"
 
 namespace ostrel::win32 {
@@ -52,7 +53,7 @@ public:
     UINT Dpi() const { return dpi; }
     bool SavePlotPng(const std::string& path) {
         model->SettlePeaks();
-        return controls->SavePlotImage(path);
+        return WriteImageFile(path, controls->RenderPlotPng()).Succeeded();
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "GdiPlot.h"
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -244,16 +245,35 @@ std::optional<CLSID> EncoderFor(const wchar_t* mimeType) {
     return {};
 }
 
-}  // namespace
-
-bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font) {
-    return SaveStackedPlotsPng({plot}, path, font);
+// The image encoded into memory, not into a file: the bytes go through the one writer of files.
+std::string EncodedBytes(Gdiplus::Image& image, const CLSID& encoder) {
+    IStream* opened = nullptr;
+    if (CreateStreamOnHGlobal(nullptr, TRUE, &opened) != S_OK || opened == nullptr) return {};
+    const std::unique_ptr<IStream, void (*)(IStream*)> stream(
+        opened, [](IStream* held) { held->Release(); });
+    if (image.Save(stream.get(), &encoder, nullptr) != Gdiplus::Ok) return {};
+    STATSTG about{};
+    if (stream->Stat(&about, STATFLAG_NONAME) != S_OK) return {};
+    std::string bytes(static_cast<std::size_t>(about.cbSize.QuadPart), '\0');
+    const LARGE_INTEGER start{};
+    if (stream->Seek(start, STREAM_SEEK_SET, nullptr) != S_OK) return {};
+    ULONG read = 0;
+    if (FAILED(stream->Read(bytes.data(), static_cast<ULONG>(bytes.size()), &read)) ||
+        read != bytes.size()) {
+        return {};
+    }
+    return bytes;
 }
 
-bool SaveStackedPlotsPng(const std::vector<PlotContent>& plots, const std::wstring& path,
-                         const Gdiplus::Font& font) {
+}  // namespace
+
+std::string PlotPng(const PlotContent& plot, const Gdiplus::Font& font) {
+    return StackedPlotsPng({plot}, font);
+}
+
+std::string StackedPlotsPng(const std::vector<PlotContent>& plots, const Gdiplus::Font& font) {
     const std::optional<CLSID> png = EncoderFor(L"image/png");
-    if (!png || plots.empty()) return false;
+    if (!png || plots.empty()) return {};
     const int height = kPlotImageHeightPx * static_cast<int>(plots.size());
     Gdiplus::Bitmap image(kPlotImageWidthPx, height, PixelFormat32bppARGB);
     {
@@ -265,7 +285,7 @@ bool SaveStackedPlotsPng(const std::vector<PlotContent>& plots, const std::wstri
                      font);
         }
     }
-    return image.Save(path.c_str(), &*png, nullptr) == Gdiplus::Ok;
+    return EncodedBytes(image, *png);
 }
 
 }  // namespace ostrel::win32

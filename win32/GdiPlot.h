@@ -24,11 +24,10 @@ void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const Plot
 void DrawPlot(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole, const PlotContent& plot,
               const Gdiplus::Font& font);
 
-// The plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx; false when it cannot be
-// written.
-bool SavePlotPng(const PlotContent& plot, const std::wstring& path, const Gdiplus::Font& font);
+// The bytes of the plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx; empty when it
+// cannot be made. The model writes them to the file.
+std::string PlotPng(const PlotContent& plot, const Gdiplus::Font& font);
 // The plots one above the other in one PNG image, each of the saved plot's size.
-bool SaveStackedPlotsPng(const std::vector<PlotContent>& plots, const std::wstring& path,
-                         const Gdiplus::Font& font);
+std::string StackedPlotsPng(const std::vector<PlotContent>& plots, const Gdiplus::Font& font);
 
 }  // namespace ostrel::win32

@@ -597,19 +597,18 @@ std::string Win32MethodControls::ChooseOpenPath(const std::string& title,
     return ToUtf8(std::wstring(path.c_str()));
 }
 
-bool Win32MethodControls::SavePlotImage(const std::string& path) {
+std::string Win32MethodControls::RenderPlotPng() {
     const auto programPlot = plotViews.find(kProgramPlot);
-    if (programPlot == plotViews.end()) return false;
+    if (programPlot == plotViews.end()) return {};
     WindowDc screen(nullptr);
     const Gdiplus::Font font(screen.Get(), plotFont);
-    return SavePlotPng(programPlot->second->Content(), ToWide(path), font);
+    return PlotPng(programPlot->second->Content(), font);
 }
 
-bool Win32MethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
-                                         const std::string& path) {
+std::string Win32MethodControls::RenderPlotsPng(const std::vector<PlotContent>& plots) {
     WindowDc screen(nullptr);
     const Gdiplus::Font font(screen.Get(), plotFont);
-    return SaveStackedPlotsPng(plots, ToWide(path), font);
+    return StackedPlotsPng(plots, font);
 }
 
 void Win32MethodControls::ShowWarning(const std::string& text) {

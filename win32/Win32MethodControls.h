@@ -79,8 +79,8 @@ public:
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                const std::string& extension,
                                const std::string& suggestedName) override;
-    bool SavePlotImage(const std::string& path) override;
-    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
+    std::string RenderPlotPng() override;
+    std::string RenderPlotsPng(const std::vector<PlotContent>& plots) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;

@@ -276,10 +276,17 @@ TEST_F(ChromatogramWindowTest, SavesBothChromatogramsOneAboveTheOther) {
     EXPECT_LT(text.find("Carrier gas: Helium"), second);
     EXPECT_GT(text.find("Carrier gas: Hydrogen"), second);
 
-    controls.SetChosenPath("chromatograms.png");
+    const auto png = std::filesystem::temp_directory_path() / "ostrel-chromatograms-test.png";
+    controls.SetChosenPath(png.string());
     Click(kSaveChromatogramsPngButton);
-    ASSERT_EQ(controls.SavedImagePlots().size(), 1u);
-    const std::vector<PlotContent>& plots = controls.SavedImagePlots().front();
+    {
+        std::ifstream file(png, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::remove(png);
+    EXPECT_EQ(text, InMemoryMethodControls::kFakePng + std::string("2"));
+    ASSERT_EQ(controls.RenderedImagePlots().size(), 1u);
+    const std::vector<PlotContent>& plots = controls.RenderedImagePlots().front();
     ASSERT_EQ(plots.size(), 2u);
     for (const auto& [saved, shownId] : {std::pair{plots[0], kOriginalChromatogramPlot},
                                          std::pair{plots[1], kTranslatedChromatogramPlot}}) {
@@ -293,7 +300,7 @@ TEST_F(ChromatogramWindowTest, SavesBothChromatogramsOneAboveTheOther) {
     EXPECT_FALSE(controls.IsEnabled(kSaveChromatogramsPngButton));
     EXPECT_FALSE(controls.IsEnabled(kSaveChromatogramsSvgButton));
     Click(kSaveChromatogramsPngButton);
-    EXPECT_EQ(controls.SavedImagePlots().size(), 1u);
+    EXPECT_EQ(controls.RenderedImagePlots().size(), 1u);
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ const std::map<int, std::string>& EnglishStrings() {
         {352, "Oven, °C"},
         {353, "%1: %2"},
         {354, "none"},
-        {355, "Could not save the file %1"},
+        {355, "Could not save the file %1: %2"},
         {360, "Column length"},
         {361, "Inner diameter"},
         {362, "Film thickness"},
@@ -158,13 +158,25 @@ const std::map<int, std::string>& EnglishStrings() {
         {400, "Open method..."},
         {401, "Save method..."},
         {402, "Ostrel method"},
-        {403, "Could not read the file %1"},
+        {403, "Could not read the file %1: %2"},
         {404, "The file %1 is damaged: it is not a JSON document"},
         {405, "The file %1 is not an Ostrel method"},
         {406,
          "The file %1 is a method of a later Ostrel (format version %2); this version opens "
          "version %3"},
         {407, "The method %1 was not opened: the value “%2” is missing or out of range"},
+        {560, "Could not save the file %1: %2. The old file is unchanged"},
+        {561, "the disk is full"},
+        {562, "access is denied"},
+        {563, "the file system is read-only"},
+        {564, "it is a folder, a pipe or a device, not a regular file"},
+        {565, "the folder does not exist"},
+        {566, "the file does not exist"},
+        {567, "it is larger than %1 MiB"},
+        {568, "The method %1 was not opened: the name “%2” appears twice in one object"},
+        {569,
+         "The method opened last could not be opened, so the window starts from the calculator's "
+         "values. %1"},
     };
     return strings;
 }
@@ -318,16 +330,15 @@ std::string InMemoryMethodControls::ChooseOpenPath(const std::string& title, con
     return chosenPath;
 }
 
-bool InMemoryMethodControls::SavePlotImage(const std::string& path) {
-    savedImages.push_back(path);
-    return true;
+std::string InMemoryMethodControls::RenderPlotPng() {
+    ++renderedImages;
+    return kFakePng + std::to_string(1);
 }
 
-bool InMemoryMethodControls::SavePlotsImage(const std::vector<PlotContent>& plots,
-                                            const std::string& path) {
-    savedImages.push_back(path);
-    savedImagePlots.push_back(plots);
-    return true;
+std::string InMemoryMethodControls::RenderPlotsPng(const std::vector<PlotContent>& plots) {
+    ++renderedImages;
+    renderedImagePlots.push_back(plots);
+    return kFakePng + std::to_string(plots.size());
 }
 
 void InMemoryMethodControls::ShowWarning(const std::string& text) {

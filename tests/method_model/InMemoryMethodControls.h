@@ -55,9 +55,10 @@ public:
     // The path set with SetChosenPath; records the title.
     std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
                                const std::string& extension) override;
-    // Records the path; succeeds.
-    bool SavePlotImage(const std::string& path) override;
-    bool SavePlotsImage(const std::vector<PlotContent>& plots, const std::string& path) override;
+    // Counts the images and records the plots of a stack; the bytes are kFakePng and the plot
+    // count, not a real image.
+    std::string RenderPlotPng() override;
+    std::string RenderPlotsPng(const std::vector<PlotContent>& plots) override;
     void ShowWarning(const std::string& text) override;
 
     std::string LoadString(int stringId) const override;
@@ -75,9 +76,12 @@ public:
     const PlotContent& ShownPlot() const { return ShownPlot(method_ids::kProgramPlot); }
     const PlotContent& ShownPlot(int plotId) const;
     const std::vector<std::string>& Warnings() const { return warnings; }
-    const std::vector<std::string>& SavedImages() const { return savedImages; }
-    // The plots of each image saved as a stack, in order.
-    const std::vector<std::vector<PlotContent>>& SavedImagePlots() const { return savedImagePlots; }
+    int RenderedImages() const { return renderedImages; }
+    // The plots of each image rendered as a stack, in order.
+    const std::vector<std::vector<PlotContent>>& RenderedImagePlots() const {
+        return renderedImagePlots;
+    }
+    static constexpr const char* kFakePng = "\x89PNG in memory, plots: ";
     const std::string& LastChooserTitle() const { return chooserTitle; }
     const std::string& LastOfferedName() const { return offeredName; }
 
@@ -121,8 +125,8 @@ private:
     std::string chosenPath;
     std::string chooserTitle;
     std::string offeredName;  // with its extension
-    std::vector<std::string> savedImages;
-    std::vector<std::vector<PlotContent>> savedImagePlots;
+    int renderedImages = 0;
+    std::vector<std::vector<PlotContent>> renderedImagePlots;
     std::vector<std::string> warnings;
     std::map<int, std::string> strings;
 };

@@ -84,5 +84,26 @@ TEST(JsonValueTest, NestingUpToTheLimitReads) {
     EXPECT_TRUE(ParseJson(text));
 }
 
+// A name given twice is named by its path, wherever it is; any other damage names nothing.
+TEST(JsonValueTest, ANameGivenTwiceIsNamedByItsPath) {
+    const struct {
+        const char* text;
+        const char* duplicated;
+    } cases[] = {
+        {R"({"a": 1, "a": 2})", "a"},
+        {R"({"a": [{"b": 1}, {"c": 1, "b": 1, "b": 2}]})", "a[2].b"},
+        {R"([{"x": {"y": 0, "y": 0}}])", "[1].x.y"},
+        {R"({"a": {"b": 1}, "b": 1, "c": [1, 2, {"d": 0, "d": 0}]})", "c[3].d"},
+        {R"({"a": 1, "b": {"a": 2}})", ""},
+        {R"({"a": 1,})", ""},
+    };
+    for (const auto& c : cases) {
+        std::string duplicated = "stale";
+        const std::optional<JsonValue> value = ParseJson(c.text, duplicated);
+        EXPECT_EQ(duplicated, c.duplicated) << c.text;
+        EXPECT_EQ(value.has_value(), std::string(c.text) == R"({"a": 1, "b": {"a": 2}})") << c.text;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel

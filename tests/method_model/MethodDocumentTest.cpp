@@ -228,6 +228,16 @@ TEST(MethodDocumentTest, RefusesWhatItCannotRunByName) {
         {"gain without its value",
          ExampleWith("\"speedGain\": 2.5", "\"gain\": 2.5"),
          {BadField, "translation.criterion.speedGain", 0}},
+        {"format twice",
+         ExampleWith("\"tableStepMin\"", "\"format\": \"ostrel-method\", \"tableStepMin\""),
+         {DuplicatedField, "format", 0}},
+        {"length twice",
+         ExampleWith("\"lengthM\": 30", "\"lengthM\": 30, \"lengthM\": 3"),
+         {DuplicatedField, "column.lengthM", 0}},
+        {"a ramp's hold twice",
+         ExampleWith("\"holdMin\": 5", "\"holdMin\": 5, \"holdMin\": 5"),
+         {DuplicatedField, "program.ramps[2].holdMin", 0}},
+        {"two byte order marks", "\xEF\xBB\xBF\xEF\xBB\xBF" + good, {NotJson, {}, 0}},
     };
     for (const BadDocument& bad : cases) {
         const MethodReading reading = ReadMethodDocument(bad.text);
@@ -274,6 +284,15 @@ TEST(MethodDocumentTest, AFirstVersionDocumentReadsWithTheStartForWhatItLacks) {
     ASSERT_TRUE(second->translation.has_value());
     EXPECT_EQ(second->translation->column.lengthM, 15);
     EXPECT_EQ(second->translation->criterion, TranslationCriterion::LockRetention);
+}
+
+// Some editors put a byte order mark before UTF-8 text; it is no part of the document.
+TEST(MethodDocumentTest, AByteOrderMarkIsPassedOver) {
+    const MethodReading reading =
+        ReadMethodDocument("\xEF\xBB\xBF" + WriteMethodDocument(Example()));
+    const auto* read = std::get_if<MethodDocument>(&reading);
+    ASSERT_NE(read, nullptr);
+    ExpectSameMethod(*read, Example());
 }
 
 // An addition a later minor version may make is passed over.

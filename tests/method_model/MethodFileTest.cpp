@@ -130,7 +130,7 @@ TEST_F(MethodFileTest, AFileThatIsNoMethodChangesNothingAndSaysWhy) {
         std::optional<std::string> text;  // none: no file at all
         std::string warning;              // after the path
     } cases[] = {
-        {"missing", std::nullopt, "Could not read the file %"},
+        {"missing", std::nullopt, "Could not read the file %: the file does not exist"},
         {"damaged", good.substr(0, 40), "The file % is damaged: it is not a JSON document"},
         {"foreign", "{\"dialogs\": {}}", "The file % is not an Ostrel method"},
         {"later", with("\"version\": 2", "\"version\": 3"),
@@ -139,6 +139,8 @@ TEST_F(MethodFileTest, AFileThatIsNoMethodChangesNothingAndSaysWhy) {
         {"bad field", with("\"holdMin\": 0", "\"holdMin\": -2"),
          "The method % was not opened: the value “program.ramps[1].holdMin” is missing or out "
          "of range"},
+        {"named twice", with("\"lengthM\"", "\"lengthM\": 1, \"lengthM\""),
+         "The method % was not opened: the name “column.lengthM” appears twice in one object"},
     };
     Open(ExampleStart(), {}, &memory);
     EditAMethod();
@@ -157,16 +159,32 @@ TEST_F(MethodFileTest, AFileThatIsNoMethodChangesNothingAndSaysWhy) {
     EXPECT_EQ(controls.Warnings().size(), std::size(cases));
 }
 
-TEST_F(MethodFileTest, AFolderOrAHugeFileIsNotRead) {
+TEST_F(MethodFileTest, AFolderOrAHugeFileIsNotReadAndTheWarningSaysWhy) {
     Open();
     const WindowState before = State();
     OpenMethodFrom(folder);
-    const std::filesystem::path huge = Write("huge.ostrel-method", std::string(2 << 20, ' '));
+    // 300 MB, sparse: no disk is filled for it.
+    const std::filesystem::path huge = Write("huge.ostrel-method", "{");
+    std::filesystem::resize_file(huge, 300 << 20);
     OpenMethodFrom(huge);
     EXPECT_EQ(controls.Warnings(),
-              (std::vector<std::string>{"Could not read the file " + folder.string(),
-                                        "Could not read the file " + huge.string()}));
+              (std::vector<std::string>{
+                  "Could not read the file " + folder.string() +
+                      ": it is a folder, a pipe or a device, not a regular file",
+                  "Could not read the file " + huge.string() + ": it is larger than 1 MiB"}));
     EXPECT_EQ(State(), before);
+}
+
+// A method some editor saved with a byte order mark before it opens as it was written.
+TEST_F(MethodFileTest, AMethodWithAByteOrderMarkOpens) {
+    Open();
+    EditAMethod();
+    const WindowState edited = State();
+    const std::string saved = WriteMethodDocument(model->CurrentMethod());
+    Reopen();
+    OpenMethodFrom(Write("bom.ostrel-method", "\xEF\xBB\xBF" + saved));
+    EXPECT_TRUE(controls.Warnings().empty());
+    EXPECT_EQ(State(), edited);
 }
 
 TEST_F(MethodFileTest, TheLastMethodOpenedOrSavedOpensAtTheNextStart) {
@@ -190,16 +208,32 @@ TEST_F(MethodFileTest, TheLastMethodOpenedOrSavedOpensAtTheNextStart) {
     EXPECT_EQ(memory.path, copy.string());
 }
 
-// A start asks nothing: a last method gone or damaged leaves the calculator's values.
-TEST_F(MethodFileTest, ALastMethodGoneOrDamagedLeavesTheStartQuietly) {
+// A last method that does not open leaves the calculator's values, and the window says once
+// why; the path stays remembered, so that the user can look at what is there.
+TEST_F(MethodFileTest, ALastMethodThatDoesNotOpenIsSaidOnceAndKept) {
     Open();
     const WindowState fresh = State();
-    for (const std::string& last :
-         {(folder / "gone.ostrel-method").string(), Write("bad.ostrel-method", "{").string()}) {
-        memory.path = last;
+    const std::string start =
+        "The method opened last could not be opened, so the window starts from the "
+        "calculator's values. ";
+    const struct {
+        std::string path;
+        std::string why;  // after the path
+    } cases[] = {
+        {(folder / "gone.ostrel-method").string(), ": the file does not exist"},
+        {Write("cut.ostrel-method", "{\"format\": \"ostrel-method\", \"vers").string(),
+         " is damaged: it is not a JSON document"},
+        {folder.string(), ": it is a folder, a pipe or a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        memory.path = c.path;
         Reopen(&memory);
-        EXPECT_EQ(State(), fresh) << last;
-        EXPECT_TRUE(controls.Warnings().empty()) << last;
+        EXPECT_EQ(State(), fresh) << c.path;
+        const std::string said = c.why.starts_with(":")
+                                     ? "Could not read the file " + c.path + c.why
+                                     : "The file " + c.path + c.why;
+        EXPECT_EQ(controls.Warnings(), std::vector<std::string>{start + said});
+        EXPECT_EQ(memory.path, c.path);
     }
 }
 

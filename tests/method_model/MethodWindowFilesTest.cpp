@@ -144,21 +144,23 @@ TEST_F(MethodWindowFilesTest, SavesWhereTheUserChoosesAndSaysWhenItCannot) {
     const std::filesystem::path png = folder / "plot.png";
     controls.SetChosenPath(png.string());
     Click(kSavePngButton);
-    EXPECT_EQ(controls.SavedImages(), std::vector<std::string>{png.string()});
+    EXPECT_EQ(controls.RenderedImages(), 1);
+    EXPECT_EQ(Contents(png), InMemoryMethodControls::kFakePng + std::string("1"));
     EXPECT_TRUE(controls.Warnings().empty());
 
     const std::string missing = (folder / "missing" / "table.csv").string();
     controls.SetChosenPath(missing);
     Click(kSaveCsvButton);
-    EXPECT_EQ(controls.Warnings(), std::vector<std::string>{"Could not save the file " + missing});
-    EXPECT_FALSE(model->SavePlotSvg(missing));
+    EXPECT_EQ(controls.Warnings(), std::vector<std::string>{"Could not save the file " + missing +
+                                                            ": the folder does not exist"});
+    EXPECT_EQ(model->SavePlotSvg(missing).fault, FileFault::Missing);
 }
 
 TEST_F(MethodWindowFilesTest, ACancelledChoiceSavesNothing) {
     Open();
     controls.SetChosenPath("");
     for (const int button : {kSaveCsvButton, kSavePngButton, kSaveSvgButton}) Click(button);
-    EXPECT_TRUE(controls.SavedImages().empty());
+    EXPECT_EQ(controls.RenderedImages(), 0);
     EXPECT_TRUE(controls.Warnings().empty());
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 }
@@ -177,7 +179,7 @@ TEST_F(MethodWindowFilesTest, NothingIsSavedWhileARefusalStands) {
         Click(button);
     }
     EXPECT_EQ(controls.LastChooserTitle(), "");
-    EXPECT_TRUE(controls.SavedImages().empty());
+    EXPECT_EQ(controls.RenderedImages(), 0);
     EXPECT_TRUE(std::filesystem::is_empty(folder));
 
     EditRamp(1, 1, "300");

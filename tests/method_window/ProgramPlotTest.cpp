@@ -276,12 +276,8 @@ TEST(ProgramPlotTest, StackedPlotsGoOneAboveTheOtherInOneImage) {
                                       {{"Trace", colour.rgb() & 0xffffffu, Falling(36)}},
                                       std::nullopt));
     };
-    // Its own folder: the same test runs side by side at other scales.
-    const QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("stacked.png"));
-    ASSERT_TRUE(ProgramPlot::SaveStackedPng({plotOf(blue), plotOf(red)}, path));
-    const QImage image(path);
+    const QImage image =
+        QImage::fromData(ProgramPlot::StackedPng({plotOf(blue), plotOf(red)}), "PNG");
     ASSERT_EQ(image.size(), QSize(kPlotImageWidthPx, 2 * kPlotImageHeightPx));
     const QRect top(0, 0, kPlotImageWidthPx, kPlotImageHeightPx);
     const QRect bottom = top.translated(0, kPlotImageHeightPx);
@@ -289,7 +285,7 @@ TEST(ProgramPlotTest, StackedPlotsGoOneAboveTheOtherInOneImage) {
     EXPECT_EQ(PixelsOfColourIn(image, top, red), 0);
     EXPECT_GT(PixelsOfColourIn(image, bottom, red), 500);
     EXPECT_EQ(PixelsOfColourIn(image, bottom, blue), 0);
-    EXPECT_FALSE(ProgramPlot::SaveStackedPng({}, path));
+    EXPECT_TRUE(ProgramPlot::StackedPng({}).isEmpty());
 }
 
 }  // namespace
