@@ -202,11 +202,11 @@ protected:
             ExpectSamePlot(real.Window().ShownPlot(chromatogram), memory.ShownPlot(chromatogram));
         }
         if (memory.FigureRows().empty()) return;  // nothing to save
-        ASSERT_TRUE(real.Window().Model().SaveTableCsv(realCsv.string()));
-        ASSERT_TRUE(memoryModel.SaveTableCsv(memoryCsv.string()));
+        ASSERT_TRUE(real.Window().Model().SaveTableCsv(realCsv.string()).Succeeded());
+        ASSERT_TRUE(memoryModel.SaveTableCsv(memoryCsv.string()).Succeeded());
         EXPECT_EQ(ReadFile(realCsv), ReadFile(memoryCsv));
-        ASSERT_TRUE(real.Window().Model().SavePlotSvg(realSvg.string()));
-        ASSERT_TRUE(memoryModel.SavePlotSvg(memorySvg.string()));
+        ASSERT_TRUE(real.Window().Model().SavePlotSvg(realSvg.string()).Succeeded());
+        ASSERT_TRUE(memoryModel.SavePlotSvg(memorySvg.string()).Succeeded());
         EXPECT_EQ(ReadFile(realSvg), ReadFile(memorySvg));
     }
 
