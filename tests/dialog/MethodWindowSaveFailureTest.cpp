@@ -34,7 +34,7 @@ class MethodWindowSaveFailureTest : public CalculatorWindow {
 protected:
     CMethodWindow* OpenWindow() {
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        return dialog->findChild<CMethodWindow*>();
+        return dialog->MethodWindow();
     }
 
     // Runs action and answers what comes up: the file chooser with path (and yes to replacing

@@ -73,6 +73,6 @@ grep -qxF "LastMethodFile=$HOME/split 1:10.ostrel-method" "$HOME/.config/ostrel/
 
 # A file that is no method: the calculator and the window open, and a message says why.
 shown=$(window "$HOME/none.ostrel-method") || fail "the window did not open with a missing method"
-expect_line "$shown" "text: Could not read the file $HOME/none.ostrel-method"
+expect_line "$shown" "text: Could not read the file $HOME/none.ostrel-method: the file does not exist"
 expect_line "$shown" "caption: Pressure and Flow Calculator  $version"
 echo "ok: $program answers --version and --help, opens in Russian and in English, and a method"
