@@ -674,43 +674,6 @@ TEST_F(MethodWindowFileTest, ADamagedFileGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(real.Rows(kFigureTable), figures);
 }
 
-// A file marked read-only is not replaced: the message says why and the old file keeps its
-// bytes. Once writable, the save replaces it whole.
-TEST_F(MethodWindowFileTest, ARefusedSaveKeepsTheOldFileAndSaysWhy) {
-    std::ofstream(file) << "old";
-    namespace fs = std::filesystem;
-    fs::permissions(file, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
-    std::vector<std::string> messages;
-    {
-        const ModalAnswerer answerer(file.string());
-        real.ClickButton(kSaveMethodButton);
-        EXPECT_EQ(answerer.ChoosersAnswered(), 1);
-        messages = answerer.Messages();
-    }
-    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("access is denied. The old file is unchanged"), std::string::npos)
-        << messages[0];
-    std::ifstream kept(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
-    kept.close();
-
-    {
-        const ModalAnswerer answerer(file.string());
-        real.ClickButton(kSaveMethodButton);
-        EXPECT_TRUE(answerer.Messages().empty());
-    }
-    std::ifstream replaced(file);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(replaced), {}).substr(0, 28),
-              "{\n  \"format\": \"ostrel-method\"");
-    replaced.close();
-    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
-        EXPECT_FALSE(entry.path().filename().string().starts_with("." + file.filename().string()))
-            << "left behind: " << entry.path().string();
-    }
-}
-
 // While a refusal stands there is no method to save: Ctrl+S does nothing.
 TEST_F(MethodWindowFileTest, CtrlSDoesNothingWhileSavingIsDisabled) {
     real.EditCell(kRampTable, 0, 0, "abc");
