@@ -383,8 +383,9 @@ OutputTable RetentionChangeTable(const TranslationRequest& request,
     after.carrier = {translation.newControl.mode, {translation.newControl.setPoint}};
     const std::vector<Peak> original = SimulatePeaks(before, compounds);
     OutputTable table;
-    table.keys = {"name", "retention_min", "new_retention_min"};
-    table.headers = {"Compound", "Retention, min", "New retention, min"};
+    // The statuses only for CSV and JSON, after the columns that scripts already read.
+    table.keys = {"name", "retention_min", "new_retention_min", "status", "new_status"};
+    table.headers = {"Compound", "Retention, min", "New retention, min", "", ""};
     for (const Peak& peak : original) {
         const auto match = std::find_if(compounds.begin(), compounds.end(),
                                         [&](const Compound& c) { return c.name == peak.name; });
@@ -392,8 +393,9 @@ OutputTable RetentionChangeTable(const TranslationRequest& request,
         const auto time = [](const Peak& p) {
             return p.eluted ? std::optional<double>(p.retentionMin) : std::nullopt;
         };
-        table.rows.push_back(
-            {TextCell(peak.name), NumberCell(time(peak), 3), NumberCell(time(moved), 3)});
+        table.rows.push_back({TextCell(peak.name), NumberCell(time(peak), 3),
+                              NumberCell(time(moved), 3), TextCell(ElutionStatusCode(peak.status)),
+                              TextCell(ElutionStatusCode(moved.status))});
     }
     return table;
 }

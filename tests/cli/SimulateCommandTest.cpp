@@ -376,15 +376,17 @@ TEST(SimulateCommandTest, TranslateReportsEachCompoundBeforeAndAfter) {
     const std::vector<std::string> lines = Lines(result.out);
     ASSERT_EQ(lines.size(), 19u) << result.out;
     const auto header = lines.begin();
-    EXPECT_EQ(*header, "name,retention_min,new_retention_min");
-    EXPECT_EQ(lines.back(), "Glyceryl trioctanoate,,");
+    EXPECT_EQ(*header, "name,retention_min,new_retention_min,status,new_status");
+    EXPECT_EQ(lines.back(), "Glyceryl trioctanoate,,,not_eluted,not_eluted");
     for (auto line = header + 1; line != lines.end(); ++line) {
         SCOPED_TRACE(*line);
-        if (*line == "Glyceryl trioctanoate,,") {
+        if (*line == "Glyceryl trioctanoate,,,not_eluted,not_eluted") {
             continue;  // 300 C does not move it
         }
         const auto cells = CsvCells(*line);
         EXPECT_NEAR(std::stod(cells[2]) * 2 / std::stod(cells[1]), 1, 0.005);
+        EXPECT_EQ(cells[3], "eluted");
+        EXPECT_EQ(cells[4], "eluted");
     }
 
     // The aligned text shows every table, the compounds' last, under readable headers.

@@ -164,6 +164,22 @@ TEST_F(TranslationModelTest, WarnsOfTheTranslatedCarrierAsTheCommandLineDoes) {
     EXPECT_EQ(Warning(), "");
 }
 
+// A translated carrier past what laminar flow carries is warned on as on the program page.
+TEST_F(TranslationModelTest, WarnsWhereTheLawDoesNotHoldForTheNewCarrier) {
+    Open();
+    Type(kInletPressureBox, 300000);
+    ShowPage(true);
+    Choose(kNewColumnEditor.gasCombo, kHydrogen);
+    ASSERT_TRUE(StartsWith(Result(), "G = 1.0000")) << Result();
+    EXPECT_NE(Warning().find("Constant pressure: the carrier would pass the speed of sound ("),
+              std::string::npos)
+        << Warning();
+    EXPECT_NE(Warning().find("Constant pressure: Reynolds number as high as "), std::string::npos)
+        << Warning();
+    Type(kInletPressureBox, 100);
+    EXPECT_EQ(Warning().find("laminar"), std::string::npos) << Warning();
+}
+
 TEST_F(TranslationModelTest, FollowsEditsMadeWhileItWasHidden) {
     Open();
     ShowPage(true);
