@@ -43,7 +43,8 @@ TranslationPanel::TranslationPanel(WidgetsById& widgets, QWidget* parent) : QWid
     AddFormRow(form, widgets, kCriterionLabel, kCriterionCombo, criterion);
     value = NewNumberBox(newColumn);
     AddFormRow(form, widgets, kCriterionValueLabel, kCriterionValueBox, value);
-    layout->addWidget(newColumn);
+    // At its own width, also above the figures where the page puts one above the other.
+    layout->addWidget(newColumn, 0, Qt::AlignLeft);
 
     auto* right = new QVBoxLayout;
     result = NewLabel(widgets, kTranslationResultText, this);

@@ -118,8 +118,12 @@ bool CMethodWindow::Create(HWND shownOver) {
     model->SetUpControls();
     model->StartUp();
     RememberChoices();
-    SetWindowPos(window, nullptr, 0, 0, MulDiv(kOpeningWidthPx, static_cast<int>(dpi), 96),
-                 MulDiv(kOpeningHeightPx, static_cast<int>(dpi), 96),
+    // Scaled to the monitor's DPI, within its work area: at 150 % the scaled size is wider than
+    // a 1600 px screen.
+    const SIZE opening = FittedTo({MulDiv(kOpeningWidthPx, static_cast<int>(dpi), 96),
+                                   MulDiv(kOpeningHeightPx, static_cast<int>(dpi), 96)},
+                                  WorkAreaNear(shownOver != nullptr ? shownOver : window));
+    SetWindowPos(window, nullptr, 0, 0, opening.cx, opening.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
     CentreOver(window, shownOver);

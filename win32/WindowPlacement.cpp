@@ -20,6 +20,18 @@ POINT CentredOver(SIZE window, const RECT& owner, const RECT& workArea) {
             CentredStart(window.cy, owner.top, owner.bottom, workArea.top, workArea.bottom)};
 }
 
+SIZE FittedTo(SIZE wanted, const RECT& workArea) {
+    return {std::min(wanted.cx, workArea.right - workArea.left),
+            std::min(wanted.cy, workArea.bottom - workArea.top)};
+}
+
+RECT WorkAreaNear(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    return monitor.rcWork;
+}
+
 void CentreOverOwner(HWND window) {
     CentreOver(window, GetWindow(window, GW_OWNER));
 }

@@ -54,5 +54,63 @@ TEST(MethodWindowFitTest, TheWarningsAreaGrowsToShowFiveWarnings) {
     EXPECT_LE(table.bottom, area.top);
 }
 
+RECT WindowRect(HWND window) {
+    RECT area;
+    GetWindowRect(window, &area);
+    return area;
+}
+
+// The width a button's text takes in its font, its letter's marker left out.
+int TextWidth(HWND control, std::wstring text) {
+    std::erase(text, L'&');
+    const WindowDc device(control);
+    const HGDIOBJ old = SelectObject(
+        device.Get(), reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(device.Get(), text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(device.Get(), old);
+    return size.cx;
+}
+
+// At the system's DPI (run at 144, 150 %, too): the window within the work area, each button
+// of each page inside its page with its text whole, the figure table with whole rows to show.
+TEST(MethodWindowFitTest, OpensWithinTheScreenWithEachPartWholeInBothLanguages) {
+    const LoadedModule english = LoadEnglishModule();
+    for (const HINSTANCE resources : {GetModuleHandleW(nullptr), english.Get()}) {
+        RealMethodWindow real{resources, testing::ExampleStart()};
+        ASSERT_TRUE(real.CreateShown());
+        const HWND window = real.Window().Window();
+        SCOPED_TRACE(real.Window().Dpi());
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT frame = WindowRect(window);
+        EXPECT_GE(frame.left, monitor.rcWork.left);
+        EXPECT_GE(frame.top, monitor.rcWork.top);
+        EXPECT_LE(frame.right, monitor.rcWork.right);
+        EXPECT_LE(frame.bottom, monitor.rcWork.bottom);
+        for (const int pageId : {kProgramPage, kTranslationPage}) {
+            const HWND page = real.Control(pageId);
+            const RECT pageArea = WindowRect(page);
+            for (HWND child = GetWindow(page, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                if ((SendMessageW(child, WM_GETDLGCODE, 0, 0) & DLGC_BUTTON) == 0) continue;
+                const int id = GetDlgCtrlID(child);
+                const RECT area = WindowRect(child);
+                EXPECT_GE(area.left, pageArea.left) << id;
+                EXPECT_LE(area.right, pageArea.right) << id;
+                EXPECT_LE(area.bottom, pageArea.bottom) << id;
+                EXPECT_LT(TextWidth(child, ToWide(real.Text(id))), area.right - area.left)
+                    << real.Text(id);
+            }
+        }
+        const HWND table = real.Control(kFigureTable);
+        const auto header = reinterpret_cast<HWND>(SendMessageW(table, LVM_GETHEADER, 0, 0));
+        RECT rowArea{LVIR_BOUNDS, 0, 0, 0};
+        ASSERT_TRUE(SendMessageW(table, LVM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&rowArea)));
+        EXPECT_GE(ClientHeight(table) - ClientHeight(header), 3 * (rowArea.bottom - rowArea.top));
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::win32

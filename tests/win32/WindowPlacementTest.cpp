@@ -32,5 +32,22 @@ TEST(WindowPlacementTest, CentresOverTheOwnerAndStaysOnTheWorkArea) {
     }
 }
 
+TEST(WindowPlacementTest, AWindowIsNoLargerThanTheWorkArea) {
+    constexpr RECT kScreen{0, 0, 1600, 960};  // 1600 x 1000 less a taskbar
+    const struct {
+        SIZE wanted;
+        SIZE expected;
+    } cases[] = {
+        {{1200, 720}, {1200, 720}},   // at 100 %
+        {{1800, 1080}, {1600, 960}},  // at 150 %
+        {{2400, 700}, {1600, 700}},
+    };
+    for (const auto& c : cases) {
+        const SIZE fitted = FittedTo(c.wanted, kScreen);
+        EXPECT_EQ(fitted.cx, c.expected.cx) << c.wanted.cx;
+        EXPECT_EQ(fitted.cy, c.expected.cy) << c.wanted.cy;
+    }
+}
+
 }  // namespace
 }  // namespace ostrel::win32
