@@ -78,6 +78,7 @@ inline constexpr int kPeakSigma = 505;
 inline constexpr int kResolutionToNext = 506;
 inline constexpr int kOriginalMethod = 507;
 inline constexpr int kTranslatedMethod = 508;
+inline constexpr int kCompoundsCondition = 509;  // under a saved chromatogram
 inline constexpr int kSaveChromatogramsPng = 550;
 inline constexpr int kSaveChromatogramsSvg = 551;
 inline constexpr int kChromatogramsFileName = 552;  // the name a save dialog suggests

@@ -15,11 +15,10 @@ using namespace method_ids;
 // In the order of the outlet list.
 enum OutletChoice { kAtmosphere = 0, kVacuumOutlet = 1, kOther = 2 };
 
-// Any value may be typed: the method tools refuse what makes no sense, by name. The geometry is
-// typed a digit finer than the calculator shows it.
+// Any value may be typed: the method tools refuse what makes no sense, by name.
 constexpr double kLargest = 1e6;
-constexpr int kLengthDecimals = 2;
-constexpr int kBoreDecimals = 3;  // diameter, film and outlet pressure
+constexpr int kLengthDecimals = kColumnLengthDecimals;
+constexpr int kBoreDecimals = kColumnBoreDecimals;
 constexpr double kLongestM = 1000;
 constexpr double kWidestMm = 10;
 constexpr double kThickestUm = 1000;

@@ -8,6 +8,10 @@ namespace ostrel {
 
 class MethodWindowControls;
 
+// The geometry is shown and typed a digit finer than the calculator shows it.
+inline constexpr int kColumnLengthDecimals = 2;
+inline constexpr int kColumnBoreDecimals = 3;  // diameter, film and outlet pressure
+
 // The fields of one column setup: gas, length, diameter, film, outlet choice and outlet pressure
 // (in the calculator's unit). The inlet temperature is not shown: it stays as the setup gave it.
 class ColumnFields {

@@ -101,14 +101,6 @@ std::vector<double> RetentionInputs(const ColumnSetup& setup, const CarrierContr
     return inputs;
 }
 
-// A comment line of the CSV file: a line break from a language module's text would start a line
-// that reads as a row.
-std::string CsvComment(std::string text) {
-    std::replace_if(
-        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
-    return "# " + text + '\n';
-}
-
 }  // namespace
 
 MethodWindowModel::MethodWindowModel(MethodWindowControls& controls, const MethodWindowStart& start,
@@ -559,8 +551,7 @@ void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierContro
         ShowRefusal(flowEnds.Error());
         return;
     }
-    conditions = DescribeConditions(controls,
-                                    {setup, start.unit, pressure.setPoint, flow.setPoint, program});
+    conditions = RunConditions{setup, start.unit, pressure.setPoint, flow.setPoint, program};
     ShowWarnings(setup, {{ControlMode::ConstantPressure, pressureEnds.Value()},
                          {ControlMode::ConstantFlow, flowEnds.Value()}});
     controls.SetControlText(kStatusText, {});
@@ -596,7 +587,7 @@ void MethodWindowModel::ShowRefusal(const InputError& error) {
     controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
     controls.SetControlText(kWarningsText, {});
     programWarnings.clear();
-    conditions.clear();
+    conditions.reset();
     controls.ShowFigures(kFigureTable, figures, figures.Clear());
     pressureCurve.clear();
     flowCurve.clear();
@@ -620,12 +611,12 @@ void MethodWindowModel::EnableSaving(bool enabled) {
 // The list's first, the n-alkanes, while nothing is chosen: a front end without the list still
 // shows them. None when the list offers nothing.
 void MethodWindowModel::ChooseShownCompounds() {
-    const int chosen = std::max(controls.GetComboSelection(kCompoundsCombo), 0);
-    compounds = chosen >= 0 && chosen < static_cast<int>(compoundSources.size())
-                    ? ChooseCompounds(compoundSources[static_cast<std::size_t>(chosen)].library,
-                                      compoundSources[static_cast<std::size_t>(chosen)].phase)
-                    : std::vector<Compound>{};
-    translation.SetCompounds(compounds);
+    const std::size_t chosen = std::max(controls.GetComboSelection(kCompoundsCombo), 0);
+    const CompoundSource source =
+        chosen < compoundSources.size() ? compoundSources[chosen] : CompoundSource{};
+    compounds = ChooseCompounds(source.library, source.phase);
+    compoundsName = source.library.empty() ? "" : source.library + ", " + source.phase;
+    translation.SetCompounds(compounds, compoundsName);
 }
 
 void MethodWindowModel::ShowPlot() {
@@ -667,7 +658,7 @@ void MethodWindowModel::ShowPlot() {
                        {seriesOf(pressureCurve, kConstantPressure, kConstantPressureRgb),
                         seriesOf(flowCurve, kConstantFlow, kConstantFlowRgb)},
                        byTemperature ? OvenTemperatureAt(program, markerMin) : markerMin);
-    plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
+    plot.caption = PlotCaption(controls, conditions);
     controls.ShowPlot(kProgramPlot, plot);
 }
 
@@ -691,7 +682,7 @@ void MethodWindowModel::ShowChromatogram() {
     controls.SetControlText(kWarningsText, JoinLines(programWarnings, peakWarnings));
     const double markerMin = controls.NumberValue(kMarkerBox);
     plot.markerX = std::isfinite(markerMin) ? std::optional(markerMin) : std::nullopt;
-    plot.caption = JoinIntoLines(conditions, kCaptionCharacters);
+    plot.caption = PlotCaption(controls, conditions, ControlMode::ConstantPressure, compoundsName);
     controls.ShowPlot(kProgramPlot, plot);
 }
 
@@ -776,8 +767,7 @@ void MethodWindowModel::ShowMarkerValues() {
 }
 
 std::string MethodWindowModel::TableCsv() const {
-    std::string text;
-    for (const std::string& line : conditions) text += CsvComment(line);
+    std::string text = ConditionComments(controls, conditions);
     text += CsvLine(csvTitles);
     for (int row = 0; row < figures.RowCount(); ++row) {
         text += CsvLine(figures.RowCells(row));

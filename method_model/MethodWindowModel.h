@@ -17,6 +17,7 @@
 #include "ProgramCurves.h"
 #include "ProgramFigures.h"
 #include "ProgramInputs.h"
+#include "RunConditions.h"
 #include "TranslationModel.h"
 #include "UndoHistory.h"
 #include "files/FileOutcome.h"
@@ -175,6 +176,7 @@ private:
     std::vector<std::string> quantityNames;
     std::vector<CompoundSource> compoundSources;  // in the order of the compound list
     std::vector<Compound> compounds;              // of the chromatogram
+    std::string compoundsName;                    // as the list names them
     std::vector<double> simulatedInputs;          // of the peaks last simulated
     std::optional<std::vector<Peak>> simulatedPeaks;
     std::uint64_t simulatedNumber = 0;  // counts the peaks simulated; 0 before the first
@@ -185,10 +187,10 @@ private:
     std::uint64_t requestedNumber = 0;    // that request's; 0 when none is awaited
     std::vector<std::string> csvTitles;
     WarningLimits warningLimits;
-    std::vector<std::string> conditions;     // of the figures shown; none while a refusal stands
-    std::string programWarnings;             // the figures' warnings, a line each
-    std::string peakWarnings;                // of the peaks shown
-    std::unique_ptr<PeakWorker> peakWorker;  // last: gone, and its thread joined, first
+    std::optional<RunConditions> conditions;  // of the figures shown; none while a refusal stands
+    std::string programWarnings;              // the figures' warnings, a line each
+    std::string peakWarnings;                 // of the peaks shown
+    std::unique_ptr<PeakWorker> peakWorker;   // last: gone, and its thread joined, first
 };
 
 }  // namespace ostrel

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ColumnFields.h"
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
 #include "display/FigurePrecision.h"
@@ -20,14 +21,15 @@ std::string ReferenceCelsius() {
 }
 
 std::string ProgramText(const MethodWindowControls& controls, const TemperatureProgram& program) {
-    std::string text = FillPlaceholders(
-        controls.LoadString(kInitialStepCondition),
-        {FormatGeneral(program.initialTempC), FormatGeneral(program.initialHoldMin)});
+    const auto temperature = [](double c) { return FormatFigure(c, Figure::ProgramTemperature); };
+    const auto minutes = [](double min) { return FormatFigure(min, Figure::Minutes); };
+    std::string text =
+        FillPlaceholders(controls.LoadString(kInitialStepCondition),
+                         {temperature(program.initialTempC), minutes(program.initialHoldMin)});
     for (const OvenRamp& ramp : program.ramps) {
-        text +=
-            "; " + FillPlaceholders(controls.LoadString(kRampStepCondition),
-                                    {FormatGeneral(ramp.rateCPerMin),
-                                     FormatGeneral(ramp.finalTempC), FormatGeneral(ramp.holdMin)});
+        text += "; " + FillPlaceholders(controls.LoadString(kRampStepCondition),
+                                        {FormatFigure(ramp.rateCPerMin, Figure::Rate),
+                                         temperature(ramp.finalTempC), minutes(ramp.holdMin)});
     }
     return FillPlaceholders(controls.LoadString(kProgramCondition), {text});
 }
@@ -42,6 +44,14 @@ std::string OutletText(const MethodWindowControls& controls, const RunConditions
                              PressureUnitName(controls, conditions.unit)});
 }
 
+// A comment line of the CSV file: a line break from a language module's text would start a line
+// that reads as a row.
+std::string CsvComment(std::string text) {
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+    return "# " + text + '\n';
+}
+
 std::size_t CharacterCount(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -51,24 +61,39 @@ std::size_t CharacterCount(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> DescribeConditions(const MethodWindowControls& controls,
-                                            const RunConditions& conditions) {
+                                            const RunConditions& conditions,
+                                            std::optional<ControlMode> simulated,
+                                            const std::string& compounds) {
     const ColumnSetup& setup = conditions.setup;
     const auto text = [&controls](int id, const std::vector<std::string>& arguments) {
         return FillPlaceholders(controls.LoadString(id), arguments);
     };
-    return {
-        text(kColumnCondition, {FormatGeneral(setup.lengthM), FormatGeneral(setup.innerDiameterMm),
-                                FormatGeneral(setup.filmUm)}),
+    const auto at = [&simulated](ControlMode mode) { return !simulated || *simulated == mode; };
+    std::vector<std::string> lines{
+        text(kColumnCondition, {FormatFixed(setup.lengthM, kColumnLengthDecimals),
+                                FormatFixed(setup.innerDiameterMm, kColumnBoreDecimals),
+                                FormatFixed(setup.filmUm, kColumnBoreDecimals)}),
         text(kGasCondition, {controls.LoadString(setup.gas.nameId)}),
         text(kOutletCondition, {OutletText(controls, conditions)}),
-        text(kPressureCondition,
-             {FormatFigure(conditions.inletGaugeDyn / PressureUnitFactor(conditions.unit),
-                           Figure::Pressure, conditions.unit),
-              PressureUnitName(controls, conditions.unit)}),
-        text(kFlowCondition, {FormatFigure(conditions.flowMlMin, Figure::Flow)}),
-        ProgramText(controls, conditions.program),
-        text(kFlowReference, {ReferenceCelsius()}),
     };
+    if (at(ControlMode::ConstantPressure)) {
+        lines.push_back(
+            text(kPressureCondition,
+                 {FormatFigure(conditions.inletGaugeDyn / PressureUnitFactor(conditions.unit),
+                               Figure::Pressure, conditions.unit),
+                  PressureUnitName(controls, conditions.unit)}));
+    }
+    if (at(ControlMode::ConstantFlow)) {
+        lines.push_back(text(kFlowCondition, {FormatFigure(conditions.flowMlMin, Figure::Flow)}));
+    }
+    lines.push_back(ProgramText(controls, conditions.program));
+    if (at(ControlMode::ConstantFlow)) {
+        lines.push_back(text(kFlowReference, {ReferenceCelsius()}));
+    }
+    if (!compounds.empty()) {
+        lines.push_back(text(kCompoundsCondition, {compounds}));
+    }
+    return lines;
 }
 
 std::vector<std::string> JoinIntoLines(const std::vector<std::string>& lines,
@@ -83,6 +108,25 @@ std::vector<std::string> JoinIntoLines(const std::vector<std::string>& lines,
         }
     }
     return joined;
+}
+
+std::vector<std::string> PlotCaption(const MethodWindowControls& controls,
+                                     const std::optional<RunConditions>& conditions,
+                                     std::optional<ControlMode> simulated,
+                                     const std::string& compounds) {
+    if (!conditions) return {};
+    return JoinIntoLines(DescribeConditions(controls, *conditions, simulated, compounds),
+                         kCaptionCharacters);
+}
+
+std::string ConditionComments(const MethodWindowControls& controls,
+                              const std::optional<RunConditions>& conditions) {
+    std::string text;
+    if (!conditions) return text;
+    for (const std::string& line : DescribeConditions(controls, *conditions)) {
+        text += CsvComment(line);
+    }
+    return text;
 }
 
 std::string FlowTitle(const MethodWindowControls& controls) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,14 @@ struct RunConditions {
     TemperatureProgram program;
 };
 
-// A line each, in the window's language: column, gas, outlet, constant pressure, constant flow,
-// program, and the conditions the flows are referred to. Files carry them beside the figures.
+// A line each, in the window's language and with the window's digits: column, gas, outlet,
+// constant pressure, constant flow, program, and the conditions the flows are referred to. Files
+// carry them beside the figures. A chromatogram, simulated at one control, names only that one
+// (the flows' reference only with the flow) and the compounds it shows, as the list names them.
 std::vector<std::string> DescribeConditions(const MethodWindowControls& controls,
-                                            const RunConditions& conditions);
+                                            const RunConditions& conditions,
+                                            std::optional<ControlMode> simulated = std::nullopt,
+                                            const std::string& compounds = {});
 
 // Characters per caption line under a saved plot: three lines of conditions at its width.
 inline constexpr std::size_t kCaptionCharacters = 150;
@@ -34,6 +39,17 @@ inline constexpr std::size_t kCaptionCharacters = 150;
 // longer line stays whole.
 std::vector<std::string> JoinIntoLines(const std::vector<std::string>& lines,
                                        std::size_t maxCharacters);
+
+// The lines under a saved plot, joined to its width; none without conditions, as while a
+// refusal stands.
+std::vector<std::string> PlotCaption(const MethodWindowControls& controls,
+                                     const std::optional<RunConditions>& conditions,
+                                     std::optional<ControlMode> simulated = std::nullopt,
+                                     const std::string& compounds = {});
+
+// The conditions as CSV comment lines over a table; none without conditions.
+std::string ConditionComments(const MethodWindowControls& controls,
+                              const std::optional<RunConditions>& conditions);
 
 // "Flow at 25 °C and 1 atm, mL/min": the flow as the window shows it, with what it refers to.
 std::string FlowTitle(const MethodWindowControls& controls);

@@ -118,8 +118,9 @@ void TranslationModel::SetOriginal(const ColumnSetup& setup, const CarrierContro
     MarkOld();
 }
 
-void TranslationModel::SetCompounds(std::vector<Compound> shown) {
+void TranslationModel::SetCompounds(std::vector<Compound> shown, std::string name) {
     compounds = std::move(shown);
+    compoundsName = std::move(name);
     MarkOld();
 }
 
@@ -250,10 +251,10 @@ void TranslationModel::ShowChromatograms(const TranslationRequest& request,
                                         plotOf(translated, kTranslatedMethod),
                                         translation ? translation->speedGain : 1);
     if (translation) {
-        chromatograms.original.caption =
-            Caption(request.original, translation->originalPoint, request.program);
-        chromatograms.translated.caption =
-            Caption(request.translated, translation->newPoint, translation->program);
+        chromatograms.original.caption = Caption(request.original, request.originalControl,
+                                                 translation->originalPoint, request.program);
+        chromatograms.translated.caption = Caption(request.translated, translation->newControl,
+                                                   translation->newPoint, translation->program);
     }
     controls.ShowPlot(kOriginalChromatogramPlot, chromatograms.original);
     controls.ShowPlot(kTranslatedChromatogramPlot, chromatograms.translated);
@@ -262,13 +263,15 @@ void TranslationModel::ShowChromatograms(const TranslationRequest& request,
     }
 }
 
-// What a saved chromatogram was computed for, under it as under the program's plot.
+// What a saved chromatogram was computed for, under it as under the program's plot: the control
+// it was simulated at, and its compounds.
 std::vector<std::string> TranslationModel::Caption(const ColumnSetup& setup,
+                                                   const CarrierControl& simulated,
                                                    const ColumnPoint& start,
                                                    const TemperatureProgram& program) const {
-    return JoinIntoLines(DescribeConditions(controls, {setup, unit, start.inletGaugeDyn,
-                                                       start.outletFlowMlMin, program}),
-                         kCaptionCharacters);
+    return PlotCaption(
+        controls, RunConditions{setup, unit, start.inletGaugeDyn, start.outletFlowMlMin, program},
+        simulated.mode, compoundsName);
 }
 
 bool TranslationModel::HasChromatograms() const {

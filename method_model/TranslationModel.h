@@ -51,8 +51,8 @@ public:
     void SetOriginal(const ColumnSetup& setup, const CarrierControl& control,
                      const TemperatureProgram& program);
 
-    // The compounds of both chromatograms.
-    void SetCompounds(std::vector<Compound> shown);
+    // The compounds of both chromatograms, and their name as the list gives it.
+    void SetCompounds(std::vector<Compound> shown, std::string name);
 
     // The oven's rate the translated program is held against.
     void SetWarningLimits(const WarningLimits& limits);
@@ -77,7 +77,8 @@ private:
     void ShowProgram(const TemperatureProgram& program);
     void ShowChromatograms(const TranslationRequest& request,
                            const std::optional<MethodTranslation>& translation);
-    std::vector<std::string> Caption(const ColumnSetup& setup, const ColumnPoint& start,
+    std::vector<std::string> Caption(const ColumnSetup& setup, const CarrierControl& simulated,
+                                     const ColumnPoint& start,
                                      const TemperatureProgram& program) const;
     bool HasChromatograms() const;
     std::string Text(int stringId) const;
@@ -90,6 +91,7 @@ private:
     TranslationRequest method;  // the original column, control and program
     WarningLimits warningLimits;
     std::vector<Compound> compounds;
+    std::string compoundsName;
     ChromatogramPair chromatograms;  // as shown
 };
 

@@ -386,19 +386,19 @@ TEST_F(MethodWindowTest, TheFilesCarryTheConditionsInTheWindowsLanguage) {
     ASSERT_TRUE(table.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(table.readAll()).split('\n');
     ASSERT_GT(lines.size(), 8);
-    EXPECT_EQ(lines[0], "# Колонка: 30 м × 0.25 мм × 0.25 мкм");
+    EXPECT_EQ(lines[0], "# Колонка: 30.00 м × 0.250 мм × 0.250 мкм");
     EXPECT_TRUE(lines[1].startsWith("# Газ-носитель: ")) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "# Выход колонки: 1 атм.");
     EXPECT_EQ(lines[3], "# Постоянное давление: на входе 100.0 кПа, избыточное");
     EXPECT_EQ(lines[5],
-              "# Программа: 50 °C, выдержка 2 мин; 10 °C/мин до 200 °C, выдержка 1 мин; "
-              "20 °C/мин до 300 °C, выдержка 5 мин");
+              "# Программа: 50.0 °C, выдержка 2.00 мин; 10.00 °C/мин до 200.0 °C, выдержка "
+              "1.00 мин; 20.00 °C/мин до 300.0 °C, выдержка 5.00 мин");
     EXPECT_EQ(lines[6], "# Потоки приведены к 25 °C и 1 атм");
     EXPECT_TRUE(lines[7].startsWith("\"Время, мин\",")) << lines[7].toStdString();
 
     const std::vector<QString>& caption = window->Plot()->Data().caption;
     ASSERT_FALSE(caption.empty());
-    EXPECT_TRUE(caption.front().startsWith("Колонка: 30 м × 0.25 мм × 0.25 мкм; Газ-носитель: "));
+    EXPECT_TRUE(caption.front().startsWith("Колонка: 30.00 м × 0.250 мм × 0.250 мкм; Газ-"));
     QFile vector(svg);
     ASSERT_TRUE(vector.open(QIODevice::ReadOnly));
     const QString svgText = QString::fromUtf8(vector.readAll());

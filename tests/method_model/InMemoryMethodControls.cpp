@@ -117,6 +117,7 @@ const std::map<int, std::string>& EnglishStrings() {
         {506, "Resolution to next"},
         {507, "Original method"},
         {508, "Translated method"},
+        {509, "Compounds: %1"},
         {550, "Save chromatograms (P&NG)..."},
         {551, "Save chromatograms (&SVG)..."},
         {552, "Chromatograms"},

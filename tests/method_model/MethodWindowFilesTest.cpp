@@ -49,11 +49,11 @@ TEST_F(MethodWindowFilesTest, TheTableIsCsvWithItsTitles) {
     EXPECT_EQ(
         comments,
         (std::vector<std::string>{
-            "# Column: 30 m × 0.25 mm × 0.25 µm", "# Carrier gas: Helium", "# Column outlet: 1 atm",
-            "# Constant pressure: inlet 100.0 kPa, gauge",
+            "# Column: 30.00 m × 0.250 mm × 0.250 µm", "# Carrier gas: Helium",
+            "# Column outlet: 1 atm", "# Constant pressure: inlet 100.0 kPa, gauge",
             "# Constant flow: " + Rows()[0][2] + " mL/min, the starting flow at constant pressure",
-            "# Program: 50 °C, hold 2 min; 10 °C/min to 200 °C, hold 1 min; 20 °C/min to "
-            "300 °C, hold 5 min",
+            "# Program: 50.0 °C, hold 2.00 min; 10.00 °C/min to 200.0 °C, hold 1.00 min; "
+            "20.00 °C/min to 300.0 °C, hold 5.00 min",
             "# Flows at 25 °C and 1 atm"}));
     EXPECT_EQ(lines[7],
               "\"Time, min\",\"Oven, °C\",\"Constant pressure Flow at 25 °C and 1 atm, mL/min\","
@@ -79,8 +79,8 @@ TEST_F(MethodWindowFilesTest, TheConditionsAreThoseOfTheFiguresInTheFile) {
     EXPECT_EQ(lines[2], "# Column outlet: Vacuum");
     EXPECT_EQ(lines[3], "# Constant pressure: inlet 10.0 psi, gauge");
     EXPECT_EQ(lines[5],
-              "# Program: 50 °C, hold 2 min; 10 °C/min to 200 °C, hold 1 min; 7.5 °C/min to "
-              "300 °C, hold 5 min");
+              "# Program: 50.0 °C, hold 2.00 min; 10.00 °C/min to 200.0 °C, hold 1.00 min; "
+              "7.50 °C/min to 300.0 °C, hold 5.00 min");
 
     Choose(kProgramColumn.outletCombo, 2);
     Type(kProgramColumn.outletPressureBox, 20);
