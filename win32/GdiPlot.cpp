@@ -229,6 +229,23 @@ void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent
     DrawPlotLabels(graphics, area, plot, font);
 }
 
+void DrawPlotWithCaption(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,
+                         const Gdiplus::Font& font) {
+    const Texts texts{graphics, font, font.GetHeight(&graphics)};
+    const auto captionHeight =
+        static_cast<float>(PlotCaptionHeight(plot.caption.size(), texts.lineHeight));
+    const Gdiplus::SolidBrush white(Color(255, 255, 255, 255));
+    graphics.FillRectangle(&white, whole);
+    DrawPlot(graphics, RectF(whole.X, whole.Y, whole.Width, whole.Height - captionHeight), plot,
+             font);
+    graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
+    float top = whole.Y + whole.Height - captionHeight + static_cast<float>(kPlotCaptionGapPx);
+    for (const std::string& line : plot.caption) {
+        texts.Draw(ToWide(line), whole.X + static_cast<float>(kPlotEdgePx), top);
+        top += texts.lineHeight;
+    }
+}
+
 namespace {
 
 // The encoder GDI+ offers for a MIME type, if any.
@@ -281,8 +298,8 @@ std::string StackedPlotsPng(const std::vector<PlotContent>& plots, const Gdiplus
         for (std::size_t index = 0; index < plots.size(); ++index) {
             const auto top =
                 static_cast<Gdiplus::REAL>(kPlotImageHeightPx * static_cast<int>(index));
-            DrawPlot(graphics, RectF(0, top, kPlotImageWidthPx, kPlotImageHeightPx), plots[index],
-                     font);
+            DrawPlotWithCaption(graphics, RectF(0, top, kPlotImageWidthPx, kPlotImageHeightPx),
+                                plots[index], font);
         }
     }
     return EncodedBytes(image, *png);

@@ -24,8 +24,13 @@ void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const Plot
 void DrawPlot(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole, const PlotContent& plot,
               const Gdiplus::Font& font);
 
-// The bytes of the plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx; empty when it
-// cannot be made. The model writes them to the file.
+// The plot over its caption's lines, as every saved image of it has them: the plot takes what the
+// caption leaves.
+void DrawPlotWithCaption(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole,
+                         const PlotContent& plot, const Gdiplus::Font& font);
+
+// The bytes of the plot as a PNG image of kPlotImageWidthPx by kPlotImageHeightPx, with its
+// caption; empty when it cannot be made. The model writes them to the file.
 std::string PlotPng(const PlotContent& plot, const Gdiplus::Font& font);
 // The plots one above the other in one PNG image, each of the saved plot's size.
 std::string StackedPlotsPng(const std::vector<PlotContent>& plots, const Gdiplus::Font& font);
