@@ -182,24 +182,28 @@ std::string Curves(const PlotContent& plot, const Frame& frame, const std::strin
     return svg + "</g>\n";
 }
 
-// Each label centred just above its point, or lifted clear of a crowded neighbour's, as on
-// screen; a marked one in the warning colour.
+// Each label where the placement puts it, as on screen, with its leader; a marked one in the
+// warning colour.
 std::string Labels(const PlotContent& plot, const Frame& frame) {
     if (plot.labels.empty()) return {};
-    std::vector<LabelBox> boxes;
-    for (const PlotLabel& label : plot.labels) {
-        boxes.push_back({frame.MapX(label.x), frame.MapY(label.y) - kPlotLabelGapPx,
-                         TextWidth(label.text), label.marked});
-    }
-    const auto baselines = PlaceLabels(boxes, kLinePx, frame.area.top);
-    std::string svg = "<g fill=\"#000000\">\n";
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (!baselines[index]) continue;
-        const PlotLabel& label = plot.labels[index];
-        const std::string text =
-            Label(boxes[index].centreXPx, *baselines[index], "middle", label.text);
-        svg +=
-            label.marked ? "<g fill=\"" + Colour(kMarkedLabelRgb) + "\">" + text + "</g>\n" : text;
+    std::vector<double> widths;
+    for (const PlotLabel& label : plot.labels) widths.push_back(TextWidth(label.text));
+    std::string svg = "<g fill=\"#000000\" stroke-width=\"1\">\n";
+    for (const PlacedLabel& placed : PlacePlotLabels(plot, frame.area, widths, kLinePx)) {
+        const PlotLabel& label = plot.labels[placed.request];
+        const std::string colour = Colour(label.marked ? kMarkedLabelRgb : 0);
+        // Centred on its box: a face narrower than the estimate keeps the name over its place.
+        std::string text = Label((placed.box.left + placed.box.right) / 2,
+                                 placed.box.top + kAscentPx, "middle", label.text);
+        if (!placed.leader.empty()) {
+            std::string points;
+            for (const PlotPoint& point : placed.leader) {
+                points += (points.empty() ? "" : " ") + Number(point.x) + "," + Number(point.y);
+            }
+            text = "<polyline fill=\"none\" stroke=\"" + colour + "\" points=\"" + points +
+                   "\"/>\n" + text;
+        }
+        svg += label.marked ? "<g fill=\"" + colour + "\">" + text + "</g>\n" : text;
     }
     return svg + "</g>\n";
 }

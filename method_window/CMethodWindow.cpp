@@ -239,12 +239,14 @@ QWidget* CMethodWindow::BuildCompoundChooser(QWidget* parent) {
     return bar;
 }
 
-// Beside the plot while it has peaks to list, out of the way otherwise.
+// Beside the plot while it has peaks to list, out of the way otherwise; as wide as its columns
+// where the window has the room.
 QWidget* CMethodWindow::BuildPeakTable(QWidget* parent) {
     peaks = new CopyableTable(kPeakColumns, parent);
     peaks->setTabKeyNavigation(false);
     peaks->verticalHeader()->hide();
     peaks->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    peaks->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     peaks->hide();
     const auto showWhenFilled = [this] { peaks->setVisible(peaks->rowCount() > 0); };
     connect(peaks->model(), &QAbstractItemModel::rowsInserted, this, showWhenFilled);

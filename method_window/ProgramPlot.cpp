@@ -100,24 +100,40 @@ void DrawCurve(QPainter& painter, const PlotLayout& layout, const PlotCurve& cur
     painter.drawPath(path);
 }
 
-// Each label's baseline a tick's gap above its point, or lifted clear of a crowded neighbour's;
-// one at no finite place, or with no room left inside the area, is left out.
+PlotBox BoxOf(const QRectF& rect) {
+    return {rect.left(), rect.top(), rect.right(), rect.bottom()};
+}
+
+// Where the model's placement puts them, as every drawing of the plot does, each lifted one with
+// its leader; one it leaves out is not drawn.
 void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
+    if (data.labels.empty()) return;
     const QFontMetricsF metrics(painter.font(), painter.device());
-    std::vector<LabelBox> boxes;
+    const auto pixel = [&layout](const QPointF& point) {
+        const QPointF mapped = layout.Map(point.x(), point.y());
+        return PlotPoint{mapped.x(), mapped.y()};
+    };
+    std::vector<LabelRequest> requests;
     for (const PlotTextLabel& label : data.labels) {
-        const QPointF point = layout.Map(label.at.x(), label.at.y());
-        boxes.push_back({point.x(), point.y() - kPlotLabelGapPx,
-                         metrics.horizontalAdvance(label.text), label.marked});
+        requests.push_back({pixel(label.at), metrics.horizontalAdvance(label.text), label.marked});
     }
-    const auto baselines = PlaceLabels(boxes, metrics.height(), layout.area.top());
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (!baselines[index]) continue;
-        const PlotTextLabel& label = data.labels[index];
-        painter.setPen(label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black));
-        painter.drawText(
-            QPointF(boxes[index].centreXPx - boxes[index].widthPx / 2, *baselines[index]),
-            label.text);
+    std::vector<std::vector<PlotPoint>> curves;
+    for (const PlotCurve& curve : data.curves) {
+        std::vector<PlotPoint>& pixels = curves.emplace_back();
+        for (const QPointF& point : curve.points) pixels.push_back(pixel(point));
+    }
+    for (const PlacedLabel& placed :
+         PlaceLabels(requests, BoxOf(layout.area), metrics.height(), curves)) {
+        const PlotTextLabel& label = data.labels[placed.request];
+        const QColor colour = label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black);
+        if (!placed.leader.empty()) {
+            std::vector<QPointF> points;
+            for (const PlotPoint& point : placed.leader) points.emplace_back(point.x, point.y);
+            painter.setPen(QPen(colour, 1));
+            painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+        }
+        painter.setPen(colour);
+        painter.drawText(QPointF(placed.box.left, placed.box.top + metrics.ascent()), label.text);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "WideText.h"
@@ -11,6 +12,7 @@
 #include "method_model/LabelPlacement.h"
 #include "method_model/PlotMargins.h"
 #include "method_model/PlotSvg.h"
+#include "method_model/UprightSpikes.h"
 
 namespace ostrel::win32 {
 
@@ -117,9 +119,10 @@ void DrawCurves(Gdiplus::Graphics& graphics, const Mapping& map, const PlotConte
                 pixels.push_back(map.Pixel(point.x, point.y));
             }
         }
-        // Every sample would cost the antialiased stroke more than it shows.
+        // A narrow peak upright, one line rather than two edges a pixel apart; then every sample
+        // would cost the antialiased stroke more than it shows.
         std::vector<PointF> points;
-        for (const PlotPoint& corner : CurveCorners(pixels)) {
+        for (const PlotPoint& corner : CurveCorners(UprightSpikes(std::move(pixels)))) {
             points.emplace_back(static_cast<float>(corner.x), static_cast<float>(corner.y));
         }
         if (points.size() < 2) continue;
@@ -161,28 +164,32 @@ void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotCon
     }
 }
 
-// Drawn where the curves are, inside the frame, a crowded one lifted clear of its neighbours as
-// every drawing of the plot places them; one at no finite place or with no room is left out.
+// Where the placement of every drawing of the plot puts them, each lifted one with its leader;
+// one it leaves out is not drawn.
 void DrawLabels(const Texts& texts, const Mapping& map, const PlotContent& plot) {
-    const Gdiplus::SolidBrush black(Color(255, 0, 0, 0));
-    const Gdiplus::SolidBrush marked(ColorOf(kMarkedLabelRgb));
     std::vector<std::wstring> wide;
-    std::vector<LabelBox> boxes;
+    std::vector<double> widths;
     for (const PlotLabel& label : plot.labels) {
         wide.push_back(ToWide(label.text));
-        const PointF at = map.Map(label.x, label.y);
-        boxes.push_back({at.X, at.Y - kPlotLabelGapPx, texts.Width(wide.back()), label.marked});
+        widths.push_back(texts.Width(wide.back()));
     }
-    const auto baselines = PlaceLabels(boxes, texts.lineHeight, map.area.top);
-    for (std::size_t index = 0; index < boxes.size(); ++index) {
-        if (!baselines[index]) continue;
-        const std::wstring& text = wide[index];
+    texts.graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    for (const PlacedLabel& placed : PlacePlotLabels(plot, map.area, widths, texts.lineHeight)) {
+        const Color colour = ColorOf(plot.labels[placed.request].marked ? kMarkedLabelRgb : 0);
+        if (!placed.leader.empty()) {
+            std::vector<PointF> points;
+            for (const PlotPoint& point : placed.leader) {
+                points.emplace_back(static_cast<float>(point.x), static_cast<float>(point.y));
+            }
+            const Gdiplus::Pen pen(colour, 1);
+            texts.graphics.DrawLines(&pen, points.data(), static_cast<INT>(points.size()));
+        }
+        const std::wstring& text = wide[placed.request];
+        const Gdiplus::SolidBrush brush(colour);
         texts.graphics.DrawString(
             text.c_str(), static_cast<INT>(text.size()), &texts.font,
-            PointF(static_cast<float>(boxes[index].centreXPx - boxes[index].widthPx / 2),
-                   static_cast<float>(*baselines[index] - texts.lineHeight)),
-            Gdiplus::StringFormat::GenericTypographic(),
-            plot.labels[index].marked ? &marked : &black);
+            PointF(static_cast<float>(placed.box.left), static_cast<float>(placed.box.top)),
+            Gdiplus::StringFormat::GenericTypographic(), &brush);
     }
 }
 

@@ -1,81 +1,269 @@
-// Names of crowded peaks: lifted clear of each other, or left out, never printed over another.
+// Names of peaks: tied to their apex, inside the area, clear of the axes, of each other and of
+// the curves; lifted or moved aside with a leader where crowded, left out rather than printed
+// over another.
 #include "method_model/LabelPlacement.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace ostrel {
 namespace {
 
 constexpr double kLinePx = 15;
-constexpr double kTopPx = 10;
+const PlotBox kArea{50, 20, 650, 320};
 
-using Baselines = std::vector<std::optional<double>>;
+using Curves = std::vector<std::vector<PlotPoint>>;
 
-TEST(LabelPlacementTest, EachLabelGoesToTheLowestLineThatClearsTheOthers) {
+// A baseline along the area's bottom with a spike of one pixel's width up to each apex.
+Curves SpikesTo(const std::vector<LabelRequest>& requests) {
+    std::vector<PlotPoint> curve{{kArea.left, kArea.bottom - 5}};
+    for (const LabelRequest& request : requests) {
+        const PlotPoint apex = request.pointPx;
+        curve.push_back({apex.x - 0.5, kArea.bottom - 5});
+        curve.push_back(apex);
+        curve.push_back({apex.x + 0.5, kArea.bottom - 5});
+    }
+    curve.push_back({kArea.right, kArea.bottom - 5});
+    return {curve};
+}
+
+double Overlap(double a0, double a1, double b0, double b1) {
+    return std::min(a1, b1) - std::max(a0, b0);
+}
+
+// Whether the leader passes through the box, or through a curve away from its own point.
+bool LeaderMeets(const std::vector<PlotPoint>& leader, const PlotBox& box) {
+    for (std::size_t i = 1; i < leader.size(); ++i) {
+        for (int step = 0; step <= 100; ++step) {
+            const double t = step / 100.0;
+            const double x = leader[i - 1].x + t * (leader[i].x - leader[i - 1].x);
+            const double y = leader[i - 1].y + t * (leader[i].y - leader[i - 1].y);
+            if (x > box.left && x < box.right && y > box.top && y < box.bottom) return true;
+        }
+    }
+    return false;
+}
+
+double Turn(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
+bool LeadersCross(const std::vector<PlotPoint>& one, const std::vector<PlotPoint>& other) {
+    for (std::size_t i = 1; i < one.size(); ++i) {
+        for (std::size_t j = 1; j < other.size(); ++j) {
+            const PlotPoint &a = one[i - 1], &b = one[i], &c = other[j - 1], &d = other[j];
+            if ((Turn(c, d, a) < 0) != (Turn(c, d, b) < 0) &&
+                (Turn(a, b, c) < 0) != (Turn(a, b, d) < 0)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool LeaderBelowCurve(const std::vector<PlotPoint>& leader, const Curves& curves, double ownX) {
+    for (std::size_t i = 1; i < leader.size(); ++i) {
+        const PlotPoint& a = leader[i - 1];
+        const PlotPoint& b = leader[i];
+        for (const auto& curve : curves) {
+            for (const PlotPoint& point : curve) {
+                if (std::fabs(point.x - ownX) <= 1.5 || point.x < std::min(a.x, b.x) ||
+                    point.x > std::max(a.x, b.x) || a.x == b.x) {
+                    continue;
+                }
+                if (a.y + (point.x - a.x) / (b.x - a.x) * (b.y - a.y) >= point.y) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Every rule a placement keeps, whatever the crowd.
+void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
+                          const std::vector<PlacedLabel>& placed, const Curves& curves) {
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const PlacedLabel& label = placed[i];
+        const LabelRequest& request = requests[label.request];
+        SCOPED_TRACE("label " + std::to_string(label.request));
+        if (i > 0) {
+            EXPECT_GT(label.request, placed[i - 1].request);  // in request order
+        }
+        EXPECT_NEAR(label.box.right - label.box.left, request.widthPx, 1e-9);
+        EXPECT_NEAR(label.box.bottom - label.box.top, kLinePx, 1e-9);
+        // Inside the area, clear of its frame: never cut, never over an axis.
+        EXPECT_GE(label.box.left, kArea.left + kLabelEdgeGapPx - 1e-9);
+        EXPECT_LE(label.box.right, kArea.right - kLabelEdgeGapPx + 1e-9);
+        EXPECT_GE(label.box.top, kArea.top + kLabelEdgeGapPx);
+        // Never below its own point, nor on a curve.
+        EXPECT_LE(label.box.bottom, request.pointPx.y - kLabelPointGapPx + 1e-9);
+        for (const auto& curve : curves) {
+            for (const PlotPoint& point : curve) {
+                const bool under = point.x > label.box.left && point.x < label.box.right;
+                EXPECT_FALSE(under && point.y < label.box.bottom) << point.x << ',' << point.y;
+            }
+        }
+        // Right above its point, or joined to it by a leader.
+        const bool rightAbove = request.pointPx.x >= label.box.left - kLabelEdgeGapPx - 1 &&
+                                request.pointPx.x <= label.box.right + kLabelEdgeGapPx + 1 &&
+                                label.box.bottom >= request.pointPx.y - kLabelPointGapPx - 1;
+        ASSERT_EQ(label.leader.empty(), rightAbove);
+        if (!label.leader.empty()) {
+            ASSERT_GE(label.leader.size(), 2u);
+            ASSERT_LE(label.leader.size(), 3u);
+            EXPECT_EQ(label.leader.back().x, request.pointPx.x);
+            EXPECT_NEAR(label.leader.back().y, request.pointPx.y, kLabelPointGapPx);
+            EXPECT_LT(label.leader.back().y, request.pointPx.y);
+            EXPECT_GE(label.leader.front().x, label.box.left);
+            EXPECT_LE(label.leader.front().x, label.box.right);
+            EXPECT_NEAR(label.leader.front().y, label.box.bottom, 1);
+            EXPECT_FALSE(LeaderBelowCurve(label.leader, curves, request.pointPx.x));
+        }
+        for (std::size_t j = 0; j < placed.size(); ++j) {
+            if (j == i) continue;
+            const PlacedLabel& other = placed[j];
+            const bool apart =
+                Overlap(label.box.left, label.box.right, other.box.left, other.box.right) <=
+                    -kLabelGapPx + 1e-9 ||
+                Overlap(label.box.top, label.box.bottom, other.box.top, other.box.bottom) <= 1e-9;
+            EXPECT_TRUE(apart) << "over label " << other.request;
+            if (!label.leader.empty()) {
+                EXPECT_FALSE(LeaderMeets(label.leader, other.box))
+                    << "leader across label " << other.request;
+                EXPECT_FALSE(LeadersCross(label.leader, other.leader))
+                    << "leader across the leader of " << other.request;
+            }
+        }
+    }
+}
+
+TEST(LabelPlacementTest, ANameGoesRightAboveItsApexKeptInsideTheArea) {
     const struct {
         const char* name;
-        std::vector<LabelBox> labels;
-        Baselines expected;
+        LabelRequest request;
+        PlotBox expected;
     } cases[] = {
-        {"apart", {{50, 100, 20}, {100, 100, 20}}, {100.0, 100.0}},
-        {"side by side, touching", {{50, 100, 20}, {70, 100, 20}}, {100.0, 85.0}},
-        {"one above the other's line", {{50, 100, 20}, {55, 80, 20}}, {100.0, 80.0}},
-        {"three crowded", {{50, 100, 20}, {60, 100, 20}, {70, 100, 20}}, {100.0, 85.0, 70.0}},
-        {"the third fits beside the first",
-         {{50, 100, 20}, {60, 100, 20}, {80, 100, 20}},
-         {100.0, 85.0, 100.0}},
-        {"lifted over a taller neighbour", {{50, 40, 20}, {60, 50, 20}}, {40.0, 25.0}},
-        {"no room left below the top",
-         {{50, 40, 20}, {60, 40, 20}, {70, 40, 20}},
-         {40.0, 25.0, std::nullopt}},
-        {"a marked one keeps its place", {{50, 100, 20}, {60, 100, 20, true}}, {85.0, 100.0}},
-        {"no place to go",
-         {{NAN, 100, 20}, {50, INFINITY, 20}, {50, 100, 20}},
-         {std::nullopt, std::nullopt, 100.0}},
+        {"free", {{300, 200}, 40}, {280, 181, 320, 196}},
+        {"at the y axis, shifted inward", {{51, 200}, 40}, {52, 181, 92, 196}},
+        {"at the right end, shifted inward", {{648, 200}, 80}, {568, 181, 648, 196}},
+        {"wider than its distance to the edge", {{60, 200}, 90}, {52, 181, 142, 196}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        EXPECT_EQ(PlaceLabels(test.labels, kLinePx, kTopPx), test.expected);
+        const std::vector<LabelRequest> requests{test.request};
+        const std::vector<PlacedLabel> placed =
+            PlaceLabels(requests, kArea, kLinePx, SpikesTo(requests));
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0].box, test.expected);
+        EXPECT_TRUE(placed[0].leader.empty());
     }
 }
 
-// Forty names 4 px apart below a top that leaves room for some of them.
-TEST(LabelPlacementTest, PlacedLabelsNeverOverlap) {
-    constexpr double kLowTopPx = 120;
-    std::vector<LabelBox> labels;
-    for (int index = 0; index < 40; ++index) {
-        labels.push_back({100 + 4.0 * index, 200 - 2.0 * index, 24, index % 7 == 0});
+// Beside a taller peak, a name that would cross it rises above it, with a leader down.
+TEST(LabelPlacementTest, ANameBesideATallerPeakRisesOverItWithALeader) {
+    const std::vector<LabelRequest> requests{{{300, 250}, 60}};
+    Curves curves = SpikesTo(requests);
+    curves.push_back({{309.5, 315}, {310, 150}, {310.5, 315}});
+    const std::vector<PlacedLabel> placed = PlaceLabels(requests, kArea, kLinePx, curves);
+    ASSERT_EQ(placed.size(), 1u);
+    ASSERT_FALSE(placed[0].leader.empty());
+    EXPECT_LE(placed[0].box.bottom, 150 - kLabelPointGapPx);
+    ExpectSoundPlacement(requests, placed, curves);
+}
+
+TEST(LabelPlacementTest, ANameWithNoPlaceIsLeftOut) {
+    const struct {
+        const char* name;
+        LabelRequest request;
+    } cases[] = {
+        {"point not a number", {{NAN, 200}, 40}},    {"point at infinity", {{300, INFINITY}, 40}},
+        {"point left of the area", {{40, 200}, 20}}, {"point right of the area", {{660, 200}, 20}},
+        {"point below the area", {{300, 330}, 20}},  {"no room above the point", {{300, 30}, 20}},
+        {"wider than the area", {{300, 200}, 700}},  {"width not a number", {{300, 200}, NAN}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_TRUE(PlaceLabels({test.request}, kArea, kLinePx, {}).empty());
     }
-    const Baselines baselines = PlaceLabels(labels, kLinePx, kLowTopPx);
-    int shown = 0;
-    for (std::size_t a = 0; a < labels.size(); ++a) {
-        if (!baselines[a]) continue;
-        ++shown;
-        EXPECT_GE(*baselines[a] - kLinePx, kLowTopPx);
-        EXPECT_LE(*baselines[a], labels[a].baselineYPx);
-        for (std::size_t b = a + 1; b < labels.size(); ++b) {
-            if (!baselines[b]) continue;
-            const bool apartInX =
-                std::fabs(labels[a].centreXPx - labels[b].centreXPx) >= labels[a].widthPx;
-            const bool apartInY = std::fabs(*baselines[a] - *baselines[b]) >= kLinePx;
-            EXPECT_TRUE(apartInX || apartInY) << a << " and " << b;
+    EXPECT_TRUE(PlaceLabels({{{300, 200}, 40}}, kArea, 0, {}).empty());
+    EXPECT_TRUE(PlaceLabels({{{300, 200}, 40}}, {50, 20, 50, 320}, kLinePx, {}).empty());
+}
+
+// Six peaks within 20 px, each name 60 px wide, room above: every one is shown, spread aside and
+// up, each joined to its own apex; none stacked higher than the crowd needs.
+TEST(LabelPlacementTest, ACrowdOfNamesFansOutWithLeaders) {
+    std::vector<LabelRequest> requests;
+    for (int index = 0; index < 6; ++index) {
+        requests.push_back({{300 + 4.0 * index, 200 + 3.0 * index}, 60, index == 3});
+    }
+    const Curves curves = SpikesTo(requests);
+    const std::vector<PlacedLabel> placed = PlaceLabels(requests, kArea, kLinePx, curves);
+    ASSERT_EQ(placed.size(), requests.size());
+    ExpectSoundPlacement(requests, placed, curves);
+    int leaders = 0;
+    for (const PlacedLabel& label : placed) {
+        leaders += label.leader.empty() ? 0 : 1;
+        EXPECT_GE(label.box.bottom, 200 - 4 * kLinePx) << label.request;
+    }
+    EXPECT_GE(leaders, 4);
+}
+
+// Where only one of two names fits, the marked one is shown.
+TEST(LabelPlacementTest, AMarkedNameIsPlacedFirst) {
+    for (const int marked : {0, 1}) {
+        std::vector<LabelRequest> requests{{{300, 45}, 40}, {{302, 45}, 40}};
+        requests[static_cast<std::size_t>(marked)].marked = true;
+        const std::vector<PlacedLabel> placed =
+            PlaceLabels(requests, kArea, kLinePx, SpikesTo(requests));
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(placed[0].request, static_cast<std::size_t>(marked));
+    }
+}
+
+// Many crowds at random, some with little room: whatever is shown keeps every rule, and a crowd
+// too big for its room loses names rather than printing them over each other.
+TEST(LabelPlacementTest, EveryPlacementKeepsTheRules) {
+    std::mt19937 random(28);
+    std::uniform_real_distribution<double> along(kArea.left - 5, kArea.right + 5);
+    std::uniform_real_distribution<double> height(kArea.top + 10, kArea.bottom - 5);
+    std::uniform_real_distribution<double> width(10, 110);
+    std::size_t shown = 0;
+    std::size_t asked = 0;
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<LabelRequest> requests;
+        const int count = 2 + trial % 40;
+        for (int index = 0; index < count; ++index) {
+            requests.push_back({{along(random), height(random)}, width(random), index % 5 == 0});
         }
+        std::sort(requests.begin(), requests.end(),
+                  [](const auto& a, const auto& b) { return a.pointPx.x < b.pointPx.x; });
+        const Curves curves = SpikesTo(requests);
+        const std::vector<PlacedLabel> placed = PlaceLabels(requests, kArea, kLinePx, curves);
+        SCOPED_TRACE("trial " + std::to_string(trial));
+        ExpectSoundPlacement(requests, placed, curves);
+        shown += placed.size();
+        asked += requests.size();
     }
-    // The marked ones are 28 px apart: each keeps its place where that is below the top.
-    for (std::size_t index = 0; index < labels.size(); index += 7) {
-        if (labels[index].baselineYPx - kLinePx < kLowTopPx) continue;
-        EXPECT_EQ(baselines[index], labels[index].baselineYPx) << "marked " << index;
-    }
-    EXPECT_GT(shown, 10);
-    EXPECT_LT(shown, 40);
+    EXPECT_GT(shown, asked / 5);
+    EXPECT_LT(shown, asked);
 }
 
-TEST(LabelPlacementTest, NoLineHeightPlacesNothing) {
-    EXPECT_EQ(PlaceLabels({{50, 100, 20}}, 0, kTopPx), Baselines{std::nullopt});
+// The plot's own labels, mapped as every drawing maps its axes onto the area.
+TEST(LabelPlacementTest, APlotsLabelsArePlacedAtTheirPointsInTheArea) {
+    PlotContent plot = ComposePlot("t", "s", {{"trace", 0, {{0, 0}, {5, 50}, {10, 0}}}}, {});
+    SetXRange(plot, 0, 10);
+    SetYRange(plot, 0, 100);
+    plot.labels = {{5, 50, "C9", false}, {7.5, 25, "C10", false}, {2, 0, "lost", false}};
+    const std::vector<PlacedLabel> placed =
+        PlacePlotLabels(plot, {100, 50, 500, 250}, {20, 30}, kLinePx);
+    ASSERT_EQ(placed.size(), 2u);  // the third has no width measured
+    EXPECT_EQ(placed[0].box, (PlotBox{290, 131, 310, 146}));
+    EXPECT_EQ(placed[1].request, 1u);
+    EXPECT_LE(placed[1].box.bottom, 200 - kLabelPointGapPx);
 }
 
 }  // namespace

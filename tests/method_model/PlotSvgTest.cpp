@@ -155,10 +155,11 @@ TEST(PlotSvgTest, LabelsAreEscapedAndMarkedOnesStandOut) {
     plot.labels = {{15, 1, "C<10>", false}, {20, 0.5, "Benzene", true}, {NAN, 1, "Lost", false}};
     const std::string svg = PlotSvg(plot, "");
     EXPECT_EQ(Count(svg, ">C&lt;10&gt;</text>"), 1u);
-    EXPECT_EQ(Count(svg, "<g fill=\"#c03020\"><text "), 1u);
-    EXPECT_NE(svg.find("<g fill=\"#c03020\"><text x=\""), std::string::npos);
+    EXPECT_EQ(Count(svg, "<g fill=\"#c03020\">"), 1u);
     const std::size_t marked = svg.find("<g fill=\"#c03020\">");
     EXPECT_NE(svg.find(">Benzene</text>\n</g>", marked), std::string::npos);
+    // Lifted over the curve beside it, it keeps a leader of its colour.
+    EXPECT_NE(svg.find("<polyline fill=\"none\" stroke=\"#c03020\"", marked), std::string::npos);
     EXPECT_EQ(svg.find("Lost"), std::string::npos);
 }
 
