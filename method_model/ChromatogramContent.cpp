@@ -26,7 +26,7 @@ constexpr double kTallestPeak = 100;
 // The value axis: the baseline just clear of the frame, and room above the tallest peak for the
 // names lifted over crowded neighbours.
 constexpr double kBaselineRoom = 3;
-constexpr double kLabelRoom = 30;
+constexpr double kLabelRoom = 45;
 
 double ReachMin(const Peak& peak, double runMin) {
     return peak.sigmaS ? kPeakReachSigmas * *peak.sigmaS / kSecondsPerMinute

@@ -1,5 +1,7 @@
 #include "LabelPlacement.h"
 
+#include "CurveSkyline.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,72 +20,25 @@ constexpr double kLeaderLiftPx = 1;
 constexpr double kUnderSlackPx = kLabelEdgeGapPx + 1;
 // Of a line's height, the band under a row where leaders go aside; and the room kept above
 // another name's point, for its leader to come in under a name.
-constexpr double kLeaderBandLines = 1;
+constexpr double kLeaderBandLines = 0.5;
 constexpr double kLeaderRoomLines = 0.5;
+// Between two lower names with an upper name's leader between them; between the two lines.
+constexpr double kPassageGapPx = 9;
+constexpr double kTierGapPx = 2;
 
 struct Segment {
     PlotPoint a;
     PlotPoint b;
 };
 
-// The highest curve (the least y) over each pixel column of the area.
-class Skyline {
-public:
-    Skyline(const PlotBox& area, const std::vector<std::vector<PlotPoint>>& curves)
-        : left(std::floor(area.left)),
-          tops(static_cast<std::size_t>(std::max(0.0, std::ceil(area.right) - left)) + 1,
-               std::numeric_limits<double>::infinity()) {
-        for (const std::vector<PlotPoint>& curve : curves) {
-            for (std::size_t i = 0; i < curve.size(); ++i) {
-                const PlotPoint& b = curve[i];
-                if (!std::isfinite(b.x) || !std::isfinite(b.y)) continue;
-                const PlotPoint& a =
-                    i > 0 && std::isfinite(curve[i - 1].x) && std::isfinite(curve[i - 1].y)
-                        ? curve[i - 1]
-                        : b;
-                Raise(a, b);
-            }
-        }
-    }
-
-    // The least y of the curves from x `from` to x `to`; infinity where there is none.
-    double Highest(double from, double to) const {
-        double highest = std::numeric_limits<double>::infinity();
-        const auto [first, last] = Columns(from, to);
-        for (std::size_t c = first; c < last; ++c) highest = std::min(highest, tops[c]);
-        return highest;
-    }
-
-private:
-    std::pair<std::size_t, std::size_t> Columns(double from, double to) const {
-        const double count = static_cast<double>(tops.size());
-        const double first = std::clamp(std::floor(from) - left, 0.0, count);
-        const double last = std::clamp(std::floor(to) - left + 1, first, count);
-        return {static_cast<std::size_t>(first), static_cast<std::size_t>(last)};
-    }
-
-    // Each column the segment crosses, by the least y of the segment's part in it.
-    void Raise(const PlotPoint& a, const PlotPoint& b) {
-        const auto [first, last] = Columns(std::min(a.x, b.x), std::max(a.x, b.x));
-        for (std::size_t c = first; c < last; ++c) {
-            const double from = std::max(left + static_cast<double>(c), std::min(a.x, b.x));
-            const double to = std::min(left + static_cast<double>(c) + 1, std::max(a.x, b.x));
-            tops[c] = std::min({tops[c], At(a, b, from), At(a, b, to)});
-        }
-    }
-
-    static double At(const PlotPoint& a, const PlotPoint& b, double x) {
-        if (!(std::fabs(b.x - a.x) > 0)) return std::min(a.y, b.y);
-        return a.y + (x - a.x) / (b.x - a.x) * (b.y - a.y);
-    }
-
-    double left;
-    std::vector<double> tops;
-};
-
 bool Inside(const PlotPoint& point, const PlotBox& box) {
     return point.x >= box.left && point.x <= box.right && point.y >= box.top &&
            point.y <= box.bottom;
+}
+
+bool BoxesMeet(const PlotBox& a, const PlotBox& b) {
+    return a.left < b.right + kLabelGapPx && b.left < a.right + kLabelGapPx && a.top < b.bottom &&
+           b.top < a.bottom;
 }
 
 double Turn(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c) {
@@ -118,17 +73,29 @@ struct Candidate {
     bool marked;
 };
 
-// Names side by side in one row: members in the order of their points, each kGap apart.
+// Where a row's names go from its origin: side by side in one line, or, for a row too wide for
+// the area, in two: every other name in the lower line, apart enough for the upper line's
+// leaders to pass down between them, each upper name over its passage.
+struct Shape {
+    std::vector<double> lefts;     // of each member's box, from the origin
+    std::vector<bool> upper;       // in the upper line
+    std::vector<double> passages;  // of an upper member, where its leader goes down
+    double from = 0;               // the extent of both lines, from the origin
+    double to = 0;
+};
+
+// Names side by side in a row: members in the order of their points.
 struct Row {
     std::vector<std::size_t> members;  // of the candidates
-    double left = 0;
-    double width = 0;
-    double bottom = 0;
+    bool split = false;
+    Shape shape;
+    double left = 0;    // the origin
+    double bottom = 0;  // of the lower line
 };
 
 class Layout {
 public:
-    Layout(const PlotBox& area, double lineHeightPx, const Skyline& skyline)
+    Layout(const PlotBox& area, double lineHeightPx, const CurveSkyline& skyline)
         : area(area), lineHeight(lineHeightPx), skyline(skyline) {}
 
     // The names placed, or which of the candidates to leave out and try again without.
@@ -137,7 +104,7 @@ public:
         const std::vector<Row> rows = RowsOf(candidates);
         std::vector<std::vector<PlacedLabel>> placed;
         for (const Row& row : rows) {
-            if (!Fits(row)) return Weakest(candidates, row);
+            if (!Fits(candidates, row)) return Weakest(candidates, row);
             placed.push_back(LabelsOf(candidates, row));
         }
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -150,41 +117,106 @@ public:
 
 private:
     double Lowest() const { return area.left + kLabelEdgeGapPx; }
-    double Highest(double width) const { return area.right - kLabelEdgeGapPx - width; }
+    double Highest() const { return area.right - kLabelEdgeGapPx; }
 
-    // Each name centred on its point, then each pair of rows that meet made one, centred on
-    // its points as a whole, until none meet.
+    // Each name centred on its point, then each pair of rows whose names or leaders would meet
+    // made one, centred on its points as a whole, until none meet; a row wider than the area then
+    // split in two.
     std::vector<Row> RowsOf(const std::vector<Candidate>& candidates) const {
         std::vector<Row> rows;
         for (std::size_t index = 0; index < candidates.size(); ++index) {
-            Row row{{index}, 0, candidates[index].width, 0};
-            row.left = IdealLeft(candidates, row);
-            rows.push_back(row);
-            while (rows.size() >= 2 &&
-                   rows[rows.size() - 2].left + rows[rows.size() - 2].width + kLabelGapPx >
-                       rows.back().left) {
-                Row& merged = rows[rows.size() - 2];
-                merged.members.insert(merged.members.end(), rows.back().members.begin(),
-                                      rows.back().members.end());
-                merged.width += kLabelGapPx + rows.back().width;
+            rows.push_back(Shaped(candidates, {index}));
+            while (rows.size() >= 2 && !Apart(LabelsOf(candidates, rows[rows.size() - 2]),
+                                              LabelsOf(candidates, rows.back()))) {
+                std::vector<std::size_t> members = rows[rows.size() - 2].members;
+                members.insert(members.end(), rows.back().members.begin(),
+                               rows.back().members.end());
                 rows.pop_back();
-                merged.left = IdealLeft(candidates, merged);
+                rows.back() = Shaped(candidates, std::move(members));
             }
         }
-        for (Row& row : rows) row.bottom = BottomOf(candidates, row);
+        for (Row& row : rows) {
+            if (row.shape.to - row.shape.from > Highest() - Lowest() && row.members.size() >= 3) {
+                row = Shaped(candidates, row.members, true);
+            }
+        }
         return rows;
+    }
+
+    Row Shaped(const std::vector<Candidate>& candidates, std::vector<std::size_t> members,
+               bool split = false) const {
+        Row row;
+        row.members = std::move(members);
+        row.split = split;
+        row.shape = split ? TwoLines(candidates, row.members) : OneLine(candidates, row.members);
+        row.left = IdealLeft(candidates, row);
+        row.bottom = BottomOf(candidates, row);
+        return row;
+    }
+
+    static Shape OneLine(const std::vector<Candidate>& candidates,
+                         const std::vector<std::size_t>& members) {
+        Shape shape;
+        double left = 0;
+        for (const std::size_t member : members) {
+            shape.lefts.push_back(left);
+            shape.upper.push_back(false);
+            shape.passages.push_back(NAN);
+            left += candidates[member].width + kLabelGapPx;
+        }
+        shape.to = left - kLabelGapPx;
+        return shape;
+    }
+
+    // The upper names each centred on its passage, pushed apart where they meet and then moved
+    // back together by the mean push.
+    static Shape TwoLines(const std::vector<Candidate>& candidates,
+                          const std::vector<std::size_t>& members) {
+        Shape shape;
+        double left = 0;
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            const double width = candidates[members[i]].width;
+            shape.upper.push_back(i % 2 == 1);
+            if (i % 2 == 0) {
+                shape.lefts.push_back(left);
+                shape.passages.push_back(NAN);
+                left += width + (i + 1 < members.size() ? kPassageGapPx : 0);
+            } else {
+                const double passage = left - kPassageGapPx / 2;
+                shape.passages.push_back(i + 1 < members.size() ? passage
+                                                                : left + kPassageGapPx / 2);
+                shape.lefts.push_back(shape.passages.back() - width / 2);
+                if (i + 1 == members.size()) left += kPassageGapPx;
+            }
+        }
+        shape.to = left;
+        double previousRight = -INFINITY;
+        double pushed = 0;
+        int upper = 0;
+        for (std::size_t i = 1; i < members.size(); i += 2) {
+            const double wanted = shape.lefts[i];
+            shape.lefts[i] = std::max(wanted, previousRight + kLabelGapPx);
+            pushed += shape.lefts[i] - wanted;
+            previousRight = shape.lefts[i] + candidates[members[i]].width;
+            ++upper;
+        }
+        for (std::size_t i = 1; i < members.size(); i += 2) {
+            shape.lefts[i] -= pushed / upper;
+            shape.from = std::min(shape.from, shape.lefts[i]);
+            shape.to = std::max(shape.to, shape.lefts[i] + candidates[members[i]].width);
+        }
+        return shape;
     }
 
     // Where the row's names lie nearest their points on the whole, kept inside the area.
     double IdealLeft(const std::vector<Candidate>& candidates, const Row& row) const {
-        double offset = 0;
         double sum = 0;
-        for (const std::size_t member : row.members) {
-            sum += candidates[member].point.x - candidates[member].width / 2 - offset;
-            offset += candidates[member].width + kLabelGapPx;
+        for (std::size_t i = 0; i < row.members.size(); ++i) {
+            const Candidate& candidate = candidates[row.members[i]];
+            sum += candidate.point.x - candidate.width / 2 - row.shape.lefts[i];
         }
         const double ideal = sum / static_cast<double>(row.members.size());
-        return std::max(Lowest(), std::min(ideal, Highest(row.width)));
+        return std::max(Lowest() - row.shape.from, std::min(ideal, Highest() - row.shape.to));
     }
 
     bool RightAbove(const Candidate& candidate, double left) const {
@@ -198,8 +230,8 @@ private:
     double BottomOf(const std::vector<Candidate>& candidates, const Row& row) const {
         const Candidate& first = candidates[row.members.front()];
         const bool alone = row.members.size() == 1 && RightAbove(first, row.left);
-        double from = row.left;
-        double to = row.left + row.width;
+        double from = row.left + row.shape.from;
+        double to = row.left + row.shape.to;
         double highestPoint = INFINITY;
         for (const std::size_t member : row.members) {
             from = std::min(from, candidates[member].point.x);
@@ -213,8 +245,8 @@ private:
         for (std::size_t other = 0; other < candidates.size(); ++other) {
             const PlotPoint& under = candidates[other].point;
             if (std::find(row.members.begin(), row.members.end(), other) == row.members.end() &&
-                under.x >= row.left - kLabelGapPx &&
-                under.x <= row.left + row.width + kLabelGapPx) {
+                under.x >= row.left + row.shape.from - kLabelGapPx &&
+                under.x <= row.left + row.shape.to + kLabelGapPx) {
                 bottom =
                     std::min(bottom, under.y - kLabelPointGapPx - kLeaderRoomLines * lineHeight);
             }
@@ -223,21 +255,37 @@ private:
     }
 
     double Band() const { return kLeaderBandLines * lineHeight; }
+    double UpperBottom(const Row& row) const { return row.bottom - lineHeight - kTierGapPx; }
 
-    bool Fits(const Row& row) const {
-        return row.left >= Lowest() - 1e-9 && row.left + row.width <= Highest(0) + 1e-9 &&
-               row.bottom - lineHeight >= area.top + kLabelEdgeGapPx;
+    // Inside the area, and every upper name over its passage.
+    bool Fits(const std::vector<Candidate>& candidates, const Row& row) const {
+        const double top = (row.split ? UpperBottom(row) : row.bottom) - lineHeight;
+        if (row.left + row.shape.from < Lowest() - 1e-9 ||
+            row.left + row.shape.to > Highest() + 1e-9 || top < area.top + kLabelEdgeGapPx) {
+            return false;
+        }
+        for (std::size_t i = 0; i < row.members.size(); ++i) {
+            if (!row.shape.upper[i]) continue;
+            const double left = row.shape.lefts[i];
+            const double right = left + candidates[row.members[i]].width;
+            if (row.shape.passages[i] < left + 1 || row.shape.passages[i] > right - 1) return false;
+        }
+        return true;
     }
 
     std::vector<PlacedLabel> LabelsOf(const std::vector<Candidate>& candidates,
                                       const Row& row) const {
         std::vector<PlacedLabel> labels;
-        double left = row.left;
-        for (const std::size_t member : row.members) {
-            const Candidate& candidate = candidates[member];
-            const PlotBox box{left, row.bottom - lineHeight, left + candidate.width, row.bottom};
-            labels.push_back({candidate.request, box, LeaderOf(box, candidate.point)});
-            left += candidate.width + kLabelGapPx;
+        for (std::size_t i = 0; i < row.members.size(); ++i) {
+            const Candidate& candidate = candidates[row.members[i]];
+            const double left = row.left + row.shape.lefts[i];
+            const double bottom = row.shape.upper[i] ? UpperBottom(row) : row.bottom;
+            const PlotBox box{left, bottom - lineHeight, left + candidate.width, bottom};
+            labels.push_back({candidate.request, box,
+                              row.shape.upper[i]
+                                  ? UpperLeaderOf(box, row.left + row.shape.passages[i], row.bottom,
+                                                  candidate.point)
+                                  : LeaderOf(box, candidate.point)});
         }
         return labels;
     }
@@ -250,31 +298,53 @@ private:
         const PlotPoint from{
             std::clamp(point.x, box.left + 1, std::max(box.left + 1, box.right - 1)),
             box.bottom + 1};
+        return Descent(from, point);
+    }
+
+    // Down through its passage between the lower names, then as a lower name's leader.
+    std::vector<PlotPoint> UpperLeaderOf(const PlotBox& box, double passage, double lowerBottom,
+                                         const PlotPoint& point) const {
+        std::vector<PlotPoint> leader{{passage, box.bottom + 1}};
+        const std::vector<PlotPoint> below = Descent({passage, lowerBottom + 1}, point);
+        leader.insert(leader.end(), below.begin(), below.end());
+        return leader;
+    }
+
+    // From a point just under a name to just above its point: aside along the band first.
+    std::vector<PlotPoint> Descent(const PlotPoint& from, const PlotPoint& point) const {
         const PlotPoint to{point.x, point.y - kLeaderGapPx};
         const double elbowY = from.y + Band();
         if (std::fabs(from.x - to.x) < 0.5 || elbowY >= to.y) return {from, to};
         return {from, {point.x, elbowY}, to};
     }
 
-    // A row's leaders clear of the other rows' names and leaders.
+    // A row's names and leaders clear of the other rows' names and leaders.
     static bool ClearOfOthers(const std::vector<std::vector<PlacedLabel>>& placed, std::size_t r) {
-        for (const PlacedLabel& label : placed[r]) {
-            for (std::size_t i = 1; i < label.leader.size(); ++i) {
-                const Segment segment{label.leader[i - 1], label.leader[i]};
-                for (std::size_t other = 0; other < placed.size(); ++other) {
-                    if (other == r) continue;
-                    for (const PlacedLabel& them : placed[other]) {
-                        if (SegmentMeetsBox(segment, them.box)) return false;
-                        for (std::size_t j = 1; j < them.leader.size(); ++j) {
-                            if (SegmentsCross(segment, {them.leader[j - 1], them.leader[j]})) {
-                                return false;
-                            }
-                        }
-                    }
-                }
+        for (std::size_t other = 0; other < placed.size(); ++other) {
+            if (other != r && !Apart(placed[r], placed[other])) return false;
+        }
+        return true;
+    }
+
+    static bool Apart(const std::vector<PlacedLabel>& one, const std::vector<PlacedLabel>& other) {
+        for (const PlacedLabel& a : one) {
+            for (const PlacedLabel& b : other) {
+                if (BoxesMeet(a.box, b.box) || LeaderMeets(a, b) || LeaderMeets(b, a)) return false;
             }
         }
         return true;
+    }
+
+    // Whether a's leader passes through b's name or crosses b's leader.
+    static bool LeaderMeets(const PlacedLabel& a, const PlacedLabel& b) {
+        for (std::size_t i = 1; i < a.leader.size(); ++i) {
+            const Segment segment{a.leader[i - 1], a.leader[i]};
+            if (SegmentMeetsBox(segment, b.box)) return true;
+            for (std::size_t j = 1; j < b.leader.size(); ++j) {
+                if (SegmentsCross(segment, {b.leader[j - 1], b.leader[j]})) return true;
+            }
+        }
+        return false;
     }
 
     // The row's member to leave out first: an unmarked one before a marked one, the lowest
@@ -291,7 +361,7 @@ private:
 
     PlotBox area;
     double lineHeight;
-    const Skyline& skyline;
+    const CurveSkyline& skyline;
 };
 
 }  // namespace
@@ -312,7 +382,7 @@ std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& requests, 
     }
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return a.point.x < b.point.x; });
-    const Skyline skyline(area, curvesPx);
+    const CurveSkyline skyline(area, curvesPx);
     const Layout layout(area, lineHeightPx, skyline);
     while (!candidates.empty()) {
         auto placed = layout.Place(candidates);

@@ -25,7 +25,7 @@ struct LabelRequest {
 struct PlacedLabel {
     std::size_t request = 0;  // which of the requests
     PlotBox box;
-    std::vector<PlotPoint> leader;  // none, or two or three points
+    std::vector<PlotPoint> leader;  // none, or two to four points
 
     bool operator==(const PlacedLabel&) const = default;
 };

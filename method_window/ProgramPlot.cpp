@@ -104,11 +104,11 @@ PlotBox BoxOf(const QRectF& rect) {
     return {rect.left(), rect.top(), rect.right(), rect.bottom()};
 }
 
-// Where the model's placement puts them, as every drawing of the plot does, each lifted one with
-// its leader; one it leaves out is not drawn.
-void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
-    if (data.labels.empty()) return;
-    const QFontMetricsF metrics(painter.font(), painter.device());
+// The labels as the model places them in the layout's area, over its curves: as every drawing
+// of the plot places them.
+std::vector<PlacedLabel> PlaceLabelsOf(const PlotLayout& layout, const PlotData& data,
+                                       const QFontMetricsF& metrics) {
+    if (data.labels.empty()) return {};
     const auto pixel = [&layout](const QPointF& point) {
         const QPointF mapped = layout.Map(point.x(), point.y());
         return PlotPoint{mapped.x(), mapped.y()};
@@ -122,8 +122,13 @@ void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& dat
         std::vector<PlotPoint>& pixels = curves.emplace_back();
         for (const QPointF& point : curve.points) pixels.push_back(pixel(point));
     }
-    for (const PlacedLabel& placed :
-         PlaceLabels(requests, BoxOf(layout.area), metrics.height(), curves)) {
+    return PlaceLabels(requests, BoxOf(layout.area), metrics.height(), curves);
+}
+
+// Each placed label with its leader; one the placement leaves out is not drawn.
+void DrawLabels(QPainter& painter, const PlotLayout& layout, const PlotData& data) {
+    const QFontMetricsF metrics(painter.font(), painter.device());
+    for (const PlacedLabel& placed : PlaceLabelsOf(layout, data, metrics)) {
         const PlotTextLabel& label = data.labels[placed.request];
         const QColor colour = label.marked ? QColor::fromRgb(kMarkedLabelRgb) : QColor(Qt::black);
         if (!placed.leader.empty()) {
@@ -218,6 +223,10 @@ void ProgramPlot::SetData(PlotData data) {
 
 PlotLayout ProgramPlot::Layout() const {
     return LayOutPlot(plotData, rect(), QFontMetricsF(font(), this));
+}
+
+std::vector<PlacedLabel> ProgramPlot::ScreenLabels() const {
+    return PlaceLabelsOf(Layout(), plotData, QFontMetricsF(font(), this));
 }
 
 void ProgramPlot::Render(QPainter& painter, const QRectF& whole) const {

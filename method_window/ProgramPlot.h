@@ -9,6 +9,7 @@
 #include "FigureGlyphs.h"
 #include "PlotData.h"
 #include "PlotLayout.h"
+#include "method_model/LabelPlacement.h"
 
 class QPainter;
 
@@ -38,6 +39,8 @@ public:
     static QByteArray StackedPng(const std::vector<PlotData>& plots);
     // Where the parts go on screen now.
     PlotLayout Layout() const;
+    // The peaks' names on screen now, as the model places them: the ones drawn and where.
+    std::vector<PlacedLabel> ScreenLabels() const;
 
     QSize sizeHint() const override { return {560, 260}; }
 

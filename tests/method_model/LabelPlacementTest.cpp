@@ -114,7 +114,7 @@ void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
         ASSERT_EQ(label.leader.empty(), rightAbove);
         if (!label.leader.empty()) {
             ASSERT_GE(label.leader.size(), 2u);
-            ASSERT_LE(label.leader.size(), 3u);
+            ASSERT_LE(label.leader.size(), 4u);
             EXPECT_EQ(label.leader.back().x, request.pointPx.x);
             EXPECT_NEAR(label.leader.back().y, request.pointPx.y, kLabelPointGapPx);
             EXPECT_LT(label.leader.back().y, request.pointPx.y);
