@@ -27,6 +27,7 @@
 #include "ProgramTableModel.h"
 #include "TranslationPanel.h"
 #include "WarningsArea.h"
+#include "WidthShare.h"
 #include "WrappedLabel.h"
 #include "method_model/ImageFile.h"
 
@@ -48,6 +49,7 @@ constexpr QSize kFrameAllowance(16, 48);
 constexpr int kFewestWarningLines = 2;
 constexpr int kMostWarningLines = 10;
 constexpr int kPeakColumns = 5;
+constexpr int kPeakTableMostPercent = 45;  // of the plot's row
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);
@@ -201,6 +203,7 @@ QWidget* CMethodWindow::BuildPlotPane() {
     auto* plotRow = new QHBoxLayout;
     plotRow->addWidget(plot, 1);
     plotRow->addWidget(BuildPeakTable(pane));
+    new WidthShare(pane, peaks, kPeakTableMostPercent);
     layout->addLayout(plotRow, 1);
     layout->addWidget(BuildMarkerValues(pane));
     return pane;
@@ -240,7 +243,7 @@ QWidget* CMethodWindow::BuildCompoundChooser(QWidget* parent) {
 }
 
 // Beside the plot while it has peaks to list, out of the way otherwise; as wide as its columns
-// where the window has the room.
+// while the plot keeps the most of the row.
 QWidget* CMethodWindow::BuildPeakTable(QWidget* parent) {
     peaks = new CopyableTable(kPeakColumns, parent);
     peaks->setTabKeyNavigation(false);

@@ -48,6 +48,8 @@ public:
     const MethodWindowModel& Model() const { return *model; }
     Win32MethodControls& Controls() { return *controls; }
     const PlotContent& ShownPlot() const { return plot->Content(); }
+    // The program page's peak names as drawn now.
+    std::vector<PlacedLabel> ShownLabels() const { return plot->ShownLabels(); }
     // A plot by its id: the program's, or the translation's original or translated chromatogram.
     const PlotContent& ShownPlot(int plotId) const;
     UINT Dpi() const { return dpi; }

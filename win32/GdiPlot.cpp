@@ -164,17 +164,18 @@ void DrawLegend(const Texts& texts, const LegendPlacement& legend, const PlotCon
     }
 }
 
+std::vector<double> TextWidths(const Texts& texts, const PlotContent& plot) {
+    std::vector<double> widths;
+    for (const PlotLabel& label : plot.labels) widths.push_back(texts.Width(ToWide(label.text)));
+    return widths;
+}
+
 // Where the placement of every drawing of the plot puts them, each lifted one with its leader;
 // one it leaves out is not drawn.
-void DrawLabels(const Texts& texts, const Mapping& map, const PlotContent& plot) {
-    std::vector<std::wstring> wide;
-    std::vector<double> widths;
-    for (const PlotLabel& label : plot.labels) {
-        wide.push_back(ToWide(label.text));
-        widths.push_back(texts.Width(wide.back()));
-    }
+void DrawLabels(const Texts& texts, const PlotContent& plot,
+                const std::vector<PlacedLabel>& placement) {
     texts.graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    for (const PlacedLabel& placed : PlacePlotLabels(plot, map.area, widths, texts.lineHeight)) {
+    for (const PlacedLabel& placed : placement) {
         const Color colour = ColorOf(plot.labels[placed.request].marked ? kMarkedLabelRgb : 0);
         if (!placed.leader.empty()) {
             std::vector<PointF> points;
@@ -184,7 +185,7 @@ void DrawLabels(const Texts& texts, const Mapping& map, const PlotContent& plot)
             const Gdiplus::Pen pen(colour, 1);
             texts.graphics.DrawLines(&pen, points.data(), static_cast<INT>(points.size()));
         }
-        const std::wstring& text = wide[placed.request];
+        const std::wstring text = ToWide(plot.labels[placed.request].text);
         const Gdiplus::SolidBrush brush(colour);
         texts.graphics.DrawString(
             text.c_str(), static_cast<INT>(text.size()), &texts.font,
@@ -221,12 +222,19 @@ void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const Plot
     DrawCurves(graphics, Mapping{area, plot.x, plot.y}, plot);
 }
 
+std::vector<PlacedLabel> PlaceDrawnLabels(Gdiplus::Graphics& graphics, const PlotBox& area,
+                                          const PlotContent& plot, const Gdiplus::Font& font) {
+    if (plot.labels.empty()) return {};
+    const Texts texts{graphics, font, font.GetHeight(&graphics)};
+    return PlacePlotLabels(plot, area, TextWidths(texts, plot), texts.lineHeight);
+}
+
 void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot,
                     const Gdiplus::Font& font) {
     if (plot.labels.empty()) return;
     graphics.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAliasGridFit);
-    DrawLabels(Texts{graphics, font, font.GetHeight(&graphics)}, Mapping{area, plot.x, plot.y},
-               plot);
+    DrawLabels(Texts{graphics, font, font.GetHeight(&graphics)}, plot,
+               PlaceDrawnLabels(graphics, area, plot, font));
 }
 
 void DrawPlot(Gdiplus::Graphics& graphics, const RectF& whole, const PlotContent& plot,

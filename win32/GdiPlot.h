@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GdiPlusApi.h"
+#include "method_model/LabelPlacement.h"
 #include "method_model/PlotContent.h"
 #include "method_model/PlotMargins.h"
 
@@ -14,7 +15,11 @@ namespace ostrel::win32 {
 PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const Gdiplus::RectF& whole,
                       const PlotContent& plot, const Gdiplus::Font& font);
 void DrawPlotCurves(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot);
-// The texts at points of the plot, such as the peaks' names, each centred just above its point.
+// The texts at points of the plot, such as the peaks' names, where the model's placement puts
+// them in the area for this font: the ones drawn, and where.
+std::vector<PlacedLabel> PlaceDrawnLabels(Gdiplus::Graphics& graphics, const PlotBox& area,
+                                          const PlotContent& plot, const Gdiplus::Font& font);
+// Those texts drawn, each lifted one with its leader down to its point.
 void DrawPlotLabels(Gdiplus::Graphics& graphics, const PlotBox& area, const PlotContent& plot,
                     const Gdiplus::Font& font);
 

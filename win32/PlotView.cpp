@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GdiPlot.h"
+#include "WindowDc.h"
 
 namespace ostrel::win32 {
 
@@ -72,6 +73,14 @@ void PlotView::Show(const PlotContent& plot) {
     } else {
         InvalidateRect(window, nullptr, FALSE);
     }
+}
+
+// As the last paint placed them, in the frame's area with the window's font.
+std::vector<PlacedLabel> PlotView::ShownLabels() const {
+    if (frame.bitmap == nullptr) return {};
+    Gdiplus::Graphics graphics(frame.bitmap.get());
+    const WindowDc device(window);
+    return PlaceDrawnLabels(graphics, frameArea, content, Gdiplus::Font(device.Get(), font));
 }
 
 void PlotView::SetFont(HFONT newFont) {

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "GdiPlusApi.h"
 #include "Handles.h"
+#include "method_model/LabelPlacement.h"
 #include "method_model/PlotContent.h"
 #include "method_model/PlotMargins.h"
 
@@ -25,6 +27,8 @@ public:
     HWND Window() const { return window; }
     const PlotContent& Content() const { return content; }
     void Show(const PlotContent& plot);
+    // The texts at points drawn now, such as the peaks' names, and where.
+    std::vector<PlacedLabel> ShownLabels() const;
     // The window's font, which must outlive its use here.
     void SetFont(HFONT font);
 

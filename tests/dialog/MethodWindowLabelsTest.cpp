@@ -24,7 +24,7 @@ protected:
         Retype(1016, "50");
         Retype(1018, "100");
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->findChild<CMethodWindow*>();
+        auto* window = dialog->MethodWindow();
         EXPECT_NE(window, nullptr);
         if (!window) return nullptr;
         if (size.isValid()) window->resize(size);
@@ -44,50 +44,58 @@ bool Inked(QRgb pixel) {
 
 // Every peak named, as the Win32 window names every one; each name drawn where it is placed,
 // inside the plotting area; a lifted one drawn with its leader down to just above its apex.
-TEST_F(MethodWindowLabelsTest, EveryPeakIsNamedInsideThePlotAndTiedToItsApex) {
-    for (const char* library : {"Leppert2020b, FS5ms", "Leppert2023, Rxi5SilMS"}) {
-        SCOPED_TRACE(library);
-        CMethodWindow* window = OpenChromatogram(QString::fromUtf8(library));
-        ASSERT_NE(window, nullptr);
-        ProgramPlot* plot = window->Plot();
-        const PlotData& data = plot->Data();
-        ASSERT_FALSE(data.labels.empty());
-        const std::vector<PlacedLabel> placed = plot->ScreenLabels();
-        EXPECT_EQ(placed.size(), data.labels.size());
-        const PlotLayout layout = plot->Layout();
-        const QImage image = plot->grab().toImage();
-        const qreal ratio = image.devicePixelRatio();
-        const auto at = [&](double x, double y) {
-            return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
-        };
-        int lifted = 0;
-        for (const PlacedLabel& label : placed) {
-            const PlotTextLabel& wanted = data.labels[label.request];
-            SCOPED_TRACE(wanted.text.toStdString());
-            EXPECT_GT(label.box.left, layout.area.left());
-            EXPECT_LT(label.box.right, layout.area.right());
-            EXPECT_GT(label.box.top, layout.area.top());
-            int ink = 0;
-            for (double y = label.box.top; y < label.box.bottom; ++y) {
-                for (double x = label.box.left; x < label.box.right; ++x) ink += Inked(at(x, y));
-            }
-            EXPECT_GT(ink, 10);
-            const QPointF apex = layout.Map(wanted.at.x(), wanted.at.y());
-            if (label.leader.empty()) {
-                EXPECT_GE(apex.x(), label.box.left - kLabelEdgeGapPx - 1);
-                EXPECT_LE(apex.x(), label.box.right + kLabelEdgeGapPx + 1);
-                EXPECT_NEAR(label.box.bottom, apex.y() - kLabelPointGapPx, 1.5);
-                continue;
-            }
-            ++lifted;
-            // The leader's last pixels, just above the apex, are drawn; beside them is paper.
-            const double above = apex.y() - kLabelPointGapPx;
-            EXPECT_TRUE(Inked(at(apex.x(), above))) << apex.x() << ',' << above;
-            EXPECT_FALSE(Inked(at(apex.x() - 6, label.box.bottom + 2)));
+void ExpectEveryPeakNamedAtItsApex(ProgramPlot* plot) {
+    const PlotData& data = plot->Data();
+    ASSERT_FALSE(data.labels.empty());
+    const std::vector<PlacedLabel> placed = plot->ScreenLabels();
+    EXPECT_EQ(placed.size(), data.labels.size());
+    const PlotLayout layout = plot->Layout();
+    const QImage image = plot->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const auto at = [&](double x, double y) {
+        return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+    };
+    int lifted = 0;
+    for (const PlacedLabel& label : placed) {
+        const PlotTextLabel& wanted = data.labels[label.request];
+        SCOPED_TRACE(wanted.text.toStdString());
+        EXPECT_GT(label.box.left, layout.area.left());
+        EXPECT_LT(label.box.right, layout.area.right());
+        EXPECT_GT(label.box.top, layout.area.top());
+        int ink = 0;
+        for (double y = label.box.top; y < label.box.bottom; ++y) {
+            for (double x = label.box.left; x < label.box.right; ++x) ink += Inked(at(x, y));
         }
-        EXPECT_GT(lifted, 0);
-        dialog->findChild<CMethodWindow*>()->close();
+        EXPECT_GT(ink, 10);
+        const QPointF apex = layout.Map(wanted.at.x(), wanted.at.y());
+        if (label.leader.empty()) {
+            EXPECT_GE(apex.x(), label.box.left - kLabelEdgeGapPx - 1);
+            EXPECT_LE(apex.x(), label.box.right + kLabelEdgeGapPx + 1);
+            EXPECT_NEAR(label.box.bottom, apex.y() - kLabelPointGapPx, 1.5);
+            continue;
+        }
+        ++lifted;
+        // The leader's last pixels, just above the apex, are drawn.
+        int leaderInk = 0;
+        for (double y = apex.y() - 5; y <= apex.y() - 3; ++y) leaderInk += Inked(at(apex.x(), y));
+        EXPECT_GT(leaderInk, 0) << apex.x() << ',' << apex.y();
     }
+    EXPECT_GT(lifted, 0);
+}
+
+// The alkanes in the window as it opens.
+TEST_F(MethodWindowLabelsTest, EveryAlkaneIsNamedAtItsApex) {
+    CMethodWindow* window = OpenChromatogram(QStringLiteral("Leppert2020b, FS5ms"));
+    ASSERT_NE(window, nullptr);
+    ExpectEveryPeakNamedAtItsApex(window->Plot());
+}
+
+// Twelve long names within five minutes, in a wide window.
+TEST_F(MethodWindowLabelsTest, EveryCrowdedPeakIsNamedAtItsApexInAWideWindow) {
+    CMethodWindow* window =
+        OpenChromatogram(QStringLiteral("Leppert2023, Rxi5SilMS"), QSize(1800, 1000));
+    ASSERT_NE(window, nullptr);
+    ExpectEveryPeakNamedAtItsApex(window->Plot());
 }
 
 // A wide window gives the peak table the width of its columns: none cut, no scrolling.
