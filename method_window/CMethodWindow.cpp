@@ -49,7 +49,7 @@ constexpr QSize kFrameAllowance(16, 48);
 constexpr int kFewestWarningLines = 2;
 constexpr int kMostWarningLines = 10;
 constexpr int kPeakColumns = 5;
-constexpr int kPeakTableMostPercent = 45;  // of the plot's row
+constexpr int kPeakTableMostPercent = 50;  // of the plot's row
 
 QLabel* NewLabel(WidgetsById& widgets, int id, QWidget* parent) {
     auto* label = new QLabel(parent);

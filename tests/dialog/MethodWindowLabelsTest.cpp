@@ -83,9 +83,10 @@ void ExpectEveryPeakNamedAtItsApex(ProgramPlot* plot) {
     EXPECT_GT(lifted, 0);
 }
 
-// The alkanes in the window as it opens.
+// The alkanes in a window on a laptop's screen.
 TEST_F(MethodWindowLabelsTest, EveryAlkaneIsNamedAtItsApex) {
-    CMethodWindow* window = OpenChromatogram(QStringLiteral("Leppert2020b, FS5ms"));
+    CMethodWindow* window =
+        OpenChromatogram(QStringLiteral("Leppert2020b, FS5ms"), QSize(1366, 768));
     ASSERT_NE(window, nullptr);
     ExpectEveryPeakNamedAtItsApex(window->Plot());
 }
@@ -93,7 +94,7 @@ TEST_F(MethodWindowLabelsTest, EveryAlkaneIsNamedAtItsApex) {
 // Twelve long names within five minutes, in a wide window.
 TEST_F(MethodWindowLabelsTest, EveryCrowdedPeakIsNamedAtItsApexInAWideWindow) {
     CMethodWindow* window =
-        OpenChromatogram(QStringLiteral("Leppert2023, Rxi5SilMS"), QSize(1800, 1000));
+        OpenChromatogram(QStringLiteral("Leppert2023, Rxi5SilMS"), QSize(1900, 1000));
     ASSERT_NE(window, nullptr);
     ExpectEveryPeakNamedAtItsApex(window->Plot());
 }
@@ -101,7 +102,7 @@ TEST_F(MethodWindowLabelsTest, EveryCrowdedPeakIsNamedAtItsApexInAWideWindow) {
 // A wide window gives the peak table the width of its columns: none cut, no scrolling.
 TEST_F(MethodWindowLabelsTest, ThePeakTableShowsEveryColumnInAWideWindow) {
     CMethodWindow* window =
-        OpenChromatogram(QStringLiteral("Leppert2023, Rxi5SilMS"), QSize(1800, 1000));
+        OpenChromatogram(QStringLiteral("Leppert2023, Rxi5SilMS"), QSize(1900, 1000));
     ASSERT_NE(window, nullptr);
     QTableWidget* peaks = window->Peaks();
     ASSERT_TRUE(peaks->isVisible());
