@@ -674,6 +674,42 @@ TEST_F(MethodWindowFileTest, ADamagedFileGivesItsMessageAndChangesNothing) {
     EXPECT_EQ(real.Rows(kFigureTable), figures);
 }
 
+// A file another program holds open (as a spreadsheet holds a CSV) cannot be replaced: the
+// message says so and the old file keeps its bytes, with nothing left beside it.
+TEST_F(MethodWindowFileTest, ASaveOverAFileHeldOpenKeepsTheOldFileAndSaysWhy) {
+    std::ofstream(file) << "old";
+    const HANDLE held = CreateFileW(file.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    std::vector<std::string> messages;
+    {
+        const ModalAnswerer answerer(file.string());
+        real.ClickButton(kSaveMethodButton);
+        EXPECT_EQ(answerer.ChoosersAnswered(), 1);
+        messages = answerer.Messages();
+    }
+    CloseHandle(held);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], "Could not save the file " + file.string() +
+                               ": access is denied. The old file is unchanged");
+    std::ifstream kept(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "old");
+    kept.close();
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        EXPECT_FALSE(entry.path().filename().string().starts_with("." + file.filename().string()))
+            << "left behind: " << entry.path().string();
+    }
+    // Let go, the same save replaces it.
+    {
+        const ModalAnswerer answerer(file.string());
+        real.ClickButton(kSaveMethodButton);
+        EXPECT_TRUE(answerer.Messages().empty());
+    }
+    std::ifstream replaced(file);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(replaced), {}).find("ostrel-method"),
+              std::string::npos);
+}
+
 // While a refusal stands there is no method to save: Ctrl+S does nothing.
 TEST_F(MethodWindowFileTest, CtrlSDoesNothingWhileSavingIsDisabled) {
     real.EditCell(kRampTable, 0, 0, "abc");

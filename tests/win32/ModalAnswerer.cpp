@@ -45,6 +45,7 @@ std::vector<std::string> ModalAnswerer::Messages() const {
 
 void ModalAnswerer::Watch() {
     while (!stopping) {
+        if (answeredChooser && !IsWindow(answeredChooser)) answeredChooser = nullptr;
         EnumThreadWindows(
             ownerThread,
             [](HWND window, LPARAM self) -> BOOL {
@@ -56,16 +57,27 @@ void ModalAnswerer::Watch() {
     }
 }
 
-// Sent, not posted: each waits until the modal loop has handled it.
+// Sent, not posted: each waits until the modal loop has handled it. The chooser's OK alone is
+// posted, as it may ask in a modal loop of its own whether to replace the file, which this
+// thread then answers; until the chooser goes it is not answered again.
 void ModalAnswerer::Answer(HWND dialog) {
+    if (dialog == answeredChooser) return;
     for (const int id : kChooserNameIds) {
         if (const HWND name = GetDlgItem(dialog, id)) {
             SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+            PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+            answeredChooser = dialog;
             ++choosers;
             return;
         }
+    }
+    // The chooser's own question whether to replace a file that exists: yes, as the user
+    // chose that file.
+    if (const HWND yes = GetDlgItem(dialog, IDYES)) {
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(yes));
+        return;
     }
     if (const HWND text = GetDlgItem(dialog, kMessageTextId)) {
         {

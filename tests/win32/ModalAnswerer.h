@@ -11,8 +11,8 @@
 namespace ostrel::win32 {
 
 // Answers the modal windows the calling thread opens, as a user would, from a thread of its own
-// while the modal loop runs: a file chooser gets the path typed into its name field and OK; a
-// message box is read and closed with OK.
+// while the modal loop runs: a file chooser gets the path typed into its name field and OK, and
+// its question whether to replace a file Yes; a message box is read and closed with OK.
 class ModalAnswerer {
 public:
     explicit ModalAnswerer(std::string path);
@@ -32,6 +32,7 @@ private:
     const DWORD ownerThread;
     std::atomic<bool> stopping{false};
     std::atomic<int> choosers{0};
+    HWND answeredChooser = nullptr;  // the watcher's own
     mutable std::mutex messagesGuard;
     std::vector<std::string> messages;
     std::thread watcher;
