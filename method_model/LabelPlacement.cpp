@@ -107,8 +107,15 @@ public:
             if (!Fits(candidates, row)) return Weakest(candidates, row);
             placed.push_back(LabelsOf(candidates, row));
         }
+        // Two rows in each other's way: the weakest of both gives way.
         for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (!ClearOfOthers(placed, r)) return Weakest(candidates, rows[r]);
+            for (std::size_t other = r + 1; other < rows.size(); ++other) {
+                if (Apart(placed[r], placed[other])) continue;
+                Row both = rows[r];
+                both.members.insert(both.members.end(), rows[other].members.begin(),
+                                    rows[other].members.end());
+                return Weakest(candidates, both);
+            }
         }
         std::vector<PlacedLabel> labels;
         for (const auto& row : placed) labels.insert(labels.end(), row.begin(), row.end());
@@ -318,14 +325,6 @@ private:
         return {from, {point.x, elbowY}, to};
     }
 
-    // A row's names and leaders clear of the other rows' names and leaders.
-    static bool ClearOfOthers(const std::vector<std::vector<PlacedLabel>>& placed, std::size_t r) {
-        for (std::size_t other = 0; other < placed.size(); ++other) {
-            if (other != r && !Apart(placed[r], placed[other])) return false;
-        }
-        return true;
-    }
-
     static bool Apart(const std::vector<PlacedLabel>& one, const std::vector<PlacedLabel>& other) {
         for (const PlacedLabel& a : one) {
             for (const PlacedLabel& b : other) {
@@ -347,14 +346,29 @@ private:
         return false;
     }
 
-    // The row's member to leave out first: an unmarked one before a marked one, the lowest
-    // point's first.
+    // The row's member to leave out first: an unmarked one before a marked one, then the most
+    // crowded (its point nearest another's), then the lowest point's.
     static std::size_t Weakest(const std::vector<Candidate>& candidates, const Row& row) {
+        const auto crowding = [&candidates](std::size_t index) {
+            double nearest = INFINITY;
+            if (index > 0) nearest = candidates[index].point.x - candidates[index - 1].point.x;
+            if (index + 1 < candidates.size()) {
+                nearest =
+                    std::min(nearest, candidates[index + 1].point.x - candidates[index].point.x);
+            }
+            return nearest;
+        };
         std::size_t weakest = row.members.front();
         for (const std::size_t member : row.members) {
             const Candidate& a = candidates[member];
             const Candidate& b = candidates[weakest];
-            if (a.marked != b.marked ? !a.marked : a.point.y > b.point.y) weakest = member;
+            if (a.marked != b.marked) {
+                if (!a.marked) weakest = member;
+            } else if (crowding(member) != crowding(weakest)) {
+                if (crowding(member) < crowding(weakest)) weakest = member;
+            } else if (a.point.y > b.point.y) {
+                weakest = member;
+            }
         }
         return weakest;
     }

@@ -42,7 +42,7 @@ inline constexpr double kLabelGapPx = 3;
 // would meet are set side by side in a row, in the order of their points, as near to their
 // points as the row allows, above the curves beneath them, with leaders down to their points.
 // Where a row cannot fit in the area, names are left out (never printed over another): unmarked
-// before marked, the lowest point's first. A name whose point is not inside the area is left out.
+// before marked, the most crowded first. A name whose point is not inside the area is left out.
 // In request order.
 std::vector<PlacedLabel> PlaceLabels(const std::vector<LabelRequest>& requests, const PlotBox& area,
                                      double lineHeightPx,

@@ -3,8 +3,11 @@
 // over another.
 #include "method_model/LabelPlacement.h"
 
+#include "method_model/ChromatogramContent.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -250,6 +253,44 @@ TEST(LabelPlacementTest, EveryPlacementKeepsTheRules) {
     }
     EXPECT_GT(shown, asked / 5);
     EXPECT_LT(shown, asked);
+}
+
+// Seventeen names of a test mix in a small plot (the Windows window as it opens, in its font's
+// figures): those that cannot all be shown are taken from the crowd in the middle; the late
+// peaks standing apart keep theirs, the last one whole at the right end.
+TEST(LabelPlacementTest, TheMostCrowdedNamesAreLeftOutFirst) {
+    const struct {
+        const char* name;
+        double retentionMin;
+        double sigmaS;
+        double resolution;
+    } mix[] = {{"Heptane", 3.135, 0.373, 49.5},    {"Octane", 4.507, 0.458, 51.1},
+               {"Nonane", 6.166, 0.516, 46.0},     {"2-Octanone", 7.817, 0.561, 3.6},
+               {"Decane", 7.950, 0.553, 1.9},      {"2-Octanol", 8.020, 0.561, 31.9},
+               {"1-Octanol", 9.238, 0.585, 8.4},   {"5-Nonanol", 9.564, 0.586, 4.5},
+               {"Undecane", 9.738, 0.581, 0.77},   {"2-Nonanol", 9.768, 0.588, 29.2},
+               {"1-Nonanol", 10.933, 0.610, 7.2},  {"5-Decanol", 11.225, 0.609, 1.0},
+               {"2-Decanone", 11.266, 0.613, 3.4}, {"Dodecane", 11.403, 0.602, 38.1},
+               {"Tridecane", 12.958, 0.621, 34.8}, {"Tetradecane", 14.422, 0.639, 31.0},
+               {"Pentadecane", 15.80, 0.652, 0}};
+    std::vector<Peak> peaks;
+    for (const auto& peak : mix) {
+        peaks.push_back({peak.name, true, ElutionStatus::Eluted, peak.retentionMin, peak.sigmaS, 0,
+                         0, peak.resolution > 0 ? std::optional(peak.resolution) : std::nullopt});
+    }
+    const PlotContent plot = ChromatogramPlot(peaks, "t", "s", "trace");
+    std::vector<double> widths;
+    for (const PlotLabel& label : plot.labels) widths.push_back(6.0 * label.text.size());
+    const PlotBox area{60, 40, 440, 190};
+    const std::vector<PlacedLabel> placed = PlacePlotLabels(plot, area, widths, 13);
+    ASSERT_LT(placed.size(), plot.labels.size());
+    std::vector<std::string> shown;
+    for (const PlacedLabel& label : placed) shown.push_back(plot.labels[label.request].text);
+    for (const char* late : {"Tridecane", "Tetradecane", "Pentadecane"}) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), late), shown.end()) << late;
+    }
+    EXPECT_LE(placed.back().box.right, area.right - kLabelEdgeGapPx + 1e-9);
+    EXPECT_GE(placed.size(), 10u);
 }
 
 // The plot's own labels, mapped as every drawing maps its axes onto the area.
