@@ -2,11 +2,10 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
+#include "FileFaultText.h"
 #include "GasName.h"
 #include "InputErrorText.h"
 #include "InputJson.h"
@@ -15,6 +14,7 @@
 #include "QuantityText.h"
 #include "WarningText.h"
 #include "display/NumberText.h"
+#include "files/WholeFile.h"
 #include "flow/FlowEquations.h"
 #include "method/ProgramWarnings.h"
 #include "peaks/CarrierSchedule.h"
@@ -28,7 +28,7 @@ namespace ostrel::cli {
 namespace {
 
 // Larger than any compound list a user keeps; a bigger file is refused unread.
-constexpr std::streamsize kMaxCompoundFileBytes = 4 << 20;
+constexpr std::size_t kMaxCompoundFileBytes = 4 << 20;
 
 std::string JoinNames(const std::vector<std::string>& names) {
     std::string joined;
@@ -46,27 +46,25 @@ std::string LibraryList() {
     return joined;
 }
 
+// Through the one reader of user files, so that a pipe or a device is refused, never opened.
 std::string ReadCompoundFile(const std::string& path) {
-    const std::filesystem::path filePath(std::u8string(path.begin(), path.end()));
-    std::error_code error;
-    std::ifstream file;
-    if (!std::filesystem::is_directory(filePath, error)) {
-        file.open(filePath, std::ios::binary);
+    FileReading file = ReadWholeFile(path, kMaxCompoundFileBytes);
+    switch (file.outcome.fault) {
+        case FileFault::None:
+            return std::move(file.bytes);
+        case FileFault::TooLarge:
+            throw BadInput("--compounds: '" + path + "' is larger than 4 MiB");
+        case FileFault::Missing:
+        case FileFault::NotRegularFile:
+            throw CannotReadInput("--compounds: '" + path + "' is neither a shipped library (" +
+                                  LibraryList() + ") nor a readable file: " +
+                                  (file.outcome.fault == FileFault::Missing
+                                       ? std::string("no such file")
+                                       : FileFaultText(file.outcome)));
+        default:
+            throw CannotReadInput("--compounds: cannot read '" + path +
+                                  "': " + FileFaultText(file.outcome));
     }
-    if (!file.is_open()) {
-        throw CannotReadInput("--compounds: '" + path + "' is neither a shipped library (" +
-                              LibraryList() + ") nor a readable file");
-    }
-    std::string text(static_cast<std::size_t>(kMaxCompoundFileBytes) + 1, '\0');
-    file.read(text.data(), kMaxCompoundFileBytes + 1);
-    if (file.bad()) {
-        throw CannotReadInput("--compounds: cannot read '" + path + "'");
-    }
-    if (file.gcount() > kMaxCompoundFileBytes) {
-        throw BadInput("--compounds: '" + path + "' is larger than 4 MiB");
-    }
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return text;
 }
 
 std::vector<Compound> LoadCompounds(const std::string& source) {

@@ -109,6 +109,20 @@ TEST_F(OutputFileTest, APipeIsRefusedWithoutBlocking) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
+// The compound file is read through the same reader: a pipe is refused, not waited on.
+TEST_F(OutputFileTest, ACompoundFileThatIsAPipeIsRefusedWithoutBlocking) {
+    const fs::path pipe = folder / "compounds.csv";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ToolRun run =
+        RunTool({"simulate", "--length", "30m", "--diameter", "0.25mm", "--film", "0.25um",
+                 "--inlet", "100kPa", "--program", "50:2,10:200:1", "--compounds", pipe.string()},
+                RLIM_INFINITY);
+    EXPECT_EQ(run.status, cli::kNoInputStatus) << run.err;
+    EXPECT_NE(run.err.find("nor a readable file: not a regular file"), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
 }  // namespace
 }  // namespace ostrel::testing
 

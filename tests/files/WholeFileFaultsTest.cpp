@@ -154,9 +154,12 @@ TEST_F(WholeFileFaultsTest, AWriterKilledMidSaveLeavesOneWholeFile) {
     ASSERT_TRUE(WriteWholeFile(path.string(), first).Succeeded());
     std::mt19937 random(28);
     std::uniform_int_distribution<int> delayUs(0, 40000);
+    // Kills go on until enough of them cut a save short (a loaded machine lands more of them
+    // before the child's first save), within a bound.
     int leftOver = 0;  // temporary files of saves that a kill cut short
-    constexpr int kKills = 60;
-    for (int kill = 0; kill < kKills; ++kill) {
+    constexpr int kWantedMidSave = 30;
+    constexpr int kMaxKills = 600;
+    for (int kill = 0; kill < kMaxKills && leftOver < kWantedMidSave; ++kill) {
         std::fflush(nullptr);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -179,8 +182,8 @@ TEST_F(WholeFileFaultsTest, AWriterKilledMidSaveLeavesOneWholeFile) {
             }
         }
     }
-    // Most kills land in the middle of a save, or the test shows nothing.
-    EXPECT_GT(leftOver, kKills / 2);
+    // Without kills in the middle of a save the test shows nothing.
+    EXPECT_GE(leftOver, kWantedMidSave);
     RecordProperty("kills_mid_save", leftOver);
 }
 
