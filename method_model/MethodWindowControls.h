@@ -10,6 +10,9 @@ namespace ostrel {
 
 class ProgramFigures;
 
+// What becomes of edited inputs that another method would replace.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 // What the oven program window's model needs of the window's controls, addressed by the ids of
 // ids/MethodWindowIds.h. The Qt window implements it on widgets, tests implement it in memory.
 // Texts are UTF-8.
@@ -59,15 +62,21 @@ public:
     virtual void ShowPlot(int plotId, const PlotContent& plot) = 0;
 
     // The path the user chooses for a file of the type (its name and extension, "CSV", "csv"),
-    // offering suggestedName with the extension. A name typed without an extension gets it before
-    // the user is asked whether to replace a file of that name. Empty when the user cancels.
+    // offering suggestedName with the extension in folder (the user's documents folder when
+    // empty). A name typed without an extension gets it before the user is asked whether to
+    // replace a file of that name. Empty when the user cancels.
     virtual std::string ChooseSavePath(const std::string& title, const std::string& typeName,
                                        const std::string& extension,
-                                       const std::string& suggestedName) = 0;
-    // The existing file the user chooses to open, of the type (its name and extension);
-    // empty when the user cancels.
+                                       const std::string& suggestedName,
+                                       const std::string& folder) = 0;
+    // The existing file the user chooses to open, of the type (its name and extension), starting
+    // in folder (the user's documents folder when empty); empty when the user cancels.
     virtual std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
-                                       const std::string& extension) = 0;
+                                       const std::string& extension, const std::string& folder) = 0;
+    // The user's answer to question, on buttons of these texts; closing the question cancels.
+    virtual UnsavedChoice AskToSaveChanges(const std::string& question, const std::string& saveText,
+                                           const std::string& discardText,
+                                           const std::string& cancelText) = 0;
     // The plot drawn as a raster image of kPlotImageWidthPx by kPlotImageHeightPx, its caption's
     // lines under it as the SVG file has them: the bytes of a PNG file, which the model writes.
     // Empty when it cannot be drawn.

@@ -227,11 +227,13 @@ void MethodWindowModel::StartUp() {
     AddRamp(20, start.ovenTempC + 250, 5);
     translation.StartUp(start.setup);
     Recompute();
+    session.Start(CurrentDocument());
     if (methodFiles && !methodFiles->LastMethodPath().empty()) {
         if (const auto refusal = OpenMethodFile(methodFiles->LastMethodPath())) {
             controls.ShowWarning(FillPlaceholders(Text(kLastMethodNotOpened), {*refusal}));
         }
     }
+    ShowCaption();
 }
 
 void MethodWindowModel::OnNumberChanged(int boxId) {
@@ -243,6 +245,7 @@ void MethodWindowModel::OnNumberChanged(int boxId) {
     } else {
         Recompute();
     }
+    ShowCaption();
 }
 
 void MethodWindowModel::OnChoiceChanged(int comboId) {
@@ -257,6 +260,7 @@ void MethodWindowModel::OnChoiceChanged(int comboId) {
         if (column.IsOutletChoice(comboId)) column.OnOutletChoiceChanged();
         Recompute();
     }
+    ShowCaption();
 }
 
 void MethodWindowModel::OnButtonClicked(int buttonId) {
@@ -317,18 +321,19 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
             OpenMethod();
             break;
         case kSaveMethodButton:
-            Save(kSaveMethod, Text(kMethodFileType), std::string(kMethodFileExtension),
-                 [this](const std::string& path) { return SaveMethodFile(path); });
+            SaveMethodAs();
             break;
         default:
             break;
     }
+    ShowCaption();
 }
 
 void MethodWindowModel::OnRampEdited() {
     if (ReadInputs().rampCells != settledRamps) RememberRampsForUndo();
     ShowRampCellsAlike();
     Recompute();
+    ShowCaption();
 }
 
 void MethodWindowModel::OnTranslationShown() {
@@ -411,38 +416,6 @@ void MethodWindowModel::ShowInputs(const ProgramInputs& inputs) {
     controls.SetNumberValue(kInitialTemperatureBox, inputs.initialTempC);
     controls.SetNumberValue(kInitialHoldBox, inputs.initialHoldMin);
     ReplaceRampCells(inputs.rampCells);
-}
-
-void MethodWindowModel::ReplaceRampCells(const std::vector<std::vector<std::string>>& cells) {
-    for (int row = controls.TableRowCount(kRampTable) - 1; row >= 0; --row) {
-        controls.RemoveTableRow(kRampTable, row);
-    }
-    for (const auto& rowCells : cells) controls.AppendTableRow(kRampTable, rowCells);
-}
-
-void MethodWindowModel::RememberForUndo() {
-    undoHistory.Remember({ReadInputs(), false, translation.ReadInputs()});
-    controls.EnableControl(kUndoButton, true);
-}
-
-void MethodWindowModel::RememberRampsForUndo() {
-    ProgramInputs before = ReadInputs();
-    before.rampCells = settledRamps;
-    undoHistory.Remember({std::move(before), true, std::nullopt});
-    controls.EnableControl(kUndoButton, true);
-}
-
-void MethodWindowModel::Undo() {
-    const std::optional<UndoHistory::Step> step = undoHistory.TakeLast();
-    if (!step) return;
-    if (step->rampsOnly) {
-        ReplaceRampCells(step->inputs.rampCells);
-    } else {
-        ShowInputs(step->inputs);
-    }
-    if (step->translation) translation.ShowInputs(*step->translation);
-    controls.EnableControl(kUndoButton, !undoHistory.IsEmpty());
-    Recompute();
 }
 
 // The new column, the pressure that translates the method, and the program as the translation
@@ -842,9 +815,10 @@ void MethodWindowModel::ShowMethod(const MethodDocument& method) {
 }
 
 void MethodWindowModel::OpenMethod() {
+    if (!SettleEditsBeforeReplacing()) return;
     const std::string path =
         controls.ChooseOpenPath(WithoutMnemonic(Text(kOpenMethod)), Text(kMethodFileType),
-                                std::string(kMethodFileExtension));
+                                std::string(kMethodFileExtension), ChooserFolder());
     if (path.empty()) return;
     if (const auto refusal = OpenMethodFile(path)) controls.ShowWarning(*refusal);
 }
@@ -859,6 +833,9 @@ std::optional<std::string> MethodWindowModel::OpenMethodFile(const std::string& 
         return DescribeMethodRefusal(path, *refusal);
     }
     ShowMethod(std::get<MethodDocument>(reading));
+    undoHistory.Clear();
+    controls.EnableControl(kUndoButton, false);
+    session.Saved(path, CurrentDocument());
     if (methodFiles) methodFiles->RememberMethodPath(path);
     return std::nullopt;
 }
@@ -883,21 +860,33 @@ std::string MethodWindowModel::DescribeMethodRefusal(const std::string& path,
 }
 
 FileOutcome MethodWindowModel::SaveMethodFile(const std::string& path) {
-    const FileOutcome outcome = WriteWholeFile(path, WriteMethodDocument(CurrentMethod()));
-    if (outcome.Succeeded() && methodFiles) methodFiles->RememberMethodPath(path);
+    const std::string document = CurrentDocument();
+    const FileOutcome outcome = WriteWholeFile(path, document);
+    if (!outcome.Succeeded()) return outcome;
+    session.Saved(path, document);
+    if (methodFiles) methodFiles->RememberMethodPath(path);
     return outcome;
 }
 
-void MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
+bool MethodWindowModel::SaveMethodAs() {
+    return Save(kSaveMethod, Text(kMethodFileType), std::string(kMethodFileExtension),
+                [this](const std::string& path) { return SaveMethodFile(path); });
+}
+
+bool MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
                              const FileWriter& write, int fileNameId) {
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
-    if (figures.RowCount() == 0) return;
+    if (figures.RowCount() == 0) return false;
     const std::string path = controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName,
-                                                     extension, Text(fileNameId));
-    if (path.empty()) return;
+                                                     extension, Text(fileNameId), ChooserFolder());
+    if (path.empty()) return false;
     const FileOutcome outcome = write(path);
-    if (!outcome.Succeeded()) controls.ShowWarning(DescribeSaveFailure(controls, path, outcome));
+    if (!outcome.Succeeded()) {
+        controls.ShowWarning(DescribeSaveFailure(controls, path, outcome));
+        return false;
+    }
+    return true;
 }
 
 }  // namespace ostrel

@@ -11,6 +11,7 @@
 #include "ColumnFields.h"
 #include "MethodDocument.h"
 #include "MethodFileMemory.h"
+#include "MethodFileSession.h"
 #include "MethodWindowStart.h"
 #include "PeakWorker.h"
 #include "PlotContent.h"
@@ -127,6 +128,11 @@ private:
     std::string DescribeMethodRefusal(const std::string& path,
                                       const MethodFileRefusal& refusal) const;
     FileOutcome SaveMethodFile(const std::string& path);
+    bool SaveMethodAs();
+    std::string CurrentDocument() const;
+    void ShowCaption();
+    std::string ChooserFolder() const;
+    bool SettleEditsBeforeReplacing();
     void AddRampAfterSelected();
     void RemoveRamp();
     ProgramInputs ReadInputs() const;
@@ -149,8 +155,9 @@ private:
     void EnableSaving(bool enabled);
     void ShowPlot();
     // A save dialog suggesting the name fileNameId, then write to the path chosen.
+    // Whether the file was written.
     using FileWriter = std::function<FileOutcome(const std::string&)>;
-    void Save(int titleId, const std::string& typeName, const std::string& extension,
+    bool Save(int titleId, const std::string& typeName, const std::string& extension,
               const FileWriter& write, int fileNameId = method_ids::kProgramTab);
     std::string Text(int stringId) const;
 
@@ -171,6 +178,7 @@ private:
     CarrierControl shownPressure;
     CarrierControl shownFlow;
     UndoHistory undoHistory;
+    MethodFileSession session;
     std::vector<std::vector<std::string>> settledRamps;  // the ramp cells as last computed
     PlotContent plot;
     std::vector<std::string> quantityNames;

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,6 +28,12 @@ namespace {
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+// The folder given, else the user's documents folder.
+QString StartFolder(const std::string& folder) {
+    return folder.empty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                          : QString::fromStdString(folder);
 }
 
 // The tab widget that shows page as one of its tabs, the page itself or in a scroll area, and
@@ -253,9 +261,10 @@ void QtMethodControls::ShowPlot(int plotId, const PlotContent& plot) {
 // will be written, not the one named without it.
 std::string QtMethodControls::ChooseSavePath(const std::string& title, const std::string& typeName,
                                              const std::string& extension,
-                                             const std::string& suggestedName) {
+                                             const std::string& suggestedName,
+                                             const std::string& folder) {
     const QString filter = QStringLiteral("%1 (*.%2)").arg(Text(typeName), Text(extension));
-    QFileDialog dialog(&window, Text(title), QString(), filter);
+    QFileDialog dialog(&window, Text(title), StartFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(Text(extension));
     dialog.selectFile(Text(suggestedName) + '.' + Text(extension));
@@ -264,13 +273,32 @@ std::string QtMethodControls::ChooseSavePath(const std::string& title, const std
 }
 
 std::string QtMethodControls::ChooseOpenPath(const std::string& title, const std::string& typeName,
-                                             const std::string& extension) {
+                                             const std::string& extension,
+                                             const std::string& folder) {
     const QString filter = QStringLiteral("%1 (*.%2)").arg(Text(typeName), Text(extension));
-    QFileDialog dialog(&window, Text(title), QString(), filter);
+    QFileDialog dialog(&window, Text(title), StartFolder(folder), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front().toStdString();
+}
+
+// Escape and the window's close button cancel, as the Cancel button does.
+UnsavedChoice QtMethodControls::AskToSaveChanges(const std::string& question,
+                                                 const std::string& saveText,
+                                                 const std::string& discardText,
+                                                 const std::string& cancelText) {
+    QMessageBox box(QMessageBox::Warning, window.windowTitle(), Text(question),
+                    QMessageBox::NoButton, &window);
+    QPushButton* save = box.addButton(Text(saveText), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Text(discardText), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Text(cancelText), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return UnsavedChoice::Save;
+    if (box.clickedButton() == discard) return UnsavedChoice::Discard;
+    return UnsavedChoice::Cancel;
 }
 
 std::string QtMethodControls::RenderPlotPng() {

@@ -43,10 +43,13 @@ public:
     void ShowPlot(int plotId, const PlotContent& plot) override;
 
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
-                               const std::string& extension,
-                               const std::string& suggestedName) override;
+                               const std::string& extension, const std::string& suggestedName,
+                               const std::string& folder) override;
     std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
-                               const std::string& extension) override;
+                               const std::string& extension, const std::string& folder) override;
+    UnsavedChoice AskToSaveChanges(const std::string& question, const std::string& saveText,
+                                   const std::string& discardText,
+                                   const std::string& cancelText) override;
     std::string RenderPlotPng() override;
     std::string RenderPlotsPng(const std::vector<PlotContent>& plots) override;
     void ShowWarning(const std::string& text) override;

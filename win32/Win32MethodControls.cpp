@@ -10,6 +10,7 @@
 
 #include "GdiPlot.h"
 #include "PlotView.h"
+#include "UnsavedQuestion.h"
 #include "WideText.h"
 #include "WindowDc.h"
 #include "display/NumberText.h"
@@ -569,14 +570,19 @@ OPENFILENAMEW ChooserFor(HWND owner, const std::wstring& title, const std::wstri
 
 }  // namespace
 
+// The suggested name in the folder given, else in the documents folder: a name alone would start
+// in the folder the process runs in (on Windows the install folder).
 std::string Win32MethodControls::ChooseSavePath(const std::string& title,
                                                 const std::string& typeName,
                                                 const std::string& extension,
-                                                const std::string& suggestedName) {
+                                                const std::string& suggestedName,
+                                                const std::string& folder) {
     const std::wstring wideTitle = ToWide(title);
     const std::wstring wideExtension = ToWide(extension);
     const std::wstring filter = FileTypeFilter(typeName, extension);
-    std::wstring path = ToWide(suggestedName) + L"." + wideExtension;
+    const std::wstring start = folder.empty() ? DocumentsFolder() : ToWide(folder);
+    std::wstring path = (start.empty() ? std::wstring() : start + L"\\") + ToWide(suggestedName) +
+                        L"." + wideExtension;
     path.resize(MAX_PATH * 4, L'\0');
     OPENFILENAMEW chooser = ChooserFor(window, wideTitle, filter, path);
     chooser.lpstrDefExt = wideExtension.c_str();
@@ -587,11 +593,14 @@ std::string Win32MethodControls::ChooseSavePath(const std::string& title,
 
 std::string Win32MethodControls::ChooseOpenPath(const std::string& title,
                                                 const std::string& typeName,
-                                                const std::string& extension) {
+                                                const std::string& extension,
+                                                const std::string& folder) {
     const std::wstring wideTitle = ToWide(title);
     const std::wstring filter = FileTypeFilter(typeName, extension);
+    const std::wstring start = folder.empty() ? DocumentsFolder() : ToWide(folder);
     std::wstring path(MAX_PATH * 4, L'\0');
     OPENFILENAMEW chooser = ChooserFor(window, wideTitle, filter, path);
+    chooser.lpstrInitialDir = start.empty() ? nullptr : start.c_str();
     chooser.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     if (!GetOpenFileNameW(&chooser)) return {};
     return ToUtf8(std::wstring(path.c_str()));
@@ -609,6 +618,21 @@ std::string Win32MethodControls::RenderPlotsPng(const std::vector<PlotContent>& 
     WindowDc screen(nullptr);
     const Gdiplus::Font font(screen.Get(), plotFont);
     return StackedPlotsPng(plots, font);
+}
+
+UnsavedChoice Win32MethodControls::AskToSaveChanges(const std::string& question,
+                                                    const std::string& saveText,
+                                                    const std::string& discardText,
+                                                    const std::string& cancelText) {
+    switch (AskWithButtons(window, ToWide(question), WindowText(window), ToWide(saveText),
+                           ToWide(discardText), ToWide(cancelText))) {
+        case IDYES:
+            return UnsavedChoice::Save;
+        case IDNO:
+            return UnsavedChoice::Discard;
+        default:
+            return UnsavedChoice::Cancel;
+    }
 }
 
 void Win32MethodControls::ShowWarning(const std::string& text) {

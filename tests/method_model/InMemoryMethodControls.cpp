@@ -178,6 +178,11 @@ const std::map<int, std::string>& EnglishStrings() {
         {569,
          "The method opened last could not be opened, so the window starts from the calculator's "
          "values. %1"},
+        {580, "Untitled"},
+        {581, "The method has changes that are not saved. Save them before another method opens?"},
+        {582, "&Save"},
+        {583, "&Don't save"},
+        {584, "Cancel"},
     };
     return strings;
 }
@@ -319,16 +324,27 @@ const PlotContent& InMemoryMethodControls::ShownPlot(int plotId) const {
 
 std::string InMemoryMethodControls::ChooseSavePath(const std::string& title, const std::string&,
                                                    const std::string& extension,
-                                                   const std::string& suggestedName) {
+                                                   const std::string& suggestedName,
+                                                   const std::string& folder) {
     chooserTitle = title;
     offeredName = suggestedName + '.' + extension;
+    chooserFolder = folder;
     return chosenPath;
 }
 
 std::string InMemoryMethodControls::ChooseOpenPath(const std::string& title, const std::string&,
-                                                   const std::string&) {
+                                                   const std::string&, const std::string& folder) {
     chooserTitle = title;
+    chooserFolder = folder;
     return chosenPath;
+}
+
+UnsavedChoice InMemoryMethodControls::AskToSaveChanges(const std::string& question,
+                                                       const std::string& saveText,
+                                                       const std::string& discardText,
+                                                       const std::string& cancelText) {
+    questions.push_back({question, saveText, discardText, cancelText});
+    return unsavedAnswer;
 }
 
 std::string InMemoryMethodControls::RenderPlotPng() {

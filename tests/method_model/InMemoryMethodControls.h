@@ -48,13 +48,17 @@ public:
                      const FigureTableChange& change) override;
     void ShowPlot(int plotId, const PlotContent& plot) override;
 
-    // The path set with SetChosenPath; records the title and the name offered.
+    // The path set with SetChosenPath; records the title, the name and the folder offered.
     std::string ChooseSavePath(const std::string& title, const std::string& typeName,
-                               const std::string& extension,
-                               const std::string& suggestedName) override;
-    // The path set with SetChosenPath; records the title.
+                               const std::string& extension, const std::string& suggestedName,
+                               const std::string& folder) override;
+    // The path set with SetChosenPath; records the title and the folder.
     std::string ChooseOpenPath(const std::string& title, const std::string& typeName,
-                               const std::string& extension) override;
+                               const std::string& extension, const std::string& folder) override;
+    // The answer set with SetUnsavedAnswer; records the question and the buttons.
+    UnsavedChoice AskToSaveChanges(const std::string& question, const std::string& saveText,
+                                   const std::string& discardText,
+                                   const std::string& cancelText) override;
     // Counts the images and records the plots of a stack; the bytes are kFakePng and the plot
     // count, not a real image.
     std::string RenderPlotPng() override;
@@ -84,6 +88,9 @@ public:
     static constexpr const char* kFakePng = "\x89PNG in memory, plots: ";
     const std::string& LastChooserTitle() const { return chooserTitle; }
     const std::string& LastOfferedName() const { return offeredName; }
+    const std::string& LastChooserFolder() const { return chooserFolder; }
+    // Each question asked, its text and its buttons' texts.
+    const std::vector<std::vector<std::string>>& Questions() const { return questions; }
 
     // What the user does; the test then runs the handler the window would run.
     void EnterNumber(int boxId, double value) { SetNumberValue(boxId, value); }
@@ -92,6 +99,7 @@ public:
     void SelectRow(int tableId, int row) { tables[tableId].selectedRow = row; }
     void SetVisible(int controlId, bool visible);
     void SetChosenPath(const std::string& path) { chosenPath = path; }
+    void SetUnsavedAnswer(UnsavedChoice answer) { unsavedAnswer = answer; }
 
     // The string table of the current resources.
     void SetString(int stringId, const std::string& text);
@@ -127,6 +135,9 @@ private:
     std::string offeredName;  // with its extension
     int renderedImages = 0;
     std::vector<std::vector<PlotContent>> renderedImagePlots;
+    std::string chooserFolder;
+    UnsavedChoice unsavedAnswer = UnsavedChoice::Cancel;
+    std::vector<std::vector<std::string>> questions;
     std::vector<std::string> warnings;
     std::map<int, std::string> strings;
 };

@@ -83,7 +83,9 @@ protected:
         controls.SetChosenPath(path.string());
         Click(kSaveMethodButton);
     }
+    // Edits the file replaces are given up, as the user answers.
     void OpenMethodFrom(const std::filesystem::path& path) {
+        controls.SetUnsavedAnswer(UnsavedChoice::Discard);
         controls.SetChosenPath(path.string());
         Click(kOpenMethodButton);
     }
