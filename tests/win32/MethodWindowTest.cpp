@@ -644,10 +644,12 @@ TEST_F(MethodWindowFileTest, SavesAMethodAndOpensItBack) {
     real.ClickButton(kAddRampButton);
     ASSERT_NE(Inputs(), saved);
     {
-        const ModalAnswerer answerer(file.string());
+        // The edits since are given up when Open asks.
+        const ModalAnswerer answerer(file.string(), IDNO);
         real.ClickButton(kOpenMethodButton);
         EXPECT_EQ(answerer.ChoosersAnswered(), 1);
-        EXPECT_TRUE(answerer.Messages().empty());
+        EXPECT_EQ(answerer.ButtonTexts().size(), 1u);
+        EXPECT_EQ(answerer.Messages().size(), 1u);
     }
     EXPECT_EQ(Inputs(), saved);
     EXPECT_EQ(real.Rows(kFigureTable), figures);
@@ -662,14 +664,15 @@ TEST_F(MethodWindowFileTest, ADamagedFileGivesItsMessageAndChangesNothing) {
     const auto figures = real.Rows(kFigureTable);
     std::vector<std::string> messages;
     {
-        const ModalAnswerer answerer(file.string());
+        // Asked first about the edit, the user gives it up.
+        const ModalAnswerer answerer(file.string(), IDNO);
         real.PressWindowKey(real.Control(kFigureTable), 'O', true);
         EXPECT_EQ(answerer.ChoosersAnswered(), 1);
         messages = answerer.Messages();
     }
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("is damaged"), std::string::npos) << messages[0];
-    EXPECT_NE(messages[0].find("ostrel-window.ostrel-method"), std::string::npos) << messages[0];
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_NE(messages[1].find("is damaged"), std::string::npos) << messages[1];
+    EXPECT_NE(messages[1].find("ostrel-window.ostrel-method"), std::string::npos) << messages[1];
     EXPECT_EQ(Inputs(), before);
     EXPECT_EQ(real.Rows(kFigureTable), figures);
 }

@@ -30,8 +30,11 @@ bool IsShownDialog(HWND window) {
 
 }  // namespace
 
-ModalAnswerer::ModalAnswerer(std::string path)
-    : path(ToWide(path)), ownerThread(GetCurrentThreadId()), watcher([this] { Watch(); }) {}
+ModalAnswerer::ModalAnswerer(std::string path, int messageButton)
+    : path(ToWide(path)),
+      messageButton(messageButton),
+      ownerThread(GetCurrentThreadId()),
+      watcher([this] { Watch(); }) {}
 
 ModalAnswerer::~ModalAnswerer() {
     stopping = true;
@@ -41,6 +44,11 @@ ModalAnswerer::~ModalAnswerer() {
 std::vector<std::string> ModalAnswerer::Messages() const {
     const std::lock_guard lock(messagesGuard);
     return messages;
+}
+
+std::vector<std::vector<std::string>> ModalAnswerer::ButtonTexts() const {
+    const std::lock_guard lock(messagesGuard);
+    return buttonTexts;
 }
 
 void ModalAnswerer::Watch() {
@@ -73,8 +81,8 @@ void ModalAnswerer::Answer(HWND dialog) {
         }
     }
     // The chooser's own question whether to replace a file that exists: yes, as the user
-    // chose that file.
-    if (const HWND yes = GetDlgItem(dialog, IDYES)) {
+    // chose that file. It has no Cancel, unlike a question of the window's.
+    if (const HWND yes = GetDlgItem(dialog, IDYES); yes && !GetDlgItem(dialog, IDCANCEL)) {
         SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDYES, BN_CLICKED),
                      reinterpret_cast<LPARAM>(yes));
         return;
@@ -83,9 +91,16 @@ void ModalAnswerer::Answer(HWND dialog) {
         {
             const std::lock_guard lock(messagesGuard);
             messages.push_back(ToUtf8(WindowText(text)));
+            if (GetDlgItem(dialog, IDYES) && GetDlgItem(dialog, IDNO)) {
+                std::vector<std::string>& texts = buttonTexts.emplace_back();
+                for (const int id : {IDYES, IDNO, IDCANCEL}) {
+                    texts.push_back(ToUtf8(WindowText(GetDlgItem(dialog, id))));
+                }
+            }
         }
-        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+        const int button = GetDlgItem(dialog, messageButton) ? messageButton : IDOK;
+        SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(button, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(dialog, button)));
     }
 }
 

@@ -1,0 +1,225 @@
+// The oven program window's editing as a user meets it: the translation page after a restart and
+// after Apply, its warnings, Undo of the ramps, Add ramp after the selection, the caption, and
+// Open asking before it replaces edits.
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "CalculatorWindow.h"
+#include "ids/MethodWindowIds.h"
+#include "method_window/CMethodWindow.h"
+#include "method_window/TranslationPanel.h"
+
+namespace ostrel {
+namespace {
+
+using namespace method_ids;
+
+class RecordingMemory : public MethodFileMemory {
+public:
+    std::string LastMethodPath() const override { return path; }
+    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
+
+    std::string path;
+};
+
+// A method as the first format version wrote it: hydrogen, 15 m x 0.18 mm, 120 kPa.
+constexpr const char* kFirstVersionMethod = R"({
+  "format": "ostrel-method", "version": 1,
+  "column": { "gas": "H2", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18, "inletTempC": 250 },
+  "outlet": { "mode": "atmosphere" },
+  "control": { "mode": "constant-pressure", "inletGaugeKpa": 120 },
+  "program": { "initialTempC": 35, "initialHoldMin": 0.5,
+               "ramps": [ { "rateCPerMin": 25, "finalTempC": 280, "holdMin": 3 } ] },
+  "tableStepMin": 0.5 })";
+
+class MethodWindowEditingTest : public CalculatorWindow {
+protected:
+    // The calculator as it starts, with memory as its profile's last method, and its window.
+    CMethodWindow* StartWith(RecordingMemory& memory) {
+        dialog = std::make_unique<COstrelDlg>(BuiltInDocument(), BuiltInDocument().Version(),
+                                              chooser, &memory);
+        dialog->show();
+        return dialog->OpenMethodWindow();
+    }
+
+    // The calculator's 30 m helium column at 50 C, and the window opened from it.
+    CMethodWindow* OpenFromCalculator(const QString& inletPressure) {
+        Retype(1054, "30");
+        Retype(1055, "0.25");
+        Retype(1050, "0.25");
+        Retype(1016, "50");
+        Retype(1018, inletPressure);
+        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
+        return dialog->MethodWindow();
+    }
+
+    template <typename Widget>
+    static Widget* In(CMethodWindow* window, int id) {
+        auto* widget = window->findChild<Widget*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
+    }
+
+    static void Click(CMethodWindow* window, int buttonId) {
+        QTest::mouseClick(In<QAbstractButton>(window, buttonId), Qt::LeftButton);
+    }
+
+    // The window's action for Ctrl and key, as its shortcut map runs it.
+    static void PressCtrl(CMethodWindow* window, Qt::Key key) {
+        const QKeySequence keys(Qt::CTRL | key);
+        for (QAction* action : window->actions()) {
+            if (action->shortcut() == keys) {
+                action->trigger();
+                return;
+            }
+        }
+        ADD_FAILURE() << "no action for " << keys.toString().toStdString();
+    }
+
+    static QStringList RampTexts(CMethodWindow* window) {
+        QStringList texts;
+        for (int row = 0; row < window->Ramps()->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < window->Ramps()->columnCount(); ++column) {
+                cells << window->Ramps()->item(row, column)->text();
+            }
+            texts << cells.join(' ');
+        }
+        return texts;
+    }
+
+    QTemporaryDir folder;
+};
+
+// After a restart the new column is the last method's own (a first-version file has none of
+// its own), not the calculator's start-up column.
+TEST_F(MethodWindowEditingTest, TheNewColumnStartsAsTheLastMethodsColumn) {
+    ASSERT_TRUE(folder.isValid());
+    RecordingMemory memory;
+    memory.path = folder.filePath("last.ostrel-method").toStdString();
+    std::ofstream(memory.path) << kFirstVersionMethod;
+    CMethodWindow* window = StartWith(memory);
+    ASSERT_NE(window, nullptr);
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    EXPECT_EQ(In<QDoubleSpinBox>(window, kNewColumnEditor.lengthBox)->value(), 15);
+    EXPECT_EQ(In<QDoubleSpinBox>(window, kNewColumnEditor.diameterBox)->value(), 0.18);
+    EXPECT_EQ(In<QComboBox>(window, kNewColumnEditor.gasCombo)->currentIndex(), 1);
+    const QString result = window->Translation()->Result()->text();
+    EXPECT_TRUE(result.startsWith("G = 1.0000; ")) << result.toStdString();
+    EXPECT_TRUE(result.contains("120.0")) << result.toStdString();
+}
+
+// The page warns as ostrel-cli translate does (15.6 cm/s below hydrogen's optimum); after Apply
+// it translates the applied method to itself, G = 1, with no gain asked of the oven again.
+TEST_F(MethodWindowEditingTest, TheTranslationWarnsAsTheToolAndStartsAgainAfterApply) {
+    CMethodWindow* window = OpenFromCalculator("50");
+    ASSERT_NE(window, nullptr);
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    TranslationPanel* translation = window->Translation();
+    In<QComboBox>(window, kNewColumnEditor.gasCombo)->setCurrentIndex(1);  // hydrogen
+    EXPECT_TRUE(translation->Warning()->text().contains("15.6"))
+        << translation->Warning()->text().toStdString();
+
+    translation->Criterion()->setCurrentIndex(1);  // speed gain
+    translation->CriterionValue()->setValue(4.5);
+    ASSERT_TRUE(translation->Result()->text().startsWith("G = 4.5000"));
+    QTest::mouseClick(translation->Apply(), Qt::LeftButton);
+    EXPECT_EQ(window->Ramps()->item(0, 0)->text(), "45.00");
+    EXPECT_TRUE(translation->Result()->text().startsWith("G = 1.0000"))
+        << translation->Result()->text().toStdString();
+    EXPECT_EQ(translation->Criterion()->currentIndex(), 0);
+    EXPECT_EQ(In<QComboBox>(window, kNewColumnEditor.gasCombo)->currentIndex(), 1);
+    EXPECT_EQ(translation->ProgramTable()->item(1, 1)->text(), "45.00");
+}
+
+// A removed ramp comes back with Ctrl+Z, and a ramp is added after the selected one.
+TEST_F(MethodWindowEditingTest, UndoBringsBackARemovedRampAndAddInsertsAfterTheSelection) {
+    CMethodWindow* window = OpenFromCalculator("100");
+    ASSERT_NE(window, nullptr);
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QStringList started = RampTexts(window);
+    ASSERT_EQ(started.size(), 2);
+    window->Ramps()->selectRow(0);
+    Click(window, kAddRampButton);
+    EXPECT_EQ(RampTexts(window), (QStringList{started[0], "10.0 250.0 0.0", started[1]}));
+    window->Ramps()->selectRow(0);
+    Click(window, kRemoveRampButton);
+    EXPECT_EQ(RampTexts(window), (QStringList{"10.0 250.0 0.0", started[1]}));
+
+    In<QAbstractButton>(window, kAddRampButton)->setFocus();
+    QTest::keyClick(In<QAbstractButton>(window, kAddRampButton), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RampTexts(window), (QStringList{started[0], "10.0 250.0 0.0", started[1]}));
+    QTest::keyClick(In<QAbstractButton>(window, kAddRampButton), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(RampTexts(window), started);
+    EXPECT_FALSE(In<QAbstractButton>(window, kUndoButton)->isEnabled());
+}
+
+// The caption names the method file and marks edits; Ctrl+O over edits asks first, in the
+// window's language: Cancel keeps them, Don't save goes on to the chooser, which starts in the
+// method's folder.
+TEST_F(MethodWindowEditingTest, CtrlOAsksBeforeReplacingEditsAndTheCaptionSaysSo) {
+    ASSERT_TRUE(folder.isValid());
+    RecordingMemory memory;
+    memory.path = folder.filePath("last.ostrel-method").toStdString();
+    std::ofstream(memory.path) << kFirstVersionMethod;
+    CMethodWindow* window = StartWith(memory);
+    ASSERT_NE(window, nullptr);
+    const QString title = "Программа термостата и перевод метода";
+    EXPECT_EQ(window->windowTitle(), "last.ostrel-method — " + title);
+    window->Ramps()->item(0, 1)->setText("290");
+    EXPECT_EQ(window->windowTitle(), "last.ostrel-method* — " + title);
+
+    const auto answer = [](const QString& button, QStringList& buttons, QString& chooserFolder) {
+        QTimer::singleShot(0, [&buttons, &chooserFolder, button] {
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) {
+                if (modal) modal->close();  // not asked: the test goes on, and fails
+                return;
+            }
+            for (QAbstractButton* shown : box->buttons()) buttons << shown->text();
+            for (QAbstractButton* shown : box->buttons()) {
+                if (shown->text() != button) continue;
+                // The chooser that follows is looked at, then cancelled.
+                QTimer::singleShot(0, [&chooserFolder] {
+                    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (!chooser) return;
+                    chooserFolder = chooser->directory().absolutePath();
+                    chooser->reject();
+                });
+                shown->click();
+                return;
+            }
+            box->reject();
+        });
+    };
+    QStringList buttons;
+    QString chooserFolder;
+    answer("Отмена", buttons, chooserFolder);
+    PressCtrl(window, Qt::Key_O);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"&Не сохранять", "&Сохранить", "Отмена"}));
+    EXPECT_EQ(chooserFolder, "");
+    EXPECT_EQ(window->Ramps()->item(0, 1)->text(), "290.0");
+
+    buttons.clear();
+    answer("&Не сохранять", buttons, chooserFolder);
+    PressCtrl(window, Qt::Key_O);
+    EXPECT_EQ(buttons.size(), 3);
+    EXPECT_EQ(chooserFolder, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(window->Ramps()->item(0, 1)->text(), "290.0");  // the chooser was cancelled
+}
+
+}  // namespace
+}  // namespace ostrel
