@@ -1,6 +1,7 @@
 #include "LabelPlacement.h"
 
 #include "CurveSkyline.h"
+#include "PlotGeometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,46 +26,6 @@ constexpr double kLeaderRoomLines = 0.5;
 // Between two lower names with an upper name's leader between them; between the two lines.
 constexpr double kPassageGapPx = 9;
 constexpr double kTierGapPx = 2;
-
-struct Segment {
-    PlotPoint a;
-    PlotPoint b;
-};
-
-bool Inside(const PlotPoint& point, const PlotBox& box) {
-    return point.x >= box.left && point.x <= box.right && point.y >= box.top &&
-           point.y <= box.bottom;
-}
-
-bool BoxesMeet(const PlotBox& a, const PlotBox& b) {
-    return a.left < b.right + kLabelGapPx && b.left < a.right + kLabelGapPx && a.top < b.bottom &&
-           b.top < a.bottom;
-}
-
-double Turn(const PlotPoint& a, const PlotPoint& b, const PlotPoint& c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
-bool SegmentsCross(const Segment& s, const Segment& t) {
-    const double d1 = Turn(t.a, t.b, s.a);
-    const double d2 = Turn(t.a, t.b, s.b);
-    const double d3 = Turn(s.a, s.b, t.a);
-    const double d4 = Turn(s.a, s.b, t.b);
-    return ((d1 < 0) != (d2 < 0)) && ((d3 < 0) != (d4 < 0));
-}
-
-bool SegmentMeetsBox(const Segment& s, const PlotBox& box) {
-    const PlotBox grown{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
-    if (Inside(s.a, grown) || Inside(s.b, grown)) return true;
-    const PlotPoint corners[] = {{grown.left, grown.top},
-                                 {grown.right, grown.top},
-                                 {grown.right, grown.bottom},
-                                 {grown.left, grown.bottom}};
-    for (int i = 0; i < 4; ++i) {
-        if (SegmentsCross(s, {corners[i], corners[(i + 1) % 4]})) return true;
-    }
-    return false;
-}
 
 struct Candidate {
     std::size_t request;
@@ -135,6 +96,16 @@ private:
             rows.push_back(Shaped(candidates, {index}));
             while (rows.size() >= 2 && !Apart(LabelsOf(candidates, rows[rows.size() - 2]),
                                               LabelsOf(candidates, rows.back()))) {
+                if (Row aside = rows.back(); aside.members.size() == 1) {
+                    aside.left = ClearOfOtherPoints(candidates, aside.members[0], aside.left);
+                    aside.bottom = BottomOf(candidates, aside);
+                    if (aside.left != rows.back().left &&
+                        Apart(LabelsOf(candidates, rows[rows.size() - 2]),
+                              LabelsOf(candidates, aside))) {
+                        rows.back() = aside;
+                        break;
+                    }
+                }
                 std::vector<std::size_t> members = rows[rows.size() - 2].members;
                 members.insert(members.end(), rows.back().members.begin(),
                                rows.back().members.end());
@@ -159,6 +130,26 @@ private:
         row.left = IdealLeft(candidates, row);
         row.bottom = BottomOf(candidates, row);
         return row;
+    }
+
+    // A name alone moved aside off the other names' points, as far as its own stays under it:
+    // a leader coming down from the row before to one of them would cross it. Tried before the
+    // two are made one row.
+    double ClearOfOtherPoints(const std::vector<Candidate>& candidates, std::size_t self,
+                              double left) const {
+        const Candidate& own = candidates[self];
+        for (std::size_t other = 0; other < candidates.size(); ++other) {
+            const double x = candidates[other].point.x;
+            if (other == self || x < left - kLabelGapPx || x > left + own.width + kLabelGapPx) {
+                continue;
+            }
+            const double moved =
+                x < own.point.x ? x + kLabelGapPx + 1 : x - kLabelGapPx - 1 - own.width;
+            if (moved >= Lowest() && moved + own.width <= Highest() && RightAbove(own, moved)) {
+                left = moved;
+            }
+        }
+        return left;
     }
 
     static Shape OneLine(const std::vector<Candidate>& candidates,
@@ -328,7 +319,8 @@ private:
     static bool Apart(const std::vector<PlacedLabel>& one, const std::vector<PlacedLabel>& other) {
         for (const PlacedLabel& a : one) {
             for (const PlacedLabel& b : other) {
-                if (BoxesMeet(a.box, b.box) || LeaderMeets(a, b) || LeaderMeets(b, a)) return false;
+                if (BoxesMeet(a.box, b.box, kLabelGapPx) || LeaderMeets(a, b) || LeaderMeets(b, a))
+                    return false;
             }
         }
         return true;
@@ -337,7 +329,7 @@ private:
     // Whether a's leader passes through b's name or crosses b's leader.
     static bool LeaderMeets(const PlacedLabel& a, const PlacedLabel& b) {
         for (std::size_t i = 1; i < a.leader.size(); ++i) {
-            const Segment segment{a.leader[i - 1], a.leader[i]};
+            const PlotSegment segment{a.leader[i - 1], a.leader[i]};
             if (SegmentMeetsBox(segment, b.box)) return true;
             for (std::size_t j = 1; j < b.leader.size(); ++j) {
                 if (SegmentsCross(segment, {b.leader[j - 1], b.leader[j]})) return true;

@@ -23,15 +23,15 @@ const PlotBox kArea{50, 20, 650, 320};
 using Curves = std::vector<std::vector<PlotPoint>>;
 
 // A baseline along the area's bottom with a spike of one pixel's width up to each apex.
-Curves SpikesTo(const std::vector<LabelRequest>& requests) {
-    std::vector<PlotPoint> curve{{kArea.left, kArea.bottom - 5}};
+Curves SpikesTo(const std::vector<LabelRequest>& requests, double baseY = kArea.bottom - 5) {
+    std::vector<PlotPoint> curve{{kArea.left, baseY}};
     for (const LabelRequest& request : requests) {
         const PlotPoint apex = request.pointPx;
-        curve.push_back({apex.x - 0.5, kArea.bottom - 5});
+        curve.push_back({apex.x - 0.5, baseY});
         curve.push_back(apex);
-        curve.push_back({apex.x + 0.5, kArea.bottom - 5});
+        curve.push_back({apex.x + 0.5, baseY});
     }
-    curve.push_back({kArea.right, kArea.bottom - 5});
+    curve.push_back({kArea.right, baseY});
     return {curve};
 }
 
@@ -87,8 +87,9 @@ bool LeaderBelowCurve(const std::vector<PlotPoint>& leader, const Curves& curves
 }
 
 // Every rule a placement keeps, whatever the crowd.
-void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
-                          const std::vector<PlacedLabel>& placed, const Curves& curves) {
+void ExpectSoundPlacementIn(const PlotBox& area, double lineHeightPx,
+                            const std::vector<LabelRequest>& requests,
+                            const std::vector<PlacedLabel>& placed, const Curves& curves) {
     for (std::size_t i = 0; i < placed.size(); ++i) {
         const PlacedLabel& label = placed[i];
         const LabelRequest& request = requests[label.request];
@@ -97,11 +98,11 @@ void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
             EXPECT_GT(label.request, placed[i - 1].request);  // in request order
         }
         EXPECT_NEAR(label.box.right - label.box.left, request.widthPx, 1e-9);
-        EXPECT_NEAR(label.box.bottom - label.box.top, kLinePx, 1e-9);
+        EXPECT_NEAR(label.box.bottom - label.box.top, lineHeightPx, 1e-9);
         // Inside the area, clear of its frame: never cut, never over an axis.
-        EXPECT_GE(label.box.left, kArea.left + kLabelEdgeGapPx - 1e-9);
-        EXPECT_LE(label.box.right, kArea.right - kLabelEdgeGapPx + 1e-9);
-        EXPECT_GE(label.box.top, kArea.top + kLabelEdgeGapPx);
+        EXPECT_GE(label.box.left, area.left + kLabelEdgeGapPx - 1e-9);
+        EXPECT_LE(label.box.right, area.right - kLabelEdgeGapPx + 1e-9);
+        EXPECT_GE(label.box.top, area.top + kLabelEdgeGapPx);
         // Never below its own point, nor on a curve.
         EXPECT_LE(label.box.bottom, request.pointPx.y - kLabelPointGapPx + 1e-9);
         for (const auto& curve : curves) {
@@ -142,6 +143,11 @@ void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
             }
         }
     }
+}
+
+void ExpectSoundPlacement(const std::vector<LabelRequest>& requests,
+                          const std::vector<PlacedLabel>& placed, const Curves& curves) {
+    ExpectSoundPlacementIn(kArea, kLinePx, requests, placed, curves);
 }
 
 TEST(LabelPlacementTest, ANameGoesRightAboveItsApexKeptInsideTheArea) {
@@ -218,7 +224,7 @@ TEST(LabelPlacementTest, ACrowdOfNamesFansOutWithLeaders) {
 // Where only one of two names fits, the marked one is shown.
 TEST(LabelPlacementTest, AMarkedNameIsPlacedFirst) {
     for (const int marked : {0, 1}) {
-        std::vector<LabelRequest> requests{{{300, 45}, 40}, {{302, 45}, 40}};
+        std::vector<LabelRequest> requests{{{300, 45}, 40}, {{300, 45}, 40}};
         requests[static_cast<std::size_t>(marked)].marked = true;
         const std::vector<PlacedLabel> placed =
             PlaceLabels(requests, kArea, kLinePx, SpikesTo(requests));
@@ -290,6 +296,37 @@ TEST(LabelPlacementTest, TheMostCrowdedNamesAreLeftOutFirst) {
         EXPECT_NE(std::find(shown.begin(), shown.end(), late), shown.end()) << late;
     }
     EXPECT_LE(placed.back().box.right, area.right - kLabelEdgeGapPx + 1e-9);
+    EXPECT_GE(placed.size(), 10u);
+}
+
+// The same mix in the Qt window on a laptop's screen: one row takes the middle, and a late name
+// beside it steps off the point whose leader comes down from that row, rather than join it and
+// be left out with the crowd.
+TEST(LabelPlacementTest, ANameBesideARowStepsOffTheLeadersWay) {
+    const PlotBox area{64.8, 32, 424, 229.1};
+    const struct {
+        const char* name;
+        double x;
+        double y;
+    } apexes[] = {
+        {"Heptane", 117.4, 91.9},      {"Octane", 141.4, 118.1},     {"Nonane", 172.3, 130.0},
+        {"2-Octanone", 203.2, 136.9},  {"Decane", 205.7, 135.5},     {"2-Octanol", 207.0, 136.6},
+        {"1-Octanol", 229.6, 139.8},   {"5-Nonanol", 235.6, 139.8},  {"Undecane", 238.8, 138.6},
+        {"2-Nonanol", 239.3, 139.6},   {"1-Nonanol", 260.6, 142.9},  {"5-Decanol", 266.0, 142.6},
+        {"2-Decanone", 266.7, 143.3},  {"Dodecane", 269.2, 141.7},   {"Tridecane", 297.3, 144.2},
+        {"Tetradecane", 323.7, 146.4}, {"Pentadecane", 348.6, 148.4}};
+    std::vector<LabelRequest> requests;
+    for (const auto& apex : apexes) {
+        const std::string name = apex.name;
+        const bool marked = name == "Undecane" || name == "2-Nonanol" || name == "5-Decanol" ||
+                            name == "2-Decanone";
+        requests.push_back({{apex.x, apex.y}, 7.1 * static_cast<double>(name.size()), marked});
+    }
+    const Curves curves = SpikesTo(requests, 225);
+    const std::vector<PlacedLabel> placed = PlaceLabels(requests, area, 14, curves);
+    ExpectSoundPlacementIn(area, 14, requests, placed, curves);
+    ASSERT_FALSE(placed.empty());
+    EXPECT_EQ(placed.back().request, 16u);  // Pentadecane
     EXPECT_GE(placed.size(), 10u);
 }
 
