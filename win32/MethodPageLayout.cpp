@@ -66,19 +66,6 @@ constexpr int kTranslationRows[][2] = {
     {kCriterionValueLabel, kCriterionValueBox},
 };
 
-// The columns share the list's width, with no horizontal scroll bar.
-void FitColumns(HWND list) {
-    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
-    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
-    if (columns == 0) return;
-    RECT client;
-    GetClientRect(list, &client);
-    const int room = client.right - GetSystemMetrics(SM_CXVSCROLL);
-    for (int column = 0; column < columns; ++column) {
-        SendMessageW(list, LVM_SETCOLUMNWIDTH, static_cast<WPARAM>(column), room / columns);
-    }
-}
-
 std::wstring ColumnTitle(HWND list, int column) {
     wchar_t title[256] = {};
     LVCOLUMNW item{};
@@ -131,6 +118,17 @@ int FitColumnsToTexts(HWND list, int most, int pad) {
         taken += width;
     }
     return taken;
+}
+
+// The width of the list's titles side by side, each with its pad, and room for a scroll bar.
+int TitlesWidth(HWND list, int pad) {
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const auto columns = static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+    int width = GetSystemMetrics(SM_CXVSCROLL) + 2 * GetSystemMetrics(SM_CXEDGE);
+    for (int column = 0; column < columns; ++column) {
+        width += StringWidth(list, ColumnTitle(list, column).c_str()) + pad;
+    }
+    return width;
 }
 
 int TextWidth(const std::wstring& text, HFONT font) {
@@ -262,10 +260,12 @@ void MethodPageLayout::LayOutProgramPage(const RECT& page) const {
     const int takeWidth =
         placer.WidestLabel({kTakeCalculatorButton}, labelFont) + placer.Px(kButtonPadPx);
     const int undoWidth = placer.WidestLabel({kUndoButton}, labelFont) + placer.Px(kButtonPadPx);
-    // The buttons beside each other fit their texts.
+    // The buttons beside each other fit their texts, and the ramps' titles show whole.
+    const HWND ramps = controls.Control(kRampTable);
     const int fieldWidth = std::max(
-        placer.FieldWidth({kProgramColumn.gasCombo, kProgramColumn.outletCombo}, labelFont),
-        takeWidth + gap + undoWidth - labelWidth);
+        {placer.FieldWidth({kProgramColumn.gasCombo, kProgramColumn.outletCombo}, labelFont),
+         takeWidth + gap + undoWidth - labelWidth,
+         TitlesWidth(ramps, placer.Px(kCellPadPx)) - labelWidth - gap});
     const int editorWidth = labelWidth + gap + fieldWidth;
     int y = margin;
     for (const auto& [label, field] : kProgramRows) {
@@ -279,7 +279,12 @@ void MethodPageLayout::LayOutProgramPage(const RECT& page) const {
         y += row + gap;
     }
     placer.Place(kRampTable, margin, y, editorWidth, placer.Px(kRampTablePx));
-    FitColumns(controls.Control(kRampTable));
+    {
+        RECT client;
+        GetClientRect(ramps, &client);
+        FitColumnsToTexts(ramps, client.right - GetSystemMetrics(SM_CXVSCROLL),
+                          placer.Px(kCellPadPx));
+    }
     y += placer.Px(kRampTablePx) + gap;
     const int half = (editorWidth - gap) / 2;
     placer.Place(kAddRampButton, margin, y, half, button);

@@ -73,7 +73,8 @@ int TextWidth(HWND control, std::wstring text) {
 }
 
 // At the system's DPI (run at 144, 150 %, too): the window within the work area, each button
-// of each page inside its page with its text whole, the figure table with whole rows to show.
+// of each page inside its page with its text whole, the ramps' titles whole, the figure table
+// with whole rows to show.
 TEST(MethodWindowFitTest, OpensWithinTheScreenWithEachPartWholeInBothLanguages) {
     const LoadedModule english = LoadEnglishModule();
     for (const HINSTANCE resources : {GetModuleHandleW(nullptr), english.Get()}) {
@@ -103,6 +104,21 @@ TEST(MethodWindowFitTest, OpensWithinTheScreenWithEachPartWholeInBothLanguages) 
                 EXPECT_LT(TextWidth(child, ToWide(real.Text(id))), area.right - area.left)
                     << real.Text(id);
             }
+        }
+        // The ramps' titles whole in their columns.
+        const HWND ramps = real.Control(kRampTable);
+        const auto rampHeader = reinterpret_cast<HWND>(SendMessageW(ramps, LVM_GETHEADER, 0, 0));
+        for (int column = 0; column < 3; ++column) {
+            wchar_t title[128] = {};
+            HDITEMW item{};
+            item.mask = HDI_TEXT;
+            item.pszText = title;
+            item.cchTextMax = 128;
+            SendMessageW(rampHeader, HDM_GETITEMW, static_cast<WPARAM>(column),
+                         reinterpret_cast<LPARAM>(&item));
+            EXPECT_LT(SendMessageW(ramps, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(title)),
+                      SendMessageW(ramps, LVM_GETCOLUMNWIDTH, static_cast<WPARAM>(column), 0))
+                << ToUtf8(title);
         }
         const HWND table = real.Control(kFigureTable);
         const auto header = reinterpret_cast<HWND>(SendMessageW(table, LVM_GETHEADER, 0, 0));
