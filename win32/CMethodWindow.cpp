@@ -23,7 +23,7 @@ constexpr int kProgramIndex = 0;
 constexpr int kTranslationIndex = 1;
 
 // Sizes at 96 dots per inch; the window scales them to its monitor's.
-constexpr int kOpeningWidthPx = 1200;
+constexpr int kOpeningWidthPx = 1260;
 constexpr int kOpeningHeightPx = 720;
 constexpr int kSmallestWidthPx = 760;
 constexpr int kSmallestHeightPx = 520;

@@ -30,7 +30,6 @@ constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // before they scroll.
 constexpr int kFewestWarningLines = 2;
 constexpr int kMostWarningLines = 10;
-constexpr int kQuantityComboPx = 220;
 constexpr int kAxisComboPx = 130;
 constexpr int kMarkerPx = 80;
 constexpr int kSaveButtonPx = 150;
@@ -39,7 +38,7 @@ constexpr int kResultPx = 84;
 constexpr int kWarningPx = 40;
 constexpr int kPlotSharePercent = 55;      // of the height the plot and the table share
 constexpr int kCellPadPx = 12;             // beside a list view cell's text
-constexpr int kPeakTableMostPercent = 45;  // of the plot's row
+constexpr int kPeakTableMostPercent = 50;  // of the plot's row
 constexpr int kTranslatedProgramPx = 118;
 
 // Label and field of the program editor's rows, above the ramps.
@@ -299,28 +298,26 @@ void MethodPageLayout::LayOutProgramPage(const RECT& page) const {
     const int left = margin + editorWidth + 2 * margin;
     const int width = std::max<int>(page.right - margin - left, placer.Px(kFieldPx));
     int x = left;
+    int choicesTop = margin;
     const auto placeChoice = [&](int labelId, int fieldId, int fieldWidth) {
         const int labelWidthHere = placer.LabelWidth(labelId, labelFont);
-        placer.Place(labelId, x, margin + placer.Px(kLabelDropPx), labelWidthHere, row);
+        placer.Place(labelId, x, choicesTop + placer.Px(kLabelDropPx), labelWidthHere, row);
         x += labelWidthHere + gap;
-        placer.Place(fieldId, x, margin, fieldWidth, row);
+        placer.Place(fieldId, x, choicesTop, fieldWidth, row);
         x += fieldWidth + 2 * gap;
     };
-    // The quantities' names carry the flow's reference conditions: the box fits the longest,
-    // as far as the row leaves room for the axis and the marker after it.
-    const int afterQuantity = placer.LabelWidth(kXAxisLabel, labelFont) +
-                              placer.LabelWidth(kMarkerLabel, labelFont) + placer.Px(kAxisComboPx) +
-                              placer.Px(kMarkerPx) + 6 * gap;
-    const int quantityRoom =
-        width - placer.LabelWidth(kQuantityLabel, labelFont) - gap - afterQuantity;
+    // The quantities' names carry the flow's reference conditions: the box fits the longest on
+    // a row of its own, as far as the row goes; the axis and the marker under it, then the
+    // compounds, as on Qt.
     placeChoice(kQuantityLabel, kQuantityCombo,
-                std::max(placer.Px(kQuantityComboPx),
-                         std::min(placer.FieldWidth({kQuantityCombo}, labelFont), quantityRoom)));
+                std::min(placer.FieldWidth({kQuantityCombo}, labelFont),
+                         width - placer.LabelWidth(kQuantityLabel, labelFont) - gap));
+    x = left;
+    choicesTop += row + gap;
     placeChoice(kXAxisLabel, kXAxisCombo, placer.Px(kAxisComboPx));
     placeChoice(kMarkerLabel, kMarkerBox, placer.Px(kMarkerPx));
-    // The compounds on a row of their own, under the plot's choices.
     x = left;
-    const int compoundsTop = margin + row + gap;
+    const int compoundsTop = choicesTop + row + gap;
     const int compoundsLabelWidth = placer.LabelWidth(kCompoundsLabel, labelFont);
     placer.Place(kCompoundsLabel, x, compoundsTop + placer.Px(kLabelDropPx), compoundsLabelWidth,
                  row);
