@@ -38,6 +38,10 @@ public:
     // Shows the window, restored if minimised, at the front.
     void Raise();
     HWND Window() const { return window; }
+    // Shows the method of a file as Open does, or says in a message why it cannot.
+    void OpenMethodFile(const std::string& path) {
+        if (const auto refusal = model->OpenMethodFile(path)) controls->ShowWarning(*refusal);
+    }
 
     // Keyboard navigation: Tab between controls, Ctrl+Tab between pages, Alt and a label's
     // underlined letter to its field or button, Ctrl+Z outside an edit undoes what the window put

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "COstrelDlg.h"
 #include "WindowsLanguagePlatform.h"
@@ -18,8 +19,9 @@ public:
     COstrelApp& operator=(const COstrelApp&) = delete;
 
     // Sets the locale's character type, applies the start language and runs the window
-    // modally. The process's exit code: 0, or 1 when the window could not be shown.
-    int InitInstance();
+    // modally, with the oven program window open on methodPath (UTF-8) when one is named. The
+    // process's exit code: 0, or 1 when the window could not be shown.
+    int InitInstance(const std::string& methodPath = {});
 
     std::uint16_t CurrentLanguage() const override { return languages.CurrentLanguage(); }
     void OnLanguageButton(HWND owner) override;

@@ -53,8 +53,9 @@ bool COstrelDlg::Create() {
     return window != nullptr;
 }
 
-INT_PTR COstrelDlg::DoModal() {
+INT_PTR COstrelDlg::DoModal(const std::string& methodPath) {
     if (!Create()) return -1;
+    if (!methodPath.empty()) OpenMethodFile(methodPath);
     MSG message;
     while (!ended && GetMessageW(&message, nullptr, 0, 0) > 0) {
         if (TranslateWindowKeys(message) || PreTranslateMessage(message) ||
@@ -91,6 +92,11 @@ void COstrelDlg::OpenMethodWindow() {
         methodWindow = std::move(opened);
     }
     methodWindow->Raise();
+}
+
+void COstrelDlg::OpenMethodFile(const std::string& path) {
+    OpenMethodWindow();
+    if (methodWindow != nullptr) methodWindow->OpenMethodFile(path);
 }
 
 INT_PTR CALLBACK COstrelDlg::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

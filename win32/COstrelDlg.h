@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "CMethodWindow.h"
 #include "RegistryMethodFiles.h"
@@ -38,8 +39,9 @@ public:
     COstrelDlg(const COstrelDlg&) = delete;
     COstrelDlg& operator=(const COstrelDlg&) = delete;
 
-    // The modal run; -1 at once, with no window, when the resources lack template 102.
-    INT_PTR DoModal();
+    // The modal run; -1 at once, with no window, when the resources lack template 102. With a
+    // method file (UTF-8), the oven program window opens on it over the shown calculator.
+    INT_PTR DoModal(const std::string& methodPath = {});
 
     // The window without its run: false when the resources lack template 102. Tests drive
     // the window so, and destroying the dialog destroys the window.
@@ -56,6 +58,9 @@ public:
 
     // Opens the oven program window from what the calculator shows, or raises it.
     void OpenMethodWindow();
+    // Opens the oven program window and the method of a file in it, as its Open button does; a
+    // file it refuses is refused with the button's message.
+    void OpenMethodFile(const std::string& path);
     // The oven program window; null until first opened.
     CMethodWindow* MethodWindow() const { return methodWindow.get(); }
 
