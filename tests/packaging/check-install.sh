@@ -2,12 +2,13 @@
 # Installs a build with `cmake --install` into a fresh prefix and checks the layout, validates the
 # desktop entry and the AppStream metainfo, and runs the installed program in both languages.
 # Usage: check-install.sh BUILD_DIR VERSION APP_ID AUTHORS
-# Exits 77 (skipped) when the validators are missing (Debian: desktop-file-utils, appstream).
+# Exits 77 (skipped) when the validators are missing (Debian: desktop-file-utils, appstream,
+# shared-mime-info).
 set -euo pipefail
 build=$1 version=$2 id=$3 authors=$4
 here=$(dirname "$0")
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli update-mime-database; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -34,6 +35,7 @@ expected=(
     share/man/man1/ostrel.1.gz
     share/man/man1/ostrel-cli.1.gz
     share/metainfo/$id.metainfo.xml
+    share/mime/packages/$id.xml
 )
 for size in 24 32 48 64 128 256; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
@@ -60,6 +62,17 @@ grep -q "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml
     fail "metainfo lacks release $version"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop-file-validate"
+# Method files are of the type the menu entry opens: the MIME database built from the package's
+# file (in a copy, so that nothing is added to the install) gives it their glob.
+type=application/x-ostrel-method
+grep -qx "MimeType=$type;" "$prefix/share/applications/$id.desktop" || fail "the entry opens no methods"
+grep -qx "Exec=ostrel %f" "$prefix/share/applications/$id.desktop" || fail "the entry takes no file"
+mime=$(mktemp -d)
+trap 'rm -rf "$prefix" "$mime"' EXIT
+mkdir -p "$mime/packages"
+cp "$prefix/share/mime/packages/$id.xml" "$mime/packages/"
+update-mime-database "$mime" || fail "update-mime-database refused $id.xml"
+grep -qx "$type:\*.ostrel-method" "$mime/globs" || fail "no glob for method files:"$'\n'"$(cat "$mime/globs")"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || fail "appstreamcli validate"
 
 "$here/check-program.sh" "$prefix/bin/ostrel" "$version"
