@@ -23,6 +23,11 @@ SetCompressor /SOLID lzma
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Ostrel"
 ; The program's per-user profile: its language manager reads InstallerLanguage there.
 !define PROFILE_KEY "Software\Локальные приложения, созданные с помощью мастера приложений\ostrel"
+; Method files, opened in the oven program window by a double-click.
+!define METHOD_EXTENSION ".ostrel-method"
+!define METHOD_PROGID "Ostrel.Method"
+!define CLASSES "Software\Classes"
+!define SHCNE_ASSOCCHANGED 0x08000000
 !define LANGUAGE_RUSSIAN 1049
 !define LANGUAGE_ENGLISH 1033
 
@@ -60,6 +65,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "${COPYRIGHT}"
 
 LangString RUN_OSTREL ${LANG_RUSSIAN} "Запустить Ostrel"
 LangString RUN_OSTREL ${LANG_ENGLISH} "Run Ostrel"
+LangString METHOD_FILE ${LANG_RUSSIAN} "Метод Ostrel"
+LangString METHOD_FILE ${LANG_ENGLISH} "Ostrel method"
 LangString ADMIN_NEEDED ${LANG_RUSSIAN} "Ostrel установлен для всех пользователей: удалить его можно только с правами администратора."
 LangString ADMIN_NEEDED ${LANG_ENGLISH} "Ostrel is installed for all users: only an administrator can uninstall it."
 
@@ -121,6 +128,15 @@ Section "Ostrel"
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
     ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
     WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+    ; The file type, the current user's (HKCU) or every user's (HKLM) as the install is.
+    WriteRegStr SHCTX "${CLASSES}\${METHOD_EXTENSION}" "" "${METHOD_PROGID}"
+    WriteRegStr SHCTX "${CLASSES}\${METHOD_EXTENSION}\OpenWithProgids" "${METHOD_PROGID}" ""
+    WriteRegStr SHCTX "${CLASSES}\${METHOD_PROGID}" "" "$(METHOD_FILE)"
+    WriteRegStr SHCTX "${CLASSES}\${METHOD_PROGID}\DefaultIcon" "" '"$INSTDIR\ostrel.exe",0'
+    WriteRegStr SHCTX "${CLASSES}\${METHOD_PROGID}\shell\open\command" "" \
+        '"$INSTDIR\ostrel.exe" "%1"'
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
 SectionEnd
 
 ; The install this uninstaller belongs to is the one whose folder it is in: the current user's
@@ -139,6 +155,31 @@ Function un.onInit
     ${AndIf} $MultiUser.InstallMode != "AllUsers"
         MessageBox MB_OK|MB_ICONSTOP "$(ADMIN_NEEDED)" /SD IDOK
         Quit
+    ${EndIf}
+FunctionEnd
+
+; The uninstaller runs from a copy of itself in the temporary folder (~nsu*.tmp), so that it can
+; remove the install's folder with the uninstaller in it. The copy cannot remove itself while it
+; runs, and Windows would remove it only at a restart, and only for an administrator: a hidden
+; batch file beside it waits for it to end (at most an hour) and removes it, then itself. The
+; folder is its argument, so the batch text stays ASCII whatever the user's name. Started only
+; once the uninstaller's work is done: Wine lets a running program's file go.
+Function un.RemoveCopyWhenEnded
+    ${GetFileName} "$EXEDIR" $1
+    ${GetParent} "$EXEDIR" $2
+    StrCpy $3 $1 4
+    ${If} $3 == "~nsu"
+    ${AndIf} $2 == $TEMP
+        FileOpen $4 "$EXEDIR.cmd" w
+        ; Out of the folder first, which a process working in it would keep.
+        FileWrite $4 '@echo off$\r$\ncd /d "%~dp0"$\r$\nset tries=0$\r$\n:again$\r$\n'
+        FileWrite $4 'rd /s /q "%~1" 2>nul$\r$\nif not exist "%~1" goto done$\r$\n'
+        FileWrite $4 "set /a tries+=1$\r$\nif %tries% geq 3600 goto done$\r$\n"
+        FileWrite $4 "ping -n 2 127.0.0.1 >nul$\r$\ngoto again$\r$\n:done$\r$\n"
+        FileWrite $4 'del "%~f0"$\r$\n'
+        FileClose $4
+        SetOutPath "$TEMP"
+        ExecShell "open" "$SYSDIR\cmd.exe" '/d /c ""$EXEDIR.cmd" "$EXEDIR""' SW_HIDE
     ${EndIf}
 FunctionEnd
 
@@ -164,6 +205,35 @@ Section "Uninstall"
     Delete "$INSTDIR\THIRD-PARTY-NOTICES.txt"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
+    ; The current user's programs folder (FOLDERID_UserProgramFiles), which a per-user install
+    ; makes when there is none: removed only when nothing else is in it.
+    ${If} $MultiUser.InstallMode == "CurrentUser"
+        ; As the install mode chose it, with the same fallback.
+        GetKnownFolderPath $1 {5CD7AEE2-2219-4A67-B85D-6C9CE15660CB}
+        ${If} $1 == ""
+            StrCpy $1 "$LOCALAPPDATA\Programs"
+        ${EndIf}
+        RMDir "$1"
+    ${EndIf}
     SetRegView 64
     DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+
+    ; The file type goes; the extension too unless another program has taken it over since.
+    DeleteRegKey SHCTX "${CLASSES}\${METHOD_PROGID}"
+    DeleteRegValue SHCTX "${CLASSES}\${METHOD_EXTENSION}\OpenWithProgids" "${METHOD_PROGID}"
+    DeleteRegKey /ifempty SHCTX "${CLASSES}\${METHOD_EXTENSION}\OpenWithProgids"
+    ReadRegStr $1 SHCTX "${CLASSES}\${METHOD_EXTENSION}" ""
+    ${If} $1 == "${METHOD_PROGID}"
+        DeleteRegValue SHCTX "${CLASSES}\${METHOD_EXTENSION}" ""
+    ${EndIf}
+    DeleteRegKey /ifempty SHCTX "${CLASSES}\${METHOD_EXTENSION}"
+    System::Call 'shell32::SHChangeNotify(i ${SHCNE_ASSOCCHANGED}, i 0, p 0, p 0)'
+    ${If} ${Silent}
+        Call un.RemoveCopyWhenEnded
+    ${EndIf}
 SectionEnd
+
+; Once the window has closed, whether the uninstall ran or was cancelled.
+Function un.onGUIEnd
+    Call un.RemoveCopyWhenEnded
+FunctionEnd

@@ -4,102 +4,17 @@
 // and of the uninstaller.
 #include <gtest/gtest.h>
 
-#include <shlobj.h>
-#include <tlhelp32.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <filesystem>
-#include <optional>
 #include <string_view>
-#include <thread>
-#include <vector>
 
-#include "VisibleWindow.h"
-#include "ids/ResourceIds.h"
-#include "win32/Handles.h"
-#include "win32/WideText.h"
-#include "win32/WindowsLanguagePlatform.h"
+#include "InstallerRun.h"
 
 namespace ostrel::win32 {
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-constexpr const wchar_t* kUninstallKey =
-    L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Ostrel";
-constexpr auto kPatience = 60s;
-constexpr DWORD kCloseMilliseconds = 30000;
 constexpr const char* kInstalledFiles[] = {"ostrel.exe", "ostrelENU.dll", "ostrel-cli.exe",
                                            "THIRD-PARTY-NOTICES.txt", "uninstall.exe"};
-
-// The installer as built; the build tree is on Wine's drive Z:, which is the root.
-const fs::path kInstaller = fs::path(OSTREL_INSTALLER).make_preferred();
-
-std::wstring ProfileKey() {
-    return std::wstring(L"Software\\") + WindowsLanguagePlatform::kProfileKey + L"\\ostrel";
-}
-
-fs::path KnownFolder(REFKNOWNFOLDERID folder) {
-    PWSTR path = nullptr;
-    const HRESULT found = SHGetKnownFolderPath(folder, 0, nullptr, &path);
-    const TaskMemory owner(path);  // the caller frees it, found or not
-    return found == S_OK ? fs::path(path) : fs::path();
-}
-
-// Where an install for all users or for the current user puts things.
-struct InstallMode {
-    const char* name;
-    const wchar_t* option;
-    fs::path folder;
-    fs::path shortcut;
-    HKEY root;
-    HKEY otherRoot;
-};
-
-const InstallMode kAllUsers{"AllUsers",
-                            L"/AllUsers",
-                            KnownFolder(FOLDERID_ProgramFiles) / "Ostrel",
-                            KnownFolder(FOLDERID_CommonPrograms) / "Ostrel.lnk",
-                            HKEY_LOCAL_MACHINE,
-                            HKEY_CURRENT_USER};
-const InstallMode kCurrentUser{"CurrentUser",
-                               L"/CurrentUser",
-                               KnownFolder(FOLDERID_LocalAppData) / "Programs" / "Ostrel",
-                               KnownFolder(FOLDERID_Programs) / "Ostrel.lnk",
-                               HKEY_CURRENT_USER,
-                               HKEY_LOCAL_MACHINE};
-
-std::optional<std::wstring> RegistryText(HKEY root, const std::wstring& key, const wchar_t* name) {
-    wchar_t text[1024];
-    DWORD size = sizeof text;
-    if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_SZ | RRF_SUBKEY_WOW6464KEY, nullptr, text,
-                     &size) != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    return std::wstring(text);
-}
-
-std::optional<DWORD> RegistryNumber(HKEY root, const std::wstring& key, const wchar_t* name) {
-    DWORD value = 0;
-    DWORD size = sizeof value;
-    if (RegGetValueW(root, key.c_str(), name, RRF_RT_REG_DWORD | RRF_SUBKEY_WOW6464KEY, nullptr,
-                     &value, &size) != ERROR_SUCCESS) {
-        return std::nullopt;
-    }
-    return value;
-}
-
-bool KeyExists(HKEY root, const std::wstring& key) {
-    HKEY opened = nullptr;
-    if (RegOpenKeyExW(root, key.c_str(), 0, KEY_READ | KEY_WOW64_64KEY, &opened) != ERROR_SUCCESS) {
-        return false;
-    }
-    const RegistryKey owner(opened);
-    return true;
-}
 
 // A text of a file's version resource, in the language of its first translation entry.
 std::optional<std::wstring> VersionText(const fs::path& file, const wchar_t* name) {
@@ -124,121 +39,10 @@ std::optional<std::wstring> VersionText(const fs::path& file, const wchar_t* nam
     return std::wstring(text);
 }
 
-// A started process; its handles close when it goes.
-struct Process {
-    KernelObject handle;
-    KernelObject thread;
-    DWORD id = 0;
-};
-
-// Starts a command line; the process, or none when it could not start.
-std::optional<Process> Start(std::wstring commandLine) {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
-        return std::nullopt;
-    }
-    return Process{KernelObject(process.hProcess), KernelObject(process.hThread),
-                   process.dwProcessId};
-}
-
-// Runs a command line to its end: its exit code, or none when it did not start or end in time.
-std::optional<DWORD> RunToEnd(const std::wstring& commandLine) {
-    const auto process = Start(commandLine);
-    if (!process) return std::nullopt;
-    std::optional<DWORD> exitCode;
-    DWORD code = 0;
-    if (WaitForSingleObject(process->handle.Get(), kCloseMilliseconds) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(process->handle.Get(), &code)) {
-        exitCode = code;
-    }
-    return exitCode;
-}
-
-template <typename Condition>
-bool WaitFor(Condition done) {
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(100ms);
-    }
-    return true;
-}
-
-// WM_GETTEXT itself: GetWindowTextW does not ask a control of another process.
-std::string ControlText(HWND control) {
-    std::wstring text(4096, L'\0');
-    const LRESULT length =
-        SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<std::size_t>(length));
-    return ToUtf8(text);
-}
-
-std::string ControlText(HWND window, int id) {
-    return ControlText(GetDlgItem(window, id));
-}
-
-// What the installed program showed before it was closed, and how it ended.
-struct ShownWindow {
-    bool shown = false;
-    std::string languageButton;
-    std::string gas;
-    std::optional<DWORD> exitCode;
-};
-
-ShownWindow StartAndClose(const fs::path& program) {
-    ShownWindow result;
-    const auto process = Start(L"\"" + program.wstring() + L"\"");
-    if (!process) return result;
-    HWND window = nullptr;
-    result.shown = WaitFor([&] { return (window = VisibleWindowOf(process->id)); });
-    if (result.shown) {
-        result.languageButton = ControlText(window, ids::kLanguageButton);
-        result.gas = ControlText(window, ids::kCarrierGasCombo);
-        PostMessageW(window, WM_CLOSE, 0, 0);
-    }
-    DWORD code = 0;
-    if (WaitForSingleObject(process->handle.Get(), kCloseMilliseconds) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(process->handle.Get(), &code)) {
-        result.exitCode = code;
-    } else {
-        TerminateProcess(process->handle.Get(), 1);
-    }
-    return result;
-}
-
 std::uintmax_t InstalledKilobytes(const fs::path& folder) {
     std::uintmax_t bytes = 0;
     for (const char* file : kInstalledFiles) bytes += fs::file_size(folder / file);
     return bytes / 1024;
-}
-
-struct InstallerLanguage {
-    const char* name;
-    const wchar_t* id;
-    const char* languageButton;
-    const char* helium;
-    const char* setupCaption;
-    const char* uninstallCaption;
-};
-
-const InstallerLanguage kEnglish{"English", L"1033",        "ENG",
-                                 "Helium",  "Ostrel Setup", "Ostrel Uninstall"};
-const InstallerLanguage kRussian{"Russian",          L"1049",          "RUS", "Гелий",
-                                 "Установка Ostrel", "Удаление Ostrel"};
-
-void PrintTo(const InstallerLanguage* language, std::ostream* out) {
-    *out << language->name;
-}
-
-std::wstring SilentInstall(const InstallMode& mode, const InstallerLanguage& language) {
-    return L"\"" + kInstaller.wstring() + L"\" /S " + mode.option + L" /LANG=" + language.id;
-}
-
-bool Uninstalled(const InstallMode& mode) {
-    return !fs::exists(mode.folder) && !KeyExists(mode.root, kUninstallKey);
 }
 
 // The texts of a window and of all the windows inside it.
@@ -298,18 +102,6 @@ bool PressOnPageWith(HWND window, std::string_view text) {
     return true;
 }
 
-// A running process of the installed program, or 0 when there is none.
-DWORD ProgramProcess() {
-    const KernelObject snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot.Get(), &entry); more;
-         more = Process32NextW(snapshot.Get(), &entry)) {
-        if (_wcsicmp(entry.szExeFile, L"ostrel.exe") == 0) return entry.th32ProcessID;
-    }
-    return 0;
-}
-
 // An icon as its group resource lists its images: side and bytes of each.
 using IconImages = std::vector<std::pair<int, DWORD>>;
 
@@ -358,24 +150,6 @@ IconImages FirstIcon(const fs::path& file) {
     std::sort(images.begin(), images.end());
     return images;
 }
-
-// What a failed run may have left in the prefix; the profile too, so that the installer's
-// language decides the program's.
-void RemoveLeftovers() {
-    std::error_code ignored;
-    for (const InstallMode* mode : {&kAllUsers, &kCurrentUser}) {
-        fs::remove_all(mode->folder, ignored);
-        fs::remove(mode->shortcut, ignored);
-        RegDeleteTreeW(mode->root, kUninstallKey);  // a 64-bit process: the 64-bit view
-    }
-    RegDeleteTreeW(HKEY_CURRENT_USER, ProfileKey().c_str());
-}
-
-class InstallerTest : public ::testing::Test {
-protected:
-    void SetUp() override { RemoveLeftovers(); }
-    void TearDown() override { RemoveLeftovers(); }
-};
 
 struct SilentInstallCase {
     const InstallMode* mode;

@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include "SampleMethod.h"
+#include "VisibleWindow.h"
 #include "ids/MethodWindowIds.h"
 #include "ids/ResourceIds.h"
 #include "win32/Handles.h"
@@ -99,50 +101,6 @@ std::string TextOf(HWND window) {
     return ToUtf8(text);
 }
 
-std::vector<HWND> VisibleWindowsOf(DWORD processId) {
-    struct Search {
-        DWORD processId;
-        std::vector<HWND> found;
-    } search{processId, {}};
-    EnumWindows(
-        [](HWND window, LPARAM context) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(context);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            if (owner == s.processId && IsWindowVisible(window)) s.found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// A control of a window by its id, at any depth (the oven program window keeps its controls on
-// pages); none when there is none.
-HWND Descendant(HWND window, int id) {
-    struct Search {
-        int id;
-        HWND found;
-    } search{id, nullptr};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM context) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(context);
-            if (GetDlgCtrlID(child) != s.id) return TRUE;
-            s.found = child;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-// The program's shown window that has a control of this id; none yet.
-HWND WindowWith(DWORD processId, int controlId) {
-    for (HWND window : VisibleWindowsOf(processId)) {
-        if (Descendant(window, controlId)) return window;
-    }
-    return nullptr;
-}
-
 bool IsMessageBox(HWND window) {
     wchar_t name[32] = {};
     GetClassNameW(window, name, 32);
@@ -208,9 +166,10 @@ TEST(ProgramAnswerTest, VersionGoesToTheConsoleItWasStartedFrom) {
     ASSERT_TRUE(started.has_value());
     // Not a message box: the console was there.
     EXPECT_FALSE(WaitFor([&] {
-        return MessageBoxOf(started->id) != nullptr ||
-               WaitForSingleObject(started->process.Get(), 0) == WAIT_OBJECT_0;
-    }) && MessageBoxOf(started->id) != nullptr);
+                     return MessageBoxOf(started->id) != nullptr ||
+                            WaitForSingleObject(started->process.Get(), 0) == WAIT_OBJECT_0;
+                 }) &&
+                 MessageBoxOf(started->id) != nullptr);
     EXPECT_EQ(ExitCode(*started), 0u);
     std::wstring line(40, L'\0');
     DWORD read = 0;
@@ -253,13 +212,7 @@ protected:
 
     fs::path WriteMethod(const std::wstring& name) const {
         const fs::path path = folder / name;
-        std::ofstream(path, std::ios::binary) << R"({"format": "ostrel-method", "version": 1,
-  "column": {"gas": "He", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18,
-             "inletTempC": 250},
-  "outlet": {"mode": "atmosphere"}, "control": {"mode": "constant-pressure", "inletGaugeKpa": 120},
-  "program": {"initialTempC": 35, "initialHoldMin": 0.5,
-              "ramps": [{"rateCPerMin": 25, "finalTempC": 280, "holdMin": 3}]},
-  "tableStepMin": 0.5})";
+        std::ofstream(path, std::ios::binary) << kSampleMethod;
         return path;
     }
 
@@ -286,11 +239,11 @@ TEST_F(ProgramMethodTest, AMethodFileNamedOpensInTheOvenProgramWindow) {
         HWND window = nullptr;
         ASSERT_TRUE(WaitFor([&] {
             window = WindowWith(started->id, method_ids::kInitialTemperatureBox);
-            return window &&
-                   TextOf(Descendant(window, method_ids::kInitialTemperatureBox)) == "35.0";
+            return window && TextOf(Descendant(window, method_ids::kInitialTemperatureBox)) ==
+                                 kSampleInitialTemperature;
         }));
-        EXPECT_EQ(TextOf(Descendant(window, method_ids::kProgramColumn.lengthBox)), "15.00");
-        EXPECT_EQ(TextOf(Descendant(window, method_ids::kInletPressureBox)), "120.0");
+        EXPECT_EQ(TextOf(Descendant(window, method_ids::kProgramColumn.lengthBox)), kSampleLength);
+        EXPECT_EQ(TextOf(Descendant(window, method_ids::kInletPressureBox)), kSampleInletPressure);
         EXPECT_NE(WindowWith(started->id, ids::kLanguageButton), nullptr);
         EXPECT_EQ(MessageBoxOf(started->id), nullptr);
         EXPECT_EQ(LastMethodFile(), ToUtf8(method.wstring()));
