@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include "InstallerRun.h"
 #include "SampleMethod.h"
@@ -14,23 +13,6 @@
 
 namespace ostrel::win32 {
 namespace {
-
-fs::path TemporaryFolder() {
-    wchar_t path[MAX_PATH + 1];
-    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
-    return fs::path(std::wstring(path, length));
-}
-
-// The uninstallers' copies of themselves in the temporary folder (~nsu*.tmp).
-std::set<std::wstring> UninstallerCopies() {
-    std::set<std::wstring> copies;
-    std::error_code ignored;
-    for (const auto& entry : fs::directory_iterator(TemporaryFolder(), ignored)) {
-        const std::wstring name = entry.path().filename().wstring();
-        if (name.rfind(L"~nsu", 0) == 0) copies.insert(name);
-    }
-    return copies;
-}
 
 std::optional<std::wstring> DefaultText(HKEY root, const std::wstring& key) {
     return RegistryText(root, key, nullptr);
@@ -67,7 +49,7 @@ TEST_P(FileTypeTest, InstallRegistersTheTypeAndUninstallLeavesNothing) {
     EXPECT_FALSE(KeyExists(mode.root, kMethodTypeKey));
     // The per-user programs folder was made by the install; Program Files is the system's.
     EXPECT_EQ(fs::exists(mode.folder.parent_path()), &mode == &kAllUsers);
-    EXPECT_TRUE(WaitFor([&] { return UninstallerCopies() == copiesBefore; }));
+    EXPECT_TRUE(WaitFor([&] { return NoNewUninstallerCopies(copiesBefore); }));
 }
 
 // What Explorer does on a double-click: the shell's open verb of the file type. Wine's

@@ -8,9 +8,11 @@
 #include <shlobj.h>
 #include <tlhelp32.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -222,6 +224,29 @@ inline DWORD ProgramProcess() {
         if (_wcsicmp(entry.szExeFile, L"ostrel.exe") == 0) return entry.th32ProcessID;
     }
     return 0;
+}
+
+inline fs::path TemporaryFolder() {
+    wchar_t path[MAX_PATH + 1];
+    const DWORD length = GetTempPathW(MAX_PATH + 1, path);
+    return fs::path(std::wstring(path, length));
+}
+
+// The uninstallers' copies of themselves in the temporary folder (~nsu*.tmp).
+inline std::set<std::wstring> UninstallerCopies() {
+    std::set<std::wstring> copies;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(TemporaryFolder(), ignored)) {
+        const std::wstring name = entry.path().filename().wstring();
+        if (name.rfind(L"~nsu", 0) == 0) copies.insert(name);
+    }
+    return copies;
+}
+
+// No uninstaller's copy is there that was not before (one left before may be reused and go).
+inline bool NoNewUninstallerCopies(const std::set<std::wstring>& before) {
+    const std::set<std::wstring> now = UninstallerCopies();
+    return std::includes(before.begin(), before.end(), now.begin(), now.end());
 }
 
 // What a failed run may have left in the prefix; the profile too, so that the installer's

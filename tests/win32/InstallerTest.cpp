@@ -349,6 +349,38 @@ TEST_F(InstallerTest, FinishPageRunsTheProgram) {
     }
 }
 
+// A shown top-level window whose caption begins with title (page captions add a blank).
+HWND ShownWindowTitled(const std::string& title) {
+    struct Search {
+        std::string title;
+        HWND found;
+    } search{title, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM context) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(context);
+            if (!IsWindowVisible(window) || ControlText(window).rfind(s.title, 0) != 0) return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Through the uninstaller's pages as a user goes: it runs from its copy in the temporary folder,
+// which is gone soon after its window closes.
+TEST_F(InstallerTest, UninstallThroughItsPagesLeavesNoCopy) {
+    const std::set<std::wstring> copiesBefore = UninstallerCopies();
+    ASSERT_EQ(RunToEnd(SilentInstall(kCurrentUser, kEnglish)), 0u);
+    ASSERT_EQ(RunToEnd(L"\"" + (kCurrentUser.folder / "uninstall.exe").wstring() + L"\""), 0u);
+    HWND window = nullptr;
+    // The copy's window: its process is not the one started.
+    ASSERT_TRUE(WaitFor([&] { return (window = ShownWindowTitled("Ostrel Uninstall")); }));
+    EXPECT_TRUE(PressOnPageWith(window, "will be uninstalled from the following folder"));
+    EXPECT_TRUE(PressOnPageWith(window, "Uninstall was completed successfully"));
+    EXPECT_TRUE(WaitFor([] { return Uninstalled(kCurrentUser); }));
+    EXPECT_TRUE(WaitFor([&] { return NoNewUninstallerCopies(copiesBefore); }));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, SetupPagesTest, ::testing::Values(&kEnglish, &kRussian),
                          [](const auto& info) { return std::string(info.param->name); });
 
