@@ -1,5 +1,8 @@
 #include "InputErrorText.h"
 
+#include "display/NumberText.h"
+#include "flow/PressureUnit.h"
+#include "method/MethodLimits.h"
 #include "method/ProgramTable.h"
 
 namespace ostrel::cli {
@@ -46,6 +49,31 @@ InputWords WordsFor(MethodInput input) {
             return {"speed gain", "gain"};
     }
     return {"input", ""};
+}
+
+// In the units the options are read in by default: metres, mm, um, C, min, C/min, kPa.
+std::string MaximumText(MethodInput input) {
+    const double maximum = MaximumOf(input).value_or(0);
+    switch (input) {
+        case MethodInput::ColumnLength:
+            return FormatFixed(maximum, 0) + " m";
+        case MethodInput::InnerDiameter:
+            return FormatFixed(maximum, 0) + " mm";
+        case MethodInput::FilmThickness:
+            return FormatFixed(maximum, 0) + " um";
+        case MethodInput::InletTemperature:
+        case MethodInput::InitialTemperature:
+        case MethodInput::RampFinalTemperature:
+            return FormatFixed(maximum, 0) + " C";
+        case MethodInput::RampRate:
+            return FormatFixed(maximum, 0) + " C/min";
+        case MethodInput::OutletPressure:
+        case MethodInput::SetPoint:
+        case MethodInput::NewSetPoint:
+            return FormatFixed(maximum / PressureUnitFactor(PressureUnit::Kpa), 0) + " kPa";
+        default:
+            return FormatFixed(maximum, 0) + " min";
+    }
 }
 
 bool IsNewColumns(const InputError& error) {
@@ -96,6 +124,10 @@ std::string FaultText(const InputError& error) {
             return "lies outside the program";
         case InputFault::NoSolution:
             return "has no finite physical answer for this column";
+        case InputFault::DecimalComma:
+            return "has a decimal comma: use a point";
+        case InputFault::AboveLimit:
+            return "must not be above " + MaximumText(error.input);
     }
     return "is wrong";
 }

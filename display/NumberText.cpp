@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <limits>
+#include <string>
 
 namespace ostrel {
 
@@ -78,7 +80,11 @@ std::string FormatFixed(double value, int decimals) {
     std::array<char, 400> buffer;
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                       std::chars_format::fixed, decimals);
-    return std::string(buffer.data(), result.ptr);
+    std::string text(buffer.data(), result.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);
+    }
+    return text;
 }
 
 std::string FormatGeneral(double value) {
@@ -119,6 +125,58 @@ double ParseLeadingNumber(std::string_view text) {
                     : 0.0;
     }
     return negative ? -value : value;
+}
+
+namespace {
+
+// Blanks around the text and a '+' before its number dropped; from_chars reads no '+'.
+std::string_view Trimmed(std::string_view text) {
+    std::size_t first = 0;
+    while (first < text.size() && IsBlank(text[first])) ++first;
+    std::size_t last = text.size();
+    while (last > first && IsBlank(text[last - 1])) --last;
+    text = text.substr(first, last - first);
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-' && text[1] != '+') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+// The number all of text is; NaN for anything else.
+double WholeNumber(std::string_view text) {
+    if (text.empty()) return std::numeric_limits<double>::quiet_NaN();
+    double value = 0;
+    const auto result =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    if (result.ptr != text.data() + text.size()) return std::numeric_limits<double>::quiet_NaN();
+    if (result.ec == std::errc::result_out_of_range) {
+        const bool negative = text.front() == '-';
+        const std::string_view digits = negative ? text.substr(1) : text;
+        const double magnitude = Overflows(digits) ? std::numeric_limits<double>::infinity() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return result.ec == std::errc{} ? value : std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+NumberReading ReadNumberText(std::string_view text) {
+    const std::string_view number = Trimmed(text);
+    const double value = WholeNumber(number);
+    if (!std::isnan(value)) {
+        return {value, NumberTextFault::None};
+    }
+    // One comma where a point would make it a number.
+    const std::size_t comma = number.find(',');
+    if (comma != std::string_view::npos && number.find(',', comma + 1) == std::string_view::npos &&
+        number.find('.') == std::string_view::npos) {
+        std::string pointed(number);
+        pointed[comma] = '.';
+        if (!std::isnan(WholeNumber(pointed))) {
+            return {std::numeric_limits<double>::quiet_NaN(), NumberTextFault::DecimalComma};
+        }
+    }
+    return {std::numeric_limits<double>::quiet_NaN(), NumberTextFault::NotANumber};
 }
 
 }  // namespace ostrel

@@ -62,6 +62,13 @@ inline constexpr int kSaveFailed = 355;
 inline constexpr int kFirstInputName = 360;  // in the order of MethodInput
 inline constexpr int kNewColumnInput = 376;
 inline constexpr int kFirstFault = 380;  // in the order of InputFault
+// The units of the limits a refusal names.
+inline constexpr int kMetreUnit = 393;
+inline constexpr int kMillimetreUnit = 394;
+inline constexpr int kMicrometreUnit = 395;
+inline constexpr int kDegreeUnit = 396;
+inline constexpr int kMinuteUnit = 397;
+inline constexpr int kRateUnit = 398;
 inline constexpr int kApplyTranslation = 450;
 inline constexpr int kUndo = 451;
 inline constexpr int kMarkerAt = 452;

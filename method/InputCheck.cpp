@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MethodLimits.h"
 #include "flow/Units.h"
 
 namespace ostrel {
@@ -26,7 +27,7 @@ std::optional<InputError> CheckPositive(double value, MethodInput input, Refusal
     if (value <= 0) {
         return refuse(input, InputFault::NotPositive);
     }
-    return std::nullopt;
+    return CheckMaximum(value, input, refuse.side, refuse.ramp);
 }
 
 std::optional<InputError> CheckNotNegative(double value, MethodInput input, Refusal refuse) {
@@ -36,7 +37,7 @@ std::optional<InputError> CheckNotNegative(double value, MethodInput input, Refu
     if (value < 0) {
         return refuse(input, InputFault::Negative);
     }
-    return std::nullopt;
+    return CheckMaximum(value, input, refuse.side, refuse.ramp);
 }
 
 std::optional<InputError> CheckTemperature(double tempC, MethodInput input, Refusal refuse) {
@@ -46,7 +47,7 @@ std::optional<InputError> CheckTemperature(double tempC, MethodInput input, Refu
     if (tempC <= kAbsoluteZeroC) {
         return refuse(input, InputFault::AtOrBelowAbsoluteZero);
     }
-    return std::nullopt;
+    return CheckMaximum(tempC, input, refuse.side, refuse.ramp);
 }
 
 std::optional<InputError> CheckRamp(const OvenRamp& ramp, double startTempC, int number) {
@@ -59,6 +60,9 @@ std::optional<InputError> CheckRamp(const OvenRamp& ramp, double startTempC, int
     }
     if (ramp.rateCPerMin <= 0) {
         return refuse(MethodInput::RampRate, InputFault::NeverReachesFinal);
+    }
+    if (auto error = CheckMaximum(ramp.rateCPerMin, MethodInput::RampRate, refuse.side, number)) {
+        return error;
     }
     if (ramp.finalTempC < startTempC) {
         return refuse(MethodInput::RampFinalTemperature, InputFault::NeverReachesFinal);
@@ -127,7 +131,7 @@ std::optional<InputError> CheckControl(const ColumnSetup& setup, const CarrierCo
     if (control.setPoint + kStandardAtmosphereDyn <= setup.outletAbsDyn) {
         return refuse(input, InputFault::InletNotAboveOutlet);
     }
-    return std::nullopt;
+    return CheckMaximum(control.setPoint, input, side);
 }
 
 std::optional<InputError> CheckPoint(const ColumnPoint& point, SetupSide side) {

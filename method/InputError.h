@@ -36,7 +36,9 @@ enum class InputFault {
     NeverReachesFinal,  // a ramp that does not rise, or rises toward a lower temperature
     TooManyRows,
     OutsideProgram,
-    NoSolution,  // the physics gives no finite answer for these inputs
+    NoSolution,    // the physics gives no finite answer for these inputs
+    DecimalComma,  // typed with a comma for the decimal point, which is not read
+    AboveLimit,    // above its maximum (method/MethodLimits.h)
 };
 
 // Which of the two columns of a translation an input belongs to.

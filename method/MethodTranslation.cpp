@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "InputCheck.h"
+#include "MethodLimits.h"
 #include "flow/Units.h"
 
 namespace ostrel {
@@ -66,6 +67,39 @@ TemperatureProgram ScaleProgram(const TemperatureProgram& program, double speedG
     return scaled;
 }
 
+namespace {
+
+// A translated program beyond the limits would be one that no method file holds: refused, as
+// the same program typed would be.
+std::optional<InputError> CheckTranslatedLimits(const MethodTranslation& result) {
+    if (result.newControl.mode == ControlMode::ConstantPressure) {
+        if (auto error = CheckMaximum(result.newControl.setPoint, MethodInput::NewSetPoint,
+                                      SetupSide::New)) {
+            return error;
+        }
+    }
+    const TemperatureProgram& program = result.program;
+    if (auto error =
+            CheckMaximum(program.initialHoldMin, MethodInput::InitialHold, SetupSide::New)) {
+        return error;
+    }
+    int number = 0;
+    for (const OvenRamp& ramp : program.ramps) {
+        ++number;
+        if (auto error =
+                CheckMaximum(ramp.rateCPerMin, MethodInput::RampRate, SetupSide::New, number)) {
+            return error;
+        }
+        if (auto error =
+                CheckMaximum(ramp.holdMin, MethodInput::RampHold, SetupSide::New, number)) {
+            return error;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 Outcome<MethodTranslation> TranslateMethod(const TranslationRequest& request) {
     if (auto error = CheckRequest(request)) {
         return *error;
@@ -103,6 +137,9 @@ Outcome<MethodTranslation> TranslateMethod(const TranslationRequest& request) {
     result.newControl = ControlAtPoint(request.originalControl.mode, result.newPoint);
     result.program = ScaleProgram(request.program, result.speedGain);
     result.originalRunMin = ProgramDuration(request.program);
+    if (auto error = CheckTranslatedLimits(result)) {
+        return *error;
+    }
     result.newRunMin = ProgramDuration(result.program);
     result.originalPhaseRatio = PhaseRatio(request.original);
     result.newPhaseRatio = PhaseRatio(request.translated);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "InputCheck.h"
+#include "MethodLimits.h"
 
 namespace ostrel {
 
@@ -34,6 +35,9 @@ std::optional<InputError> CheckStep(const TemperatureProgram& program, TableStep
     }
     if (step.size < 0) {
         return InputError{MethodInput::TableStep, InputFault::Negative};
+    }
+    if (step.kind == StepKind::Minutes) {
+        if (auto error = CheckMaximum(step.size, MethodInput::TableStep)) return error;
     }
     const double span = step.kind == StepKind::Minutes
                             ? ProgramDuration(program)

@@ -4,6 +4,7 @@
 
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
+#include "TypedNumbers.h"
 #include "flow/CarrierGasTable.h"
 
 namespace ostrel {
@@ -98,6 +99,17 @@ void ColumnFields::ShowEntries(const Entries& entries) {
     Show(entries.setup);
     controls.SetComboSelection(ids.outletCombo, entries.outletChoice);
     OnOutletChoiceChanged();
+}
+
+std::optional<InputError> ColumnFields::CheckTypedNumbers(SetupSide side) const {
+    std::vector<BoxInput> boxes{{ids.lengthBox, MethodInput::ColumnLength},
+                                {ids.diameterBox, MethodInput::InnerDiameter},
+                                {ids.filmBox, MethodInput::FilmThickness}};
+    // Only "other" reads the outlet box.
+    if (controls.GetComboSelection(ids.outletCombo) == kOther) {
+        boxes.push_back({ids.outletPressureBox, MethodInput::OutletPressure});
+    }
+    return ostrel::CheckTypedNumbers(controls, boxes, side);
 }
 
 bool ColumnFields::Owns(int controlId) const {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "flow/PressureUnit.h"
 #include "ids/MethodWindowIds.h"
 #include "method/ColumnSetup.h"
+#include "method/InputError.h"
 
 namespace ostrel {
 
@@ -32,6 +35,9 @@ public:
     ColumnSetup Read() const;
     Entries ReadEntries() const;
     void ShowEntries(const Entries& entries);
+
+    // The refusal of a field whose text reads as no number.
+    std::optional<InputError> CheckTypedNumbers(SetupSide side) const;
 
     bool Owns(int controlId) const;
     bool IsOutletChoice(int controlId) const { return controlId == ids.outletCombo; }

@@ -10,6 +10,7 @@
 #include "flow/CarrierGasTable.h"
 #include "flow/PressureUnit.h"
 #include "flow/Units.h"
+#include "method/MethodLimits.h"
 #include "peaks/CompoundLibrary.h"
 
 namespace ostrel {
@@ -43,12 +44,21 @@ constexpr CriterionName kCriterionNames[] = {
 // The first version that keeps what the window shows with the method.
 constexpr int kShownSinceVersion = 2;
 
-// As far as the window's number boxes reach.
+// As far as the criterion's box reaches.
 constexpr double kLargest = 1e6;
 constexpr double kAbsoluteZeroC = -273.15;
 
 double KpaFactor() {
     return PressureUnitFactor(PressureUnit::Kpa);
+}
+
+// What the window refuses above, this reader refuses: the same table.
+double Largest(MethodInput input) {
+    return MaximumOf(input).value_or(0);
+}
+
+double LargestKpa(MethodInput input) {
+    return Largest(input) / KpaFactor();
 }
 
 std::string NumberText(double value) {
@@ -190,10 +200,12 @@ private:
 ColumnSetup ReadColumn(const Fields& column, const Fields& outlet) {
     ColumnSetup setup;
     setup.gas = CarrierGasTable::Entry(column.Choice("gas", kGasFormulas));
-    setup.lengthM = column.Number("lengthM", 0, kLargest, true);
-    setup.innerDiameterMm = column.Number("innerDiameterMm", 0, kLargest, true);
-    setup.filmUm = column.Number("filmUm", 0, kLargest);
-    setup.inletTempC = column.Number("inletTempC", kAbsoluteZeroC, kLargest, true);
+    setup.lengthM = column.Number("lengthM", 0, Largest(MethodInput::ColumnLength), true);
+    setup.innerDiameterMm =
+        column.Number("innerDiameterMm", 0, Largest(MethodInput::InnerDiameter), true);
+    setup.filmUm = column.Number("filmUm", 0, Largest(MethodInput::FilmThickness));
+    setup.inletTempC =
+        column.Number("inletTempC", kAbsoluteZeroC, Largest(MethodInput::InletTemperature), true);
     constexpr std::string_view kOutletModes[] = {kAtmosphere, kVacuum, kOtherOutlet};
     switch (outlet.Choice("mode", kOutletModes)) {
         case 0:
@@ -203,7 +215,9 @@ ColumnSetup ReadColumn(const Fields& column, const Fields& outlet) {
             setup.outletAbsDyn = 0;
             break;
         default:
-            setup.outletAbsDyn = outlet.Number("absoluteKpa", 0, kLargest) * KpaFactor();
+            setup.outletAbsDyn =
+                outlet.Number("absoluteKpa", 0, LargestKpa(MethodInput::OutletPressure)) *
+                KpaFactor();
             break;
     }
     return setup;
@@ -260,20 +274,23 @@ CarrierControl ReadControl(const Fields& document) {
     control.Choice("mode", kModes);
     const double ambientKpa = kStandardAtmosphereDyn / KpaFactor();
     return {ControlMode::ConstantPressure,
-            control.Number("inletGaugeKpa", -ambientKpa, kLargest) * KpaFactor()};
+            control.Number("inletGaugeKpa", -ambientKpa, LargestKpa(MethodInput::SetPoint)) *
+                KpaFactor()};
 }
 
 TemperatureProgram ReadProgram(const Fields& document) {
     const Fields program = document.Object("program");
-    TemperatureProgram read{program.Number("initialTempC", kAbsoluteZeroC, kLargest, true),
-                            program.Number("initialHoldMin", 0, kLargest),
+    TemperatureProgram read{program.Number("initialTempC", kAbsoluteZeroC,
+                                           Largest(MethodInput::InitialTemperature), true),
+                            program.Number("initialHoldMin", 0, Largest(MethodInput::InitialHold)),
                             {}};
     const std::vector<JsonValue>& ramps = program.Array("ramps");
     for (std::size_t i = 0; i < ramps.size(); ++i) {
         const Fields ramp(&ramps[i], program.PathOf("ramps") + '[' + std::to_string(i + 1) + ']');
-        read.ramps.push_back({ramp.Number("rateCPerMin", 0, kLargest, true),
-                              ramp.Number("finalTempC", kAbsoluteZeroC, kLargest, true),
-                              ramp.Number("holdMin", 0, kLargest)});
+        read.ramps.push_back({ramp.Number("rateCPerMin", 0, Largest(MethodInput::RampRate), true),
+                              ramp.Number("finalTempC", kAbsoluteZeroC,
+                                          Largest(MethodInput::RampFinalTemperature), true),
+                              ramp.Number("holdMin", 0, Largest(MethodInput::RampHold))});
     }
     return read;
 }
@@ -349,7 +366,7 @@ MethodReading ReadMethodDocument(std::string_view text) {
         method.setup = ReadColumn(document.Object("column"), document.Object("outlet"));
         method.control = ReadControl(document);
         method.program = ReadProgram(document);
-        method.tableStepMin = document.Number("tableStepMin", 0, kLargest);
+        method.tableStepMin = document.Number("tableStepMin", 0, Largest(MethodInput::TableStep));
         if (root->Member("version")->number >= kShownSinceVersion) {
             ReadCompounds(document, method);
             ReadPlot(document, method);

@@ -15,8 +15,9 @@ class MethodWindowControls;
 // format may come from a language module: it is never a printf format.
 std::string FillPlaceholders(const std::string& format, const std::vector<std::string>& arguments);
 
-// "input: what is wrong", in the window's language.
-std::string DescribeRefusal(const MethodWindowControls& controls, const InputError& error);
+// "input: what is wrong", in the window's language; a maximum of a pressure in unit.
+std::string DescribeRefusal(const MethodWindowControls& controls, const InputError& error,
+                            PressureUnit unit = PressureUnit::Kpa);
 
 // The unit's name as the calculator shows it.
 std::string PressureUnitName(const MethodWindowControls& controls, PressureUnit unit);

@@ -5,6 +5,7 @@
 
 #include "FigureTableChange.h"
 #include "PlotContent.h"
+#include "display/NumberText.h"
 
 namespace ostrel {
 
@@ -23,11 +24,15 @@ class MethodWindowControls {
 public:
     virtual ~MethodWindowControls() = default;
 
-    // Number boxes. A box shows its value at its decimals and holds what it shows; a value
-    // outside its range is pinned to the nearer end.
+    // Number boxes. A box shows its value at its decimals and holds the exact value written to
+    // it, until the user edits its text: then it holds what the text reads as by ReadNumberText
+    // (display/NumberText.h), outside its range too, or NaN with the fault of a text that is no
+    // number. A value written or stepped to outside the range is pinned to the nearer end.
     virtual void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) = 0;
     virtual void SetNumberMaximum(int boxId, double maximum) = 0;
     virtual double NumberValue(int boxId) const = 0;
+    virtual NumberTextFault NumberFault(int boxId) const = 0;
+    // value NaN empties the box.
     virtual void SetNumberValue(int boxId, double value) = 0;
 
     // Any control: a label's or button's text, a tab page's title, the window's caption.

@@ -16,6 +16,7 @@
 #include "PlotSvg.h"
 #include "ProgramCurves.h"
 #include "RunConditions.h"
+#include "TypedNumbers.h"
 #include "WarningTexts.h"
 #include "display/CsvText.h"
 #include "display/FigurePrecision.h"
@@ -55,19 +56,6 @@ enum XAxis { kTimeAxis, kTemperatureAxis };
 
 constexpr std::uint32_t kConstantPressureRgb = 0x1f5fbf;
 constexpr std::uint32_t kConstantFlowRgb = 0xc03020;
-
-// A cell is a number only when all of it is one, blanks around it aside; anything else reads as
-// NaN, which the program check refuses by name.
-double ReadCellNumber(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return NAN;
-    text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
-    double value = NAN;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : NAN;
-}
 
 // Every input of a carrier's figures across the program, as numbers: equal lists give the same
 // figures. A NaN among them makes every list unequal, so such inputs are never taken as known.
@@ -359,7 +347,7 @@ void MethodWindowModel::ReplaceRamps(const std::vector<OvenRamp>& ramps) {
     }
     const auto cellText = [](double value) {
         const std::string fixed = FormatFixed(value, kRampCellDecimals);
-        if (ReadCellNumber(fixed) == value) return fixed;
+        if (ReadNumberText(fixed).value == value) return fixed;
         char buffer[32];
         const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
         return error == std::errc() ? std::string(buffer, end) : fixed;
@@ -459,11 +447,11 @@ void MethodWindowModel::ShowRampCellsAlike() {
     for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
         for (int cell = 0; cell < kRampColumns; ++cell) {
             const std::string typed = controls.TableCellText(kRampTable, row, cell);
-            const double value = ReadCellNumber(typed);
+            const double value = ReadNumberText(typed).value;
             if (std::isnan(value)) continue;
             const std::string shown = FormatFixed(value, kRampCellDecimals);
             const bool aboutAsLong = shown.size() <= typed.size() + kRampCellDecimals + 1;
-            if (ReadCellNumber(shown) == value && aboutAsLong) {
+            if (ReadNumberText(shown).value == value && aboutAsLong) {
                 controls.SetTableCellText(kRampTable, row, cell, shown);
             }
         }
@@ -476,7 +464,7 @@ TemperatureProgram MethodWindowModel::ReadProgram() const {
     for (int row = 0; row < controls.TableRowCount(kRampTable); ++row) {
         double values[kRampColumns];
         for (int cell = 0; cell < kRampColumns; ++cell) {
-            values[cell] = ReadCellNumber(controls.TableCellText(kRampTable, row, cell));
+            values[cell] = ReadCellNumber(controls, kRampTable, row, cell);
         }
         read.ramps.push_back({values[0], values[1], values[2]});
     }
@@ -497,6 +485,10 @@ void MethodWindowModel::Recompute() {
 }
 
 void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierControl& pressure) {
+    if (const auto typed = CheckProgramPageTexts(controls, column)) {
+        ShowRefusal(*typed);
+        return;
+    }
     const TableStep step{StepKind::Minutes, controls.NumberValue(kTableStepBox)};
     const auto pressureTable = ComputeProgramTable(setup, program, pressure, step);
     if (!pressureTable.IsOk()) {
@@ -557,7 +549,7 @@ void MethodWindowModel::SampleCurves() {
 // Figures of inputs that no longer hold would pass for the answer to the new ones: the table
 // and the curves empty with the refusal, and nothing to save.
 void MethodWindowModel::ShowRefusal(const InputError& error) {
-    controls.SetControlText(kStatusText, DescribeRefusal(controls, error));
+    controls.SetControlText(kStatusText, DescribeRefusal(controls, error, start.unit));
     controls.SetControlText(kWarningsText, {});
     programWarnings.clear();
     conditions.reset();

@@ -8,6 +8,7 @@
 #include "MethodTexts.h"
 #include "MethodWindowControls.h"
 #include "RunConditions.h"
+#include "TypedNumbers.h"
 #include "WarningTexts.h"
 #include "display/FigurePrecision.h"
 #include "method/TranslationWarnings.h"
@@ -167,13 +168,15 @@ void TranslationModel::Recompute() {
     const TranslationRequest request = Request();
     controls.EnableControl(kCriterionValueBox,
                            request.criterion != TranslationCriterion::LockRetention);
-    const Outcome<MethodTranslation> translation = TranslateMethod(request);
+    const std::optional<InputError> typed = CheckTypedInputs(request.criterion);
+    const Outcome<MethodTranslation> translation =
+        typed ? Outcome<MethodTranslation>(*typed) : TranslateMethod(request);
     applicable.reset();
     if (translation.IsOk()) applicable = Applicable{newColumn.ReadEntries(), translation.Value()};
     controls.EnableControl(kApplyTranslationButton, applicable.has_value());
     if (!translation.IsOk()) {
         controls.SetControlText(kTranslationResultText,
-                                DescribeRefusal(controls, translation.Error()));
+                                DescribeRefusal(controls, translation.Error(), unit));
         controls.SetControlText(kTranslationWarningText, {});
         controls.SetTableRows(kTranslatedProgramTable, {});
         ShowChromatograms(request, std::nullopt);
@@ -181,6 +184,15 @@ void TranslationModel::Recompute() {
     }
     ShowTranslation(translation.Value(), request.translated);
     ShowChromatograms(request, translation.Value());
+}
+
+std::optional<InputError> TranslationModel::CheckTypedInputs(TranslationCriterion criterion) const {
+    if (auto error = newColumn.CheckTypedNumbers(SetupSide::New)) return error;
+    if (criterion == TranslationCriterion::LockRetention) return std::nullopt;
+    const MethodInput input = criterion == TranslationCriterion::SpeedGain
+                                  ? MethodInput::SpeedGain
+                                  : MethodInput::NewSetPoint;
+    return CheckTypedNumbers(controls, {{kCriterionValueBox, input}});
 }
 
 void TranslationModel::ShowTranslation(const MethodTranslation& translation,

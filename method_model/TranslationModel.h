@@ -70,6 +70,7 @@ private:
     void MarkOld();
     void Recompute();
     TranslationRequest Request() const;
+    std::optional<InputError> CheckTypedInputs(TranslationCriterion criterion) const;
     void ShowTranslation(const MethodTranslation& translation, const ColumnSetup& newSetup);
     std::string ResultText(const MethodTranslation& translation) const;
     std::string WarningText(const MethodTranslation& translation,

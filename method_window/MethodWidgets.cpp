@@ -16,8 +16,8 @@ void RegisterControl(WidgetsById& widgets, int id, QWidget* widget) {
     widgets[id] = widget;
 }
 
-QDoubleSpinBox* NewNumberBox(QWidget* parent) {
-    auto* box = new QDoubleSpinBox(parent);
+NumberBox* NewNumberBox(QWidget* parent) {
+    auto* box = new NumberBox(parent);
     box->setLocale(QLocale::c());
     box->setKeyboardTracking(true);
     return box;

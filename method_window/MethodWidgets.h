@@ -3,8 +3,9 @@
 #include <QString>
 #include <map>
 
+#include "NumberBox.h"
+
 class QComboBox;
-class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
 class QPushButton;
@@ -21,7 +22,7 @@ void RegisterControl(WidgetsById& widgets, int id, QWidget* widget);
 
 // A spin box for the method window: '.' decimals whatever the locale, tracking while typing. Its
 // decimals and range come from the window model.
-QDoubleSpinBox* NewNumberBox(QWidget* parent);
+NumberBox* NewNumberBox(QWidget* parent);
 
 // A choice as wide as its longest item, however small its page is made: the page scrolls rather
 // than cut the choice shown.

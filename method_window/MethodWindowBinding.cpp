@@ -1,10 +1,10 @@
 #include "MethodWindowBinding.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "NumberBox.h"
 #include "ids/MethodWindowIds.h"
 #include "method_model/MethodWindowModel.h"
 
@@ -12,8 +12,8 @@ namespace ostrel {
 
 void BindMethodWindow(const WidgetsById& widgets, MethodWindowModel& model) {
     for (const auto& [id, widget] : widgets) {
-        if (auto* box = qobject_cast<QDoubleSpinBox*>(widget)) {
-            QObject::connect(box, &QDoubleSpinBox::valueChanged, box,
+        if (auto* box = qobject_cast<NumberBox*>(widget)) {
+            QObject::connect(box, &NumberBox::numberEdited, box,
                              [&model, id = id] { model.OnNumberChanged(id); });
         } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
             QObject::connect(combo, &QComboBox::currentIndexChanged, combo,

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -17,6 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include "NumberBox.h"
 #include "ProgramPlot.h"
 #include "ProgramTableModel.h"
 #include "ids/MethodWindowIds.h"
@@ -90,29 +90,33 @@ Widget* QtMethodControls::Find(int id) const {
 }
 
 void QtMethodControls::SetNumberFormat(int boxId, int decimals, double minimum, double maximum) {
-    if (auto* box = Find<QDoubleSpinBox>(boxId)) {
+    if (auto* box = Find<NumberBox>(boxId)) {
         const QSignalBlocker blocker(box);
-        box->setDecimals(decimals);
-        box->setRange(minimum, maximum);
+        box->SetFormat(decimals, minimum, maximum);
     }
 }
 
 void QtMethodControls::SetNumberMaximum(int boxId, double maximum) {
-    auto* box = Find<QDoubleSpinBox>(boxId);
+    auto* box = Find<NumberBox>(boxId);
     if (!box || box->maximum() == maximum) return;
     const QSignalBlocker blocker(box);
-    box->setMaximum(maximum);
+    box->SetMaximumKept(maximum);
 }
 
 double QtMethodControls::NumberValue(int boxId) const {
-    const auto* box = Find<QDoubleSpinBox>(boxId);
-    return box ? box->value() : 0;
+    const auto* box = Find<NumberBox>(boxId);
+    return box ? box->ExactValue() : 0;
+}
+
+NumberTextFault QtMethodControls::NumberFault(int boxId) const {
+    const auto* box = Find<NumberBox>(boxId);
+    return box ? box->Fault() : NumberTextFault::None;
 }
 
 void QtMethodControls::SetNumberValue(int boxId, double value) {
-    if (auto* box = Find<QDoubleSpinBox>(boxId)) {
+    if (auto* box = Find<NumberBox>(boxId)) {
         const QSignalBlocker blocker(box);
-        box->setValue(value);
+        box->SetExactValue(value);
     }
 }
 

@@ -18,6 +18,7 @@ public:
     void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
     void SetNumberMaximum(int boxId, double maximum) override;
     double NumberValue(int boxId) const override;
+    NumberTextFault NumberFault(int boxId) const override;
     void SetNumberValue(int boxId, double value) override;
 
     void SetControlText(int controlId, const std::string& text) override;

@@ -2,7 +2,6 @@
 
 #include <commdlg.h>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string_view>
@@ -38,18 +37,6 @@ std::wstring OneLine(const std::string& title) {
     std::wstring text = ToWide(title);
     std::replace(text.begin(), text.end(), L'\n', L' ');
     return text;
-}
-
-// The number the whole text is, blanks around it aside; NaN for anything else.
-double ReadNumber(const std::wstring& wide) {
-    const std::string text = ToUtf8(wide);
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return NAN;
-    std::string_view number(text.data() + first, text.find_last_not_of(' ') - first + 1);
-    if (number.size() > 1 && number.front() == '+' && number[1] != '-') number.remove_prefix(1);
-    double value = NAN;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return error == std::errc() && end == number.data() + number.size() ? value : NAN;
 }
 
 int ColumnCount(HWND list) {
@@ -188,37 +175,44 @@ HWND Win32MethodControls::UpDownOf(int boxId) const {
     return found == numbers.end() ? nullptr : found->second.upDown;
 }
 
-// As a spin box holds a value: at its decimals, within its range.
-double Win32MethodControls::Held(const NumberBox& box, double value) const {
-    const double scale = std::pow(10.0, box.decimals);
-    return std::clamp(std::round(value * scale) / scale, box.minimum, box.maximum);
-}
-
+// A value written or stepped to is pinned to the range; it is held exactly, shown at the box's
+// decimals.
 void Win32MethodControls::WriteNumber(NumberBox& box, double value) {
-    box.value = Held(box, value);
     const Writing write(writing);
-    SetWindowTextW(box.edit, ToWide(FormatFixed(box.value, box.decimals)).c_str());
+    if (std::isnan(value)) {
+        box.reading = ReadNumberText({});
+        box.typed = true;
+        SetWindowTextW(box.edit, L"");
+        return;
+    }
+    box.reading = {std::clamp(value, box.minimum, box.maximum), NumberTextFault::None};
+    box.typed = false;
+    SetWindowTextW(box.edit, ToWide(FormatFixed(box.reading.value, box.decimals)).c_str());
 }
 
 bool Win32MethodControls::TakeTypedNumber(int boxId) {
     const auto found = numbers.find(boxId);
     if (found == numbers.end()) return false;
     NumberBox& box = found->second;
-    const double typed = ReadNumber(WindowText(box.edit));
-    if (!std::isfinite(typed) || typed < box.minimum || typed > box.maximum) return false;
-    const double held = Held(box, typed);
-    if (held == box.value) return false;
-    box.value = held;
-    return true;
+    const NumberReading typed = ReadNumberText(ToUtf8(WindowText(box.edit)));
+    const bool same = typed.fault == box.reading.fault &&
+                      (typed.value == box.reading.value ||
+                       (std::isnan(typed.value) && std::isnan(box.reading.value)));
+    box.reading = typed;
+    box.typed = true;
+    return !same;
 }
 
+// From the number the box holds; none from a text that is no number.
 bool Win32MethodControls::StepNumber(int boxId, int steps) {
     const auto found = numbers.find(boxId);
     if (found == numbers.end()) return false;
     NumberBox& box = found->second;
-    const double before = box.value;
-    WriteNumber(box, box.value + steps);
-    return box.value != before;
+    if (box.reading.fault != NumberTextFault::None) return false;
+    const double before = box.reading.value;
+    const bool wasTyped = box.typed;
+    WriteNumber(box, box.reading.value + steps);
+    return box.reading.value != before || wasTyped;
 }
 
 void Win32MethodControls::SetNumberFormat(int boxId, int decimals, double minimum, double maximum) {
@@ -228,19 +222,25 @@ void Win32MethodControls::SetNumberFormat(int boxId, int decimals, double minimu
     box.decimals = decimals;
     box.minimum = minimum;
     box.maximum = maximum;
-    WriteNumber(box, box.value);
+    if (!box.typed) WriteNumber(box, box.reading.value);
 }
 
 void Win32MethodControls::SetNumberMaximum(int boxId, double maximum) {
     const auto found = numbers.find(boxId);
     if (found == numbers.end() || found->second.maximum == maximum) return;
-    found->second.maximum = maximum;
-    if (found->second.value > maximum) WriteNumber(found->second, maximum);
+    NumberBox& box = found->second;
+    box.maximum = maximum;
+    if (!box.typed && box.reading.value > maximum) WriteNumber(box, maximum);
 }
 
 double Win32MethodControls::NumberValue(int boxId) const {
     const auto found = numbers.find(boxId);
-    return found == numbers.end() ? 0 : found->second.value;
+    return found == numbers.end() ? 0 : found->second.reading.value;
+}
+
+NumberTextFault Win32MethodControls::NumberFault(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? NumberTextFault::None : found->second.reading.fault;
 }
 
 void Win32MethodControls::SetNumberValue(int boxId, double value) {

@@ -33,10 +33,12 @@ public:
     bool IsNumberBox(int id) const { return numbers.count(id) > 0; }
     bool IsWriting() const { return writing > 0; }
 
-    // The user's edit of a box's text: true when it gives the box a new value (a number within
-    // its range, held at its decimals); any other text leaves the value as it was.
+    // The user's edit of a box's text, read whole by the display layer's rule: true when the box
+    // now holds another value or another fault (a text that is no number holds NaN, never the
+    // value before it).
     bool TakeTypedNumber(int boxId);
     // An up-down arrow: the value moved by steps of one, pinned to the range; true when it moved.
+    // A text that is no number does not step.
     bool StepNumber(int boxId, int steps);
     // A cell the user typed into.
     void SetCellText(int tableId, int row, int column, const std::string& text);
@@ -49,6 +51,7 @@ public:
     void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
     void SetNumberMaximum(int boxId, double maximum) override;
     double NumberValue(int boxId) const override;
+    NumberTextFault NumberFault(int boxId) const override;
     void SetNumberValue(int boxId, double value) override;
 
     void SetControlText(int controlId, const std::string& text) override;
@@ -95,7 +98,8 @@ private:
         int decimals = 2;
         double minimum = 0;
         double maximum = 99.99;
-        double value = 0;
+        NumberReading reading;
+        bool typed = false;  // the text is the user's
     };
 
     // Marks the span of one program write.
@@ -110,7 +114,6 @@ private:
         int& depth;
     };
 
-    double Held(const NumberBox& box, double value) const;
     void WriteNumber(NumberBox& box, double value);
     void InsertRow(HWND list, int row, const std::vector<std::string>& cells);
     void RemoveRowsFrom(HWND list, int first);

@@ -127,7 +127,7 @@ TEST_P(PressureFormatTest, FixedNotationForLargeAndNegativeValues) {
     state.inletTemperatureC = 2.5;
     state.FormatFields();
     EXPECT_EQ(state.columnLengthText, "100000000000000000000.0");
-    EXPECT_EQ(state.columnTemperatureText, "-0");
+    EXPECT_EQ(state.columnTemperatureText, "0");  // no negative zero
     EXPECT_EQ(state.holdupTimeText, "0.062");
     EXPECT_EQ(state.inletTemperatureText, "2");
 }

@@ -42,11 +42,14 @@ protected:
     SimulatedUser user{controls, controller};
 };
 
-// printf's fixed format in the C locale, for expected texts.
+// printf's fixed format in the C locale, for expected texts; a value that rounds to zero shows
+// without a sign, as every text of the program does.
 inline std::string Fixed(double value, int decimals) {
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
+    std::string text = buffer;
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    return text;
 }
 
 }  // namespace ostrel

@@ -37,7 +37,9 @@ const FigureCase kFigureCases[] = {
     {"Rate", Figure::Rate, PressureUnit::Kpa, 10, "10.00"},
     {"SpeedGain", Figure::SpeedGain, PressureUnit::Kpa, 1.234567, "1.2346"},
     {"PhaseRatio", Figure::PhaseRatio, PressureUnit::Kpa, 250, "250.0"},
-    {"NegativeKeepsItsSign", Figure::Pressure, PressureUnit::Kpa, -0.04, "-0.0"},
+    {"NegativeKeepsItsSign", Figure::Pressure, PressureUnit::Kpa, -0.06, "-0.1"},
+    // A negative value too small to show is no value below zero.
+    {"NegativeZeroHasNoSign", Figure::Flow, PressureUnit::Kpa, -0.0004, "0.000"},
 };
 
 class FigurePrecisionTest : public ::testing::TestWithParam<FigureCase> {};

@@ -32,11 +32,13 @@ TEST_P(FormatFixedTest, MatchesPrintfUnderTheCLocale) {
         double value;
         int decimals;
     };
-    const Case cases[] = {{0.0625, 3},    {2.5, 0},        {-0.4, 0},
-                          {1e20, 1},      {101.325, 1},    {1.0010428, 3},
-                          {-85, 0},       {1.0005, 3},     {-0.0, 2},
-                          {0.125, 2},     {1e-7, 3},       {123456.789, 3},
-                          {kInfinity, 1}, {-kInfinity, 3}, {1.7976931348623157e308, 1}};
+    const Case cases[] = {{0.0625, 3},     {2.5, 0},
+                          {-0.6, 0},       {1e20, 1},
+                          {101.325, 1},    {1.0010428, 3},
+                          {-85, 0},        {1.0005, 3},
+                          {0.125, 2},      {1e-7, 3},
+                          {123456.789, 3}, {kInfinity, 1},
+                          {-kInfinity, 3}, {1.7976931348623157e308, 1}};
     for (const Case& c : cases) {
         RestoreLocale();
         char expected[512];
@@ -44,6 +46,15 @@ TEST_P(FormatFixedTest, MatchesPrintfUnderTheCLocale) {
         USE_LOCALE_OR_SKIP(GetParam());
         EXPECT_EQ(FormatFixed(c.value, c.decimals), expected) << c.value << " " << c.decimals;
     }
+}
+
+// Where printf writes "-0.000", nothing is below zero to show: the sign goes.
+TEST(FormatFixed, NeverWritesANegativeZero) {
+    EXPECT_EQ(FormatFixed(-0.0, 2), "0.00");
+    EXPECT_EQ(FormatFixed(-0.4, 0), "0");
+    EXPECT_EQ(FormatFixed(-0.0004, 3), "0.000");
+    EXPECT_EQ(FormatFixed(-0.0005001, 3), "-0.001");
+    EXPECT_EQ(FormatFixed(-1e-300, 1), "0.0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, FormatFixedTest, ::testing::ValuesIn(kLocales),
@@ -155,6 +166,76 @@ TEST(ParseLeadingNumberAgreementTest, MatchesStrtodUnderTheCLocale) {
         }
     }
 }
+
+struct TypedCase {
+    const char* name;
+    std::string text;
+    double value;  // of a number; ignored otherwise
+    NumberTextFault fault;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+constexpr auto kNumber = NumberTextFault::None;
+constexpr auto kNoNumber = NumberTextFault::NotANumber;
+constexpr auto kComma = NumberTextFault::DecimalComma;
+
+// What a user types into a number field: all of it one number, or none.
+const TypedCase kTypedCases[] = {
+    {"Whole", "30", 30, kNumber},
+    {"Blanks", " \t29.996 ", 29.996, kNumber},
+    {"Plus", "+3", 3, kNumber},
+    {"Minus", "-0.25", -0.25, kNumber},
+    {"Exponent", "1e2", 100, kNumber},
+    {"LeadingPoint", ".5", 0.5, kNumber},
+    {"Infinity", "inf", kInfinity, kNumber},
+    {"Overflow", "1e999", kInfinity, kNumber},
+    {"Underflow", "-1e-999", -0.0, kNumber},
+    {"Letters", "abc", 0, kNoNumber},
+    {"LettersAfter", "27abc", 0, kNoNumber},
+    {"Unit", "2.5 kPa", 0, kNoNumber},
+    {"Empty", "", 0, kNoNumber},
+    {"Blank", "  ", 0, kNoNumber},
+    {"NotANumber", "nan", 0, kNoNumber},
+    {"OnlyMinus", "-", 0, kNoNumber},
+    {"TwoSigns", "+-3", 0, kNoNumber},
+    {"Hex", "0x10", 0, kNoNumber},
+    {"DecimalComma", "0,32", 0, kComma},
+    {"CommaFirst", ",5", 0, kComma},
+    {"CommaAndExponent", "1,5e3", 0, kComma},
+    {"ThousandsAndPoint", "1,000.5", 0, kNoNumber},
+    {"TwoCommas", "1,2,3", 0, kNoNumber},
+    {"CommaAndLetters", "0,3x", 0, kNoNumber},
+};
+
+class ReadNumberTextTest : public LocaleFixture,
+                           public ::testing::TestWithParam<std::tuple<std::string, TypedCase>> {
+protected:
+    void TearDown() override { RestoreLocale(); }
+};
+
+TEST_P(ReadNumberTextTest, ReadsAllOfTheTextOrSaysWhyNot) {
+    const auto& [locale, c] = GetParam();
+    USE_LOCALE_OR_SKIP(locale);
+    const NumberReading reading = ReadNumberText(c.text);
+    EXPECT_EQ(reading.fault, c.fault);
+    if (c.fault == kNumber) {
+        EXPECT_EQ(reading.value, c.value);
+        EXPECT_EQ(std::signbit(reading.value), std::signbit(c.value));
+    } else {
+        EXPECT_TRUE(std::isnan(reading.value)) << reading.value;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ReadNumberTextTest,
+                         ::testing::Combine(::testing::ValuesIn(kLocales),
+                                            ::testing::ValuesIn(kTypedCases)),
+                         [](const auto& info) {
+                             return NameWithLocale(std::get<1>(info.param).name,
+                                                   std::get<0>(info.param));
+                         });
 
 }  // namespace
 }  // namespace ostrel

@@ -1,6 +1,8 @@
 #include "InMemoryMethodControls.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "display/NumberText.h"
 #include "method_model/ProgramFigures.h"
@@ -103,6 +105,14 @@ const std::map<int, std::string>& EnglishStrings() {
         {388, "too many rows"},
         {389, "outside the program"},
         {390, "no physical answer"},
+        {391, "a decimal comma is not read: use a point as the decimal separator"},
+        {392, "must not be above %1"},
+        {393, "m"},
+        {394, "mm"},
+        {395, "µm"},
+        {396, "°C"},
+        {397, "min"},
+        {398, "°C/min"},
         {450, "Apply to program"},
         {451, "Undo"},
         {452, "At %1 min: oven %2 °C"},
@@ -197,26 +207,55 @@ void InMemoryMethodControls::SetNumberFormat(int boxId, int decimals, double min
     box.decimals = decimals;
     box.minimum = minimum;
     box.maximum = maximum;
-    SetNumberValue(boxId, box.value);
+    if (!box.typed) SetNumberValue(boxId, box.reading.value);
 }
 
 void InMemoryMethodControls::SetNumberMaximum(int boxId, double maximum) {
     NumberBox& box = numbers[boxId];
     box.maximum = maximum;
     box.minimum = std::min(box.minimum, maximum);
-    SetNumberValue(boxId, box.value);
+    if (!box.typed && box.reading.value > maximum) SetNumberValue(boxId, maximum);
 }
 
 double InMemoryMethodControls::NumberValue(int boxId) const {
     const auto found = numbers.find(boxId);
-    return found == numbers.end() ? 0 : found->second.value;
+    return found == numbers.end() ? 0 : found->second.reading.value;
 }
 
-// The box holds the text it shows.
+NumberTextFault InMemoryMethodControls::NumberFault(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? NumberTextFault::None : found->second.reading.fault;
+}
+
+// The box holds the value written, exactly, and shows it at its decimals.
 void InMemoryMethodControls::SetNumberValue(int boxId, double value) {
     NumberBox& box = numbers[boxId];
+    if (std::isnan(value)) {
+        EnterText(boxId, {});
+        return;
+    }
     const double pinned = std::clamp(value, box.minimum, box.maximum);
-    box.value = ParseLeadingNumber(FormatFixed(pinned, box.decimals));
+    box.reading = {pinned, NumberTextFault::None};
+    box.typed = false;
+    box.text = FormatFixed(pinned, box.decimals);
+}
+
+void InMemoryMethodControls::EnterNumber(int boxId, double value) {
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    EnterText(boxId, error == std::errc() ? std::string(buffer, end) : std::string());
+}
+
+void InMemoryMethodControls::EnterText(int boxId, const std::string& text) {
+    NumberBox& box = numbers[boxId];
+    box.reading = ReadNumberText(text);
+    box.typed = true;
+    box.text = text;
+}
+
+std::string InMemoryMethodControls::NumberText(int boxId) const {
+    const auto found = numbers.find(boxId);
+    return found == numbers.end() ? std::string() : found->second.text;
 }
 
 void InMemoryMethodControls::SetControlText(int controlId, const std::string& text) {

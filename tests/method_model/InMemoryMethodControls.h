@@ -12,7 +12,8 @@ namespace ostrel {
 
 // The oven program window's controls held in memory, behaving as the window's widgets do where
 // the model relies on it: program writes raise no notification (a test runs the handler as the
-// window would), a number box pins its value to its range and holds it at its decimals, a table
+// window would), a number box shows its value at its decimals and holds it exactly (pinned to its
+// range when written, as typed when entered; a typed text that is no number holds NaN), a table
 // reads an absent cell as empty text, and strings come from a table that starts as the English
 // module's strings of the window.
 class InMemoryMethodControls : public MethodWindowControls {
@@ -22,6 +23,7 @@ public:
     void SetNumberFormat(int boxId, int decimals, double minimum, double maximum) override;
     void SetNumberMaximum(int boxId, double maximum) override;
     double NumberValue(int boxId) const override;
+    NumberTextFault NumberFault(int boxId) const override;
     void SetNumberValue(int boxId, double value) override;
 
     void SetControlText(int controlId, const std::string& text) override;
@@ -68,6 +70,7 @@ public:
     std::string LoadString(int stringId) const override;
 
     // What the user sees.
+    std::string NumberText(int boxId) const;
     std::string ControlText(int controlId) const;
     bool IsEnabled(int controlId) const;
     std::vector<std::string> ComboItems(int comboId) const;
@@ -93,7 +96,9 @@ public:
     const std::vector<std::vector<std::string>>& Questions() const { return questions; }
 
     // What the user does; the test then runs the handler the window would run.
-    void EnterNumber(int boxId, double value) { SetNumberValue(boxId, value); }
+    // A number typed in its shortest text, held exactly; any text, read as the window reads it.
+    void EnterNumber(int boxId, double value);
+    void EnterText(int boxId, const std::string& text);
     void Choose(int comboId, int index) { SetComboSelection(comboId, index); }
     void EditCell(int tableId, int row, int column, const std::string& text);
     void SelectRow(int tableId, int row) { tables[tableId].selectedRow = row; }
@@ -109,7 +114,9 @@ private:
         int decimals = 2;
         double minimum = 0;
         double maximum = 99.99;  // a spin box's range until set
-        double value = 0;
+        NumberReading reading;
+        bool typed = false;  // the text is the user's
+        std::string text = "0.00";
     };
     struct Combo {
         std::vector<std::string> items;

@@ -350,11 +350,16 @@ TEST_F(MethodWindowModelTest, TakesTheCalculatorsColumnAndSetPointAndUndoesIt) {
     EXPECT_DOUBLE_EQ(controls.NumberValue(kProgramColumn.filmBox), 0.5);
     EXPECT_EQ(controls.GetComboSelection(kProgramColumn.outletCombo), kVacuumChoice);
     EXPECT_FALSE(controls.IsEnabled(kProgramColumn.outletPressureBox));
-    EXPECT_DOUBLE_EQ(controls.NumberValue(kInletPressureBox), 68.9);  // 10 psi
+    // 10 psi exactly, not the 68.9 kPa the box shows: the figures are the calculator's own.
+    const double inletDyn = CalculatorNow().inletGaugeDyn;
+    EXPECT_EQ(controls.NumberValue(kInletPressureBox),
+              inletDyn / PressureUnitFactor(PressureUnit::Kpa));
+    EXPECT_EQ(controls.NumberText(kInletPressureBox), "68.9");
     EXPECT_EQ(controls.TableRows(kRampTable), ramps);
-    const ColumnPoint first =
-        ComputeControlledPoint(CalculatorNow().setup, {ControlMode::ConstantPressure, 689000}, 50);
+    const ColumnPoint first = ComputeControlledPoint(CalculatorNow().setup,
+                                                     {ControlMode::ConstantPressure, inletDyn}, 50);
     EXPECT_EQ(Rows()[0][2], FormatFigure(first.outletFlowMlMin, Figure::Flow));
+    EXPECT_EQ(Rows()[0][2], "14.388");
 
     ASSERT_TRUE(controls.IsEnabled(kUndoButton));
     Click(kUndoButton);
