@@ -72,12 +72,6 @@ namespace {
 // A translated program beyond the limits would be one that no method file holds: refused, as
 // the same program typed would be.
 std::optional<InputError> CheckTranslatedLimits(const MethodTranslation& result) {
-    if (result.newControl.mode == ControlMode::ConstantPressure) {
-        if (auto error = CheckMaximum(result.newControl.setPoint, MethodInput::NewSetPoint,
-                                      SetupSide::New)) {
-            return error;
-        }
-    }
     const TemperatureProgram& program = result.program;
     if (auto error =
             CheckMaximum(program.initialHoldMin, MethodInput::InitialHold, SetupSide::New)) {
@@ -95,7 +89,8 @@ std::optional<InputError> CheckTranslatedLimits(const MethodTranslation& result)
             return error;
         }
     }
-    return std::nullopt;
+    if (result.newControl.mode != ControlMode::ConstantPressure) return std::nullopt;
+    return CheckMaximum(result.newControl.setPoint, MethodInput::SetPoint, SetupSide::New);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "MethodWindowControls.h"
 #include "TypedNumbers.h"
 #include "flow/CarrierGasTable.h"
+#include "method/MethodLimits.h"
 
 namespace ostrel {
 
@@ -20,9 +21,11 @@ enum OutletChoice { kAtmosphere = 0, kVacuumOutlet = 1, kOther = 2 };
 constexpr double kLargest = 1e6;
 constexpr int kLengthDecimals = kColumnLengthDecimals;
 constexpr int kBoreDecimals = kColumnBoreDecimals;
-constexpr double kLongestM = 1000;
-constexpr double kWidestMm = 10;
-constexpr double kThickestUm = 1000;
+
+// As far as a method file reaches: beyond, the checks refuse what is typed by name.
+double Largest(MethodInput input) {
+    return MaximumOf(input).value_or(kLargest);
+}
 
 }  // namespace
 
@@ -37,11 +40,14 @@ void ColumnFields::SetUpControls() {
                                  controls.LoadString(CarrierGasTable::Entry(position).nameId));
     }
     controls.SetControlText(ids.lengthLabel, controls.LoadString(kLength));
-    controls.SetNumberFormat(ids.lengthBox, kLengthDecimals, -kLongestM, kLongestM);
+    const double longestM = Largest(MethodInput::ColumnLength);
+    controls.SetNumberFormat(ids.lengthBox, kLengthDecimals, -longestM, longestM);
     controls.SetControlText(ids.diameterLabel, controls.LoadString(kDiameter));
-    controls.SetNumberFormat(ids.diameterBox, kBoreDecimals, -kWidestMm, kWidestMm);
+    const double widestMm = Largest(MethodInput::InnerDiameter);
+    controls.SetNumberFormat(ids.diameterBox, kBoreDecimals, -widestMm, widestMm);
     controls.SetControlText(ids.filmLabel, controls.LoadString(kFilm));
-    controls.SetNumberFormat(ids.filmBox, kBoreDecimals, -kThickestUm, kThickestUm);
+    const double thickestUm = Largest(MethodInput::FilmThickness);
+    controls.SetNumberFormat(ids.filmBox, kBoreDecimals, -thickestUm, thickestUm);
     controls.SetControlText(ids.outletLabel, controls.LoadString(kOutlet));
     for (const int choice : {kOneAtmosphere, kVacuum, kOtherOutlet}) {
         controls.AppendComboItem(ids.outletCombo, controls.LoadString(choice));

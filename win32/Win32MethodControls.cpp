@@ -209,6 +209,11 @@ bool Win32MethodControls::StepNumber(int boxId, int steps) {
     if (found == numbers.end()) return false;
     NumberBox& box = found->second;
     if (box.reading.fault != NumberTextFault::None) return false;
+    // Nor further out from a typed value beyond the range, as a spin box does.
+    if ((steps > 0 && box.reading.value >= box.maximum) ||
+        (steps < 0 && box.reading.value <= box.minimum)) {
+        return false;
+    }
     const double before = box.reading.value;
     const bool wasTyped = box.typed;
     WriteNumber(box, box.reading.value + steps);

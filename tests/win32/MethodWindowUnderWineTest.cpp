@@ -107,7 +107,7 @@ protected:
     void Perform(const Action& action) {
         switch (action.act) {
             case Act::Type:
-                memory.EnterNumber(action.id, ParseLeadingNumber(action.text));
+                memory.EnterText(action.id, action.text);
                 memoryModel.OnNumberChanged(action.id);
                 real.TypeOver(action.id, action.text);
                 break;
