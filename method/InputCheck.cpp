@@ -131,7 +131,7 @@ std::optional<InputError> CheckControl(const ColumnSetup& setup, const CarrierCo
     if (control.setPoint + kStandardAtmosphereDyn <= setup.outletAbsDyn) {
         return refuse(input, InputFault::InletNotAboveOutlet);
     }
-    return CheckMaximum(control.setPoint, input, side);
+    return std::nullopt;
 }
 
 std::optional<InputError> CheckPoint(const ColumnPoint& point, SetupSide side) {

@@ -89,8 +89,7 @@ std::optional<InputError> CheckTranslatedLimits(const MethodTranslation& result)
             return error;
         }
     }
-    if (result.newControl.mode != ControlMode::ConstantPressure) return std::nullopt;
-    return CheckMaximum(result.newControl.setPoint, MethodInput::SetPoint, SetupSide::New);
+    return std::nullopt;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "MethodWindowModel.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <utility>
@@ -345,13 +344,7 @@ void MethodWindowModel::ReplaceRamps(const std::vector<OvenRamp>& ramps) {
     for (int row = controls.TableRowCount(kRampTable); row > 0; --row) {
         controls.RemoveTableRow(kRampTable, row - 1);
     }
-    const auto cellText = [](double value) {
-        const std::string fixed = FormatFixed(value, kRampCellDecimals);
-        if (ReadNumberText(fixed).value == value) return fixed;
-        char buffer[32];
-        const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        return error == std::errc() ? std::string(buffer, end) : fixed;
-    };
+    const auto cellText = [](double value) { return ExactCellText(value, kRampCellDecimals); };
     for (const OvenRamp& ramp : ramps) {
         controls.AppendTableRow(kRampTable, {cellText(ramp.rateCPerMin), cellText(ramp.finalTempC),
                                              cellText(ramp.holdMin)});
@@ -419,9 +412,11 @@ void MethodWindowModel::ApplyTranslation() {
                          result.program.initialHoldMin,
                          {}};
     for (const OvenRamp& ramp : result.program.ramps) {
-        inputs.rampCells.push_back({FormatFigure(ramp.rateCPerMin, Figure::Rate),
-                                    FormatFigure(ramp.finalTempC, Figure::ProgramTemperature),
-                                    FormatFigure(ramp.holdMin, Figure::Minutes)});
+        // Every digit of a scaled rate or hold: rounded, they would time the peaks otherwise.
+        inputs.rampCells.push_back(
+            {ExactCellText(ramp.rateCPerMin, FigureDecimals(Figure::Rate)),
+             ExactCellText(ramp.finalTempC, FigureDecimals(Figure::ProgramTemperature)),
+             ExactCellText(ramp.holdMin, FigureDecimals(Figure::Minutes))});
     }
     ShowInputs(inputs);
     // The page then shows the applied method as its own original: translated to itself, G = 1,
@@ -485,7 +480,7 @@ void MethodWindowModel::Recompute() {
 }
 
 void MethodWindowModel::ShowTables(const ColumnSetup& setup, const CarrierControl& pressure) {
-    if (const auto typed = CheckProgramPageTexts(controls, column)) {
+    if (const auto typed = CheckProgramPageTexts(controls, column, start.unit)) {
         ShowRefusal(*typed);
         return;
     }

@@ -11,6 +11,7 @@
 #include "TypedNumbers.h"
 #include "WarningTexts.h"
 #include "display/FigurePrecision.h"
+#include "method/MethodLimits.h"
 #include "method/TranslationWarnings.h"
 
 namespace ostrel {
@@ -169,8 +170,16 @@ void TranslationModel::Recompute() {
     controls.EnableControl(kCriterionValueBox,
                            request.criterion != TranslationCriterion::LockRetention);
     const std::optional<InputError> typed = CheckTypedInputs(request.criterion);
-    const Outcome<MethodTranslation> translation =
+    Outcome<MethodTranslation> translation =
         typed ? Outcome<MethodTranslation>(*typed) : TranslateMethod(request);
+    // An inlet pressure that no method file holds is not put into the program.
+    if (translation.IsOk() &&
+        translation.Value().newControl.mode == ControlMode::ConstantPressure) {
+        if (auto error = CheckMaximum(translation.Value().newControl.setPoint,
+                                      MethodInput::SetPoint, SetupSide::New)) {
+            translation = *error;
+        }
+    }
     applicable.reset();
     if (translation.IsOk()) applicable = Applicable{newColumn.ReadEntries(), translation.Value()};
     controls.EnableControl(kApplyTranslationButton, applicable.has_value());

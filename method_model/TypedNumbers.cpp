@@ -1,9 +1,12 @@
 #include "TypedNumbers.h"
 
+#include <charconv>
+
 #include "ColumnFields.h"
 #include "MethodWindowControls.h"
 #include "display/NumberText.h"
 #include "ids/MethodWindowIds.h"
+#include "method/MethodLimits.h"
 
 namespace ostrel {
 
@@ -47,12 +50,19 @@ std::optional<InputError> CheckTypedCells(const MethodWindowControls& controls, 
 }
 
 std::optional<InputError> CheckProgramPageTexts(const MethodWindowControls& controls,
-                                                const ColumnFields& column) {
+                                                const ColumnFields& column, PressureUnit unit) {
     using namespace method_ids;
     if (auto error = column.CheckTypedNumbers(SetupSide::Original)) return error;
+    if (auto error = CheckTypedNumbers(controls, {{kInletPressureBox, MethodInput::SetPoint}})) {
+        return error;
+    }
     if (auto error =
-            CheckTypedNumbers(controls, {{kInletPressureBox, MethodInput::SetPoint},
-                                         {kInitialTemperatureBox, MethodInput::InitialTemperature},
+            CheckMaximum(controls.NumberValue(kInletPressureBox) * PressureUnitFactor(unit),
+                         MethodInput::SetPoint)) {
+        return error;
+    }
+    if (auto error =
+            CheckTypedNumbers(controls, {{kInitialTemperatureBox, MethodInput::InitialTemperature},
                                          {kInitialHoldBox, MethodInput::InitialHold}})) {
         return error;
     }
@@ -62,6 +72,14 @@ std::optional<InputError> CheckProgramPageTexts(const MethodWindowControls& cont
         return error;
     }
     return CheckTypedNumbers(controls, {{kTableStepBox, MethodInput::TableStep}});
+}
+
+std::string ExactCellText(double value, int decimals) {
+    const std::string fixed = FormatFixed(value, decimals);
+    if (ReadNumberText(fixed).value == value) return fixed;
+    char buffer[32];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : fixed;
 }
 
 double ReadCellNumber(const MethodWindowControls& controls, int tableId, int row, int column) {

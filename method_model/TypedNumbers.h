@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "flow/PressureUnit.h"
 #include "method/InputError.h"
 
 namespace ostrel {
@@ -27,9 +29,14 @@ std::optional<InputError> CheckTypedCells(const MethodWindowControls& controls, 
                                           const std::vector<MethodInput>& columns);
 
 // The program page's fields in their order: the column, the inlet pressure, the initial
-// temperature and hold, the ramps, the table's step.
+// temperature and hold, the ramps, the table's step; and the inlet pressure (in unit) against
+// what a method file holds, which the calculator and ostrel-cli do not limit.
 std::optional<InputError> CheckProgramPageTexts(const MethodWindowControls& controls,
-                                                const ColumnFields& column);
+                                                const ColumnFields& column, PressureUnit unit);
+
+// value at decimals where that reads back as value, else in as many digits as it needs: a cell's
+// text is the program.
+std::string ExactCellText(double value, int decimals);
 
 // A cell's number by the one rule for typed numbers; NaN for a text that is none.
 double ReadCellNumber(const MethodWindowControls& controls, int tableId, int row, int column);

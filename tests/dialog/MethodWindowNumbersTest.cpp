@@ -203,5 +203,21 @@ TEST_F(MethodWindowNumbersTest, ATranslationBeyondTheLimitsIsNotApplied) {
     EXPECT_EQ(translation->Result()->text(), "Ускорение G: " + kComma);
 }
 
+// Applied, a gain of 1.5 holds the 1 min hold for 1/1.5 min to the last digit, not 0.67.
+TEST_F(MethodWindowNumbersTest, AnAppliedTranslationKeepsEveryDigitOfItsHolds) {
+    TranslationPanel* translation = window->Translation();
+    translation->Criterion()->setCurrentIndex(1);
+    QDoubleSpinBox* gain = translation->CriterionValue();
+    gain->setFocus();
+    QTest::keyClick(gain, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(gain, "1.5");
+    auto* apply = window->findChild<QAbstractButton*>(QString::number(kApplyTranslationButton));
+    ASSERT_TRUE(apply->isEnabled());
+    apply->click();
+    EXPECT_EQ(window->Ramps()->item(0, 0)->text(), "15.00");
+    EXPECT_EQ(window->Ramps()->item(0, 2)->text(), "0.6666666666666666");
+    EXPECT_EQ(window->Status()->text(), "");
+}
+
 }  // namespace
 }  // namespace ostrel

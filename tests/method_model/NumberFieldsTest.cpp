@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Column length: must not be above 1000 m"},
         TypedCase{"WiderThanAFileHolds", kProgramColumn.diameterBox, "10.5",
                   "Inner diameter: must not be above 10 mm"},
+        TypedCase{"InletBeyondWhatAFileHolds", kInletPressureBox, "2000000",
+                  "Inlet pressure or flow: must not be above 1000000.0 kPa"},
         TypedCase{"HoldLongerThanAFileHolds", kInitialHoldBox, "2000000",
                   "Initial hold: must not be above 1000000 min"},
         TypedCase{"HotterThanAFileHolds", kInitialTemperatureBox, "1e7",
@@ -239,6 +241,28 @@ TEST_F(NumberFieldsTest, TheCalculatorsColumnIsTakenExactly) {
     const MethodDocument method = model->CurrentMethod();
     EXPECT_EQ(method.setup.lengthM, 29.996);
     EXPECT_EQ(method.control.setPoint, now.inletGaugeDyn);
+}
+
+// Applied, a translation's holds and rates are its own to the last digit, and so are the figures
+// and peaks of the program they make (rounded, 1/1.5 min came in as 0.67).
+TEST_F(NumberFieldsTest, AnAppliedTranslationKeepsEveryDigit) {
+    Open();
+    controls.SetVisible(kTranslationPage, true);
+    model->OnTranslationShown();
+    Choose(kCriterionCombo, kSpeedGainChoice);
+    Type(kCriterionValueBox, 1.5);
+    ASSERT_TRUE(controls.IsEnabled(kApplyTranslationButton));
+    const TemperatureProgram original = model->CurrentMethod().program;
+    Click(kApplyTranslationButton);
+    ASSERT_EQ(Status(), "");
+    const TemperatureProgram applied = model->CurrentMethod().program;
+    EXPECT_EQ(applied.initialHoldMin, original.initialHoldMin / 1.5);
+    ASSERT_EQ(applied.ramps.size(), original.ramps.size());
+    for (std::size_t i = 0; i < applied.ramps.size(); ++i) {
+        EXPECT_EQ(applied.ramps[i].rateCPerMin, original.ramps[i].rateCPerMin * 1.5) << i;
+        EXPECT_EQ(applied.ramps[i].holdMin, original.ramps[i].holdMin / 1.5) << i;
+    }
+    EXPECT_EQ(controls.TableRows(kRampTable)[0][2], "0.6666666666666666");
 }
 
 }  // namespace

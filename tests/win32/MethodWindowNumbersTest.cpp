@@ -166,5 +166,19 @@ TEST_F(MethodWindowNumbersTest, ATranslationBeyondTheLimitsIsNotApplied) {
     EXPECT_EQ(real.Text(kTranslationResultText), "Speed gain G: " + kComma);
 }
 
+// Applied, a gain of 1.5 holds the 1 min hold for 1/1.5 min to the last digit, not 0.67.
+TEST_F(MethodWindowNumbersTest, AnAppliedTranslationKeepsEveryDigitOfItsHolds) {
+    real.ClickTab(1);
+    real.Choose(kCriterionCombo, 1);
+    real.TypeOver(kCriterionValueBox, "1.5");
+    ASSERT_TRUE(real.Enabled(kApplyTranslationButton));
+    real.ClickButton(kApplyTranslationButton);
+    const auto ramps = real.Rows(kRampTable);
+    ASSERT_FALSE(ramps.empty());
+    EXPECT_EQ(ramps[0][0], "15.00");
+    EXPECT_EQ(ramps[0][2], "0.6666666666666666");
+    EXPECT_EQ(real.Text(kStatusText), "");
+}
+
 }  // namespace
 }  // namespace ostrel::win32
