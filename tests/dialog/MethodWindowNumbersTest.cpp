@@ -16,6 +16,7 @@
 #include <sstream>
 
 #include "CalculatorWindow.h"
+#include "display/NumberText.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/Units.h"
 #include "ids/MethodWindowIds.h"
@@ -217,6 +218,29 @@ TEST_F(MethodWindowNumbersTest, AnAppliedTranslationKeepsEveryDigitOfItsHolds) {
     EXPECT_EQ(window->Ramps()->item(0, 0)->text(), "15.00");
     EXPECT_EQ(window->Ramps()->item(0, 2)->text(), "0.6666666666666666");
     EXPECT_EQ(window->Status()->text(), "");
+}
+
+// The calculator solves the inlet pressure for a wanted flow; the window takes that pressure, not
+// the one its box shows, so that its first row is the calculator's own figures.
+TEST_F(MethodWindowNumbersTest, TakesTheCalculatorsSolvedInletPressureExactly) {
+    Retype(1020, "1.234");
+    const QString holdup = Text(1030);
+    const QString velocity = Text(1022);
+    QTest::mouseClick(window->findChild<QAbstractButton*>(QString::number(kTakeCalculatorButton)),
+                      Qt::LeftButton);
+    ASSERT_EQ(window->Status()->text(), "");
+    const QAbstractItemModel* figures = window->Table()->model();
+    EXPECT_EQ(figures->index(0, 2).data().toString(), "1.234");
+    EXPECT_EQ(figures->index(0, 3).data().toString(), velocity);
+    EXPECT_EQ(figures->index(0, 4).data().toString(), holdup);
+    // Saved, the pressure is the solved one, not the 0.1 kPa the box shows.
+    const QString path = folder.filePath("taken.ostrel-method");
+    SaveMethodAs(path);
+    const MethodReading reading = ReadMethodDocument(ReadFile(path));
+    ASSERT_TRUE(std::holds_alternative<MethodDocument>(reading));
+    const double inletKpa = std::get<MethodDocument>(reading).control.setPoint / 10000.0;
+    EXPECT_EQ(QString::fromStdString(FormatFixed(inletKpa, 1)), Text(1018));
+    EXPECT_NE(inletKpa, Text(1018).toDouble());
 }
 
 }  // namespace
