@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSlider>
 
@@ -39,6 +40,15 @@ TEST(WindowReportTest, ListsCaptionThenTheTextOfEachControlById) {
 
     EXPECT_EQ(DescribeWindow(window), (QStringList{"caption: Калькулятор  1.1.0.1", "1001: English",
                                                    "1054: 30.0", "1010: Водород", "1063: "}));
+}
+
+// A message box says its text itself: a script sees why a file was refused.
+TEST(WindowReportTest, AMessageBoxGivesItsOwnText) {
+    QMessageBox box(QMessageBox::Warning, "Программа термостата",
+                    "Не удалось прочитать файл /tmp/a.ostrel-method");
+    EXPECT_EQ(DescribeWindow(box).mid(0, 2),
+              (QStringList{"caption: Программа термостата",
+                           "text: Не удалось прочитать файл /tmp/a.ostrel-method"}));
 }
 
 }  // namespace
