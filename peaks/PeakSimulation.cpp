@@ -34,9 +34,9 @@ namespace {
 constexpr double kLowestPressureShare = 1e-6;
 
 // The band's variance is held to a looser relative error per step than the position: a width
-// is read to three figures and its error stays within 1e-4 of itself (3e-5 at most in the runs
-// tried, to vacuum and to the air), while the steps, which the band would otherwise set, grow
-// by a quarter. Retention times do not depend on the band.
+// is read to three figures and its error stays within 2e-4 of itself (1.6e-4 for a nearly
+// unretained compound at a low inlet pressure to vacuum, below 3e-5 in most runs), while the
+// steps, which the band would otherwise set, grow by a quarter. Retention times do not use it.
 constexpr double kBandToleranceShare = 5;
 
 // Of the way to the branch point of the band's growth, the share one step may cover, and the
