@@ -194,8 +194,8 @@ TEST(PeakIdentityTest, TranslationScalesRetentionTimesByTheSpeedGain) {
     }
 }
 
-// Halving the step tolerance moves no retention time by more than 0.01 %, early or late,
-// under every control mode.
+// Halving the step tolerance moves no retention time by more than 1e-6 of itself and no width
+// by more than 1e-4, early or late, under every control mode (5.7e-8 and 1.8e-5 at most).
 TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
     const auto alkanes = *LoadShippedLibrary("Leppert2020b");
     for (const ControlCase& c : kControls) {
@@ -209,7 +209,7 @@ TEST(PeakIdentityTest, RetentionTimesConvergeWithTheTolerance) {
         for (std::size_t i = 0; i < coarse.size(); ++i) {
             SCOPED_TRACE(coarse[i].name);
             ASSERT_TRUE(coarse[i].eluted && fine[i].eluted);
-            EXPECT_NEAR(coarse[i].retentionMin / fine[i].retentionMin, 1, 1e-4);
+            EXPECT_NEAR(coarse[i].retentionMin / fine[i].retentionMin, 1, 1e-6);
             EXPECT_NEAR(*coarse[i].sigmaS / *fine[i].sigmaS, 1, 1e-4);
         }
     }
@@ -279,8 +279,9 @@ TEST(PeakIdentityTest, AWidthThatCannotBeComputedIsNoneNotNaN) {
     run.program = {100, 1, {{50, 300, 1}}};
     run.carrier = {ControlMode::ConstantPressure, {100000}};
     run.relativeTolerance = 1e-4;
-    // The second's retention factor overflows at the start, and so does its band's figures:
-    // it still elutes, without a width.
+    // The first's thermal constant is a thousandth of a real one's, and the band's figures run
+    // out of range during the ramp; the second's retention factor overflows at the start, and
+    // so do its band's figures. Each still elutes, without a width.
     for (const RetentionParameters& parameters :
          {RetentionParameters{272.3227, 0.155, 6629.6, 0.002},
           RetentionParameters{136, 0.05, 0, 0.002}}) {
@@ -291,9 +292,7 @@ TEST(PeakIdentityTest, AWidthThatCannotBeComputedIsNoneNotNaN) {
         ASSERT_TRUE(peak.eluted);
         EXPECT_TRUE(std::isfinite(peak.retentionMin));
         EXPECT_GT(peak.retentionMin, 0);
-        if (peak.sigmaS) {
-            EXPECT_TRUE(std::isfinite(*peak.sigmaS));
-        }
+        EXPECT_FALSE(peak.sigmaS);
     }
 }
 
