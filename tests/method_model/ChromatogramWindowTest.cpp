@@ -6,6 +6,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "OpenMethodWindow.h"
@@ -41,10 +43,15 @@ protected:
         }
         return names;
     }
+    // A name the plot does not show fails the test there, by the exception's message.
     const PlotLabel& Label(int plotId, const std::string& name) const {
         const auto& labels = controls.ShownPlot(plotId).labels;
-        return *std::find_if(labels.begin(), labels.end(),
-                             [&](const PlotLabel& label) { return label.text == name; });
+        const auto found = std::find_if(labels.begin(), labels.end(),
+                                        [&](const PlotLabel& label) { return label.text == name; });
+        if (found == labels.end()) {
+            throw std::runtime_error("the plot shows no label " + name);
+        }
+        return *found;
     }
 };
 
@@ -119,6 +126,9 @@ TEST_F(ChromatogramWindowTest, EveryRetentionInputMovesThePeaksAndTheMarkerNone)
         {"ramp rate", [this] { EditRamp(0, 0, "5"); }},
     };
     for (const auto& test : cases) {
+        // A window of its own on fresh controls: on the same controls the plot showed no peaks.
+        model.reset();
+        controls = InMemoryMethodControls();
         Open();
         Choose(kQuantityCombo, kChromatogramQuantity);
         test.change();
