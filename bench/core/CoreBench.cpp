@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "calculator/ColumnState.h"
+#include "RecalculateBench.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/FlowEquations.h"
 #include "flow/GasViscosity.h"
@@ -10,17 +10,12 @@
 namespace ostrel {
 namespace {
 
-// The reference column: helium, 30 m, 0.25 mm, 0.25 um, 100 degrees C.
-constexpr double kColumnTempC = 100;
-constexpr double kInnerDiameterMm = 0.25;
-constexpr double kFilmUm = 0.25;
-
 // The reference column with its outlet at one atmosphere.
 ColumnConditions ReferenceColumn() {
     return {.lengthCm = 3000,
-            .innerDiameterMm = kInnerDiameterMm,
-            .filmUm = kFilmUm,
-            .columnTempC = kColumnTempC,
+            .innerDiameterMm = kBenchInnerDiameterMm,
+            .filmUm = kBenchFilmUm,
+            .columnTempC = kBenchColumnTempC,
             .inletTempC = 0,
             .outletAbsDyn = kStandardAtmosphereDyn,
             .gas = CarrierGasTable::Entry(0)};
@@ -30,37 +25,15 @@ ColumnConditions ReferenceColumn() {
 // secant points cycle in the last digits and use all 50 evaluations.
 constexpr double kVelocityUsingEveryEvaluation = 42.631393293116624;
 
-ColumnState ColumnOf30Metres() {
-    ColumnState state;
-    state.carrierGas = CarrierGasTable::Entry(0);
-    state.columnLengthM = 30;
-    state.innerDiameterMm = kInnerDiameterMm;
-    state.filmThicknessUm = kFilmUm;
-    state.columnTemperatureC = kColumnTempC;
-    state.inletPressureInUnit = 100;
-    state.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
-    state.splitRatio = 50;
-    return state;
-}
-
 void BM_GasViscosity(benchmark::State& state) {
     const CarrierGas& helium = CarrierGasTable::Entry(0);
-    double temperature = kColumnTempC;
+    double temperature = kBenchColumnTempC;
     for (auto _ : state) {
         benchmark::DoNotOptimize(temperature);
         benchmark::DoNotOptimize(GasViscosity(helium, temperature));
     }
 }
 BENCHMARK(BM_GasViscosity);
-
-void BM_Recalculate(benchmark::State& state) {
-    ColumnState column = ColumnOf30Metres();
-    for (auto _ : state) {
-        column.Recalculate();
-        benchmark::DoNotOptimize(column.inletFlowMlMin);
-    }
-}
-BENCHMARK(BM_Recalculate);
 
 void BM_SolveInletPressureForFlow(benchmark::State& state) {
     const ColumnConditions column = ReferenceColumn();
@@ -92,7 +65,7 @@ void BM_SolveInletPressureForVelocityWorstCase(benchmark::State& state) {
 BENCHMARK(BM_SolveInletPressureForVelocityWorstCase);
 
 void BM_ParseRecalculateFormat(benchmark::State& state) {
-    ColumnState column = ColumnOf30Metres();
+    ColumnState column = BenchColumnState();
     column.Recalculate();
     column.FormatFields();
     for (auto _ : state) {

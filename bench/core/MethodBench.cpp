@@ -2,9 +2,8 @@
 
 #include <string>
 
-#include "calculator/ColumnState.h"
 #include "flow/CarrierGasTable.h"
-#include "flow/PressureUnit.h"
+#include "flow/Units.h"
 #include "method/MethodTranslation.h"
 #include "method/ProgramTable.h"
 
@@ -23,22 +22,6 @@ ColumnSetup Column30m(int gas) {
 TemperatureProgram Program() {
     return {50, 2, {{10, 200, 1}, {20, 300, 5}}};
 }
-
-void BM_Recalculate(benchmark::State& state) {
-    ColumnState column;
-    column.carrierGas = CarrierGasTable::Entry(0);
-    column.columnLengthM = 30;
-    column.innerDiameterMm = 0.25;
-    column.filmThicknessUm = 0.25;
-    column.columnTemperatureC = 100;
-    column.inletPressureInUnit = 100;
-    column.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
-    for (auto _ : state) {
-        column.Recalculate();
-        benchmark::DoNotOptimize(column.inletFlowMlMin);
-    }
-}
-BENCHMARK(BM_Recalculate);
 
 void BM_ProgramTable500Rows(benchmark::State& state, ControlMode mode, double setPoint) {
     const ColumnSetup setup = Column30m(0);

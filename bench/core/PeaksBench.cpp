@@ -1,30 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "calculator/ColumnState.h"
 #include "flow/CarrierGasTable.h"
-#include "flow/PressureUnit.h"
 #include "peaks/CompoundLibrary.h"
 #include "peaks/PeakSimulation.h"
 
 // The simulation of a chromatogram against one Recalculate of the same run: divide the times.
 namespace ostrel {
 namespace {
-
-void BM_Recalculate(benchmark::State& state) {
-    ColumnState column;
-    column.carrierGas = CarrierGasTable::Entry(0);
-    column.columnLengthM = 30;
-    column.innerDiameterMm = 0.25;
-    column.filmThicknessUm = 0.25;
-    column.columnTemperatureC = 100;
-    column.inletPressureInUnit = 100;
-    column.outletPressureInUnit = kStandardAtmosphereDyn / PressureUnitFactor(PressureUnit::Kpa);
-    for (auto _ : state) {
-        column.Recalculate();
-        benchmark::DoNotOptimize(column.inletFlowMlMin);
-    }
-}
-BENCHMARK(BM_Recalculate);
 
 // Leppert 2020b program A: 22 n-alkanes on 11.18 m x 0.104 mm x 0.104 um, hydrogen at
 // 411564 Pa absolute, 40 C for 1 min, 10 C/min to 300 C, 3 min; retention and width.
