@@ -5,7 +5,7 @@
 
 namespace ostrel {
 
-// The part of the Fuller-Schettler-Giddings correlation that depends on the compound and the
+// The part of the Fuller-Ensley-Giddings (1969) correlation that depends on the compound and the
 // carrier alone: D = coefficient * T^1.75 / p, T in kelvin, p in atmospheres, D in cm^2/s.
 double FullerCoefficient(const MolecularFormula& compound, const CarrierDiffusionData& carrier);
 
