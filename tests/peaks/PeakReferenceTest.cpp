@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
+#include <numbers>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "flow/CarrierGasTable.h"
@@ -78,9 +81,9 @@ public:
             // F = pi r^4 (pi^2 - po^2) / (16 eta L patm) (Tref / T), mL/s at 1 atm and Tref.
             const double flowMlS = run.carrier.setPoints.front() / 60;
             const double kelvin = tempC + kKelvinOffset;
-            const double squares = flowMlS * 16 * carrier.viscosityPoise * lengthCm *
-                                   kStandardAtmosphereDyn * kelvin /
-                                   (M_PI * std::pow(radiusCm, 4) * kReferenceTemperatureK);
+            const double squares =
+                flowMlS * 16 * carrier.viscosityPoise * lengthCm * kStandardAtmosphereDyn * kelvin /
+                (std::numbers::pi * std::pow(radiusCm, 4) * kReferenceTemperatureK);
             carrier.inletDyn = std::sqrt(Square(carrier.outletDyn) + squares);
         }
         return carrier;
@@ -110,7 +113,8 @@ public:
         const double u = VelocityAt(c, pressure);
         const double kelvin = c.tempC + kKelvinOffset;
         const double gas = GasDiffusionCm2S(fuller, kelvin, pressure);
-        const double stationary = 1e-4 * GasDiffusionCm2S(fuller, kelvin, kStandardAtmosphereDyn);
+        const double stationary = kStationaryToGasDiffusionRatio *
+                                  GasDiffusionCm2S(fuller, kelvin, kStandardAtmosphereDyn);
         const double d = 2 * radiusCm;
         return 2 * gas / u + (1 + 6 * k + 11 * k * k) * d * d * u / (96 * Square(1 + k) * gas) +
                2 * k * Square(filmCm) * u / (3 * Square(1 + k) * stationary);
