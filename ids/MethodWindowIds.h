@@ -132,6 +132,7 @@ inline constexpr int kMethodDamaged = 404;
 inline constexpr int kNotAMethod = 405;
 inline constexpr int kLaterMethodVersion = 406;
 inline constexpr int kBadMethodField = 407;
+inline constexpr int kMethodFieldBeyond = 408;
 // The caption of a method not yet saved, and the question before Open replaces edited inputs.
 inline constexpr int kUntitledMethod = 580;
 inline constexpr int kUnsavedChangesQuestion = 581;

@@ -52,13 +52,21 @@ double KpaFactor() {
     return PressureUnitFactor(PressureUnit::Kpa);
 }
 
-// What the window refuses above, this reader refuses: the same table.
-double Largest(MethodInput input) {
-    return MaximumOf(input).value_or(0);
+// What the window refuses above, this reader refuses: the same table, and the window's words
+// for a value above it.
+struct Limit {
+    double maximum;
+    InputError beyond;
+};
+
+Limit Largest(MethodInput input, SetupSide side = SetupSide::Original, int ramp = 0) {
+    return {MaximumOf(input).value_or(0), {input, InputFault::AboveLimit, side, ramp}};
 }
 
-double LargestKpa(MethodInput input) {
-    return Largest(input) / KpaFactor();
+Limit LargestKpa(MethodInput input, SetupSide side = SetupSide::Original) {
+    Limit limit = Largest(input, side);
+    limit.maximum /= KpaFactor();
+    return limit;
 }
 
 std::string NumberText(double value) {
@@ -141,6 +149,7 @@ std::string RampText(const OvenRamp& ramp) {
 // A refusal thrown from deep inside the reading, caught once at its top.
 struct FieldRefused {
     std::string field;
+    std::optional<InputError> beyond = {};
 };
 
 // Reads the members of one object, naming each by its path for a refusal.
@@ -159,6 +168,16 @@ public:
     Fields Object(std::string_view name) const { return Fields(&Member(name), PathOf(name)); }
 
     // A number in [minimum, maximum]; above is open when aboveMinimum.
+    // The same within a limit of the window's, above which it is refused in the window's words.
+    double Number(std::string_view name, double minimum, const Limit& limit,
+                  bool aboveMinimum = false) const {
+        const JsonValue& member = Member(name);
+        if (member.kind == JsonValue::Kind::Number && member.number > limit.maximum) {
+            throw FieldRefused{PathOf(name), limit.beyond};
+        }
+        return Number(name, minimum, limit.maximum, aboveMinimum);
+    }
+
     double Number(std::string_view name, double minimum, double maximum,
                   bool aboveMinimum = false) const {
         const JsonValue& member = Member(name);
@@ -197,15 +216,16 @@ private:
     std::string path;
 };
 
-ColumnSetup ReadColumn(const Fields& column, const Fields& outlet) {
+ColumnSetup ReadColumn(const Fields& column, const Fields& outlet,
+                       SetupSide side = SetupSide::Original) {
     ColumnSetup setup;
     setup.gas = CarrierGasTable::Entry(column.Choice("gas", kGasFormulas));
-    setup.lengthM = column.Number("lengthM", 0, Largest(MethodInput::ColumnLength), true);
+    setup.lengthM = column.Number("lengthM", 0, Largest(MethodInput::ColumnLength, side), true);
     setup.innerDiameterMm =
-        column.Number("innerDiameterMm", 0, Largest(MethodInput::InnerDiameter), true);
-    setup.filmUm = column.Number("filmUm", 0, Largest(MethodInput::FilmThickness));
-    setup.inletTempC =
-        column.Number("inletTempC", kAbsoluteZeroC, Largest(MethodInput::InletTemperature), true);
+        column.Number("innerDiameterMm", 0, Largest(MethodInput::InnerDiameter, side), true);
+    setup.filmUm = column.Number("filmUm", 0, Largest(MethodInput::FilmThickness, side));
+    setup.inletTempC = column.Number("inletTempC", kAbsoluteZeroC,
+                                     Largest(MethodInput::InletTemperature, side), true);
     constexpr std::string_view kOutletModes[] = {kAtmosphere, kVacuum, kOtherOutlet};
     switch (outlet.Choice("mode", kOutletModes)) {
         case 0:
@@ -216,7 +236,7 @@ ColumnSetup ReadColumn(const Fields& column, const Fields& outlet) {
             break;
         default:
             setup.outletAbsDyn =
-                outlet.Number("absoluteKpa", 0, LargestKpa(MethodInput::OutletPressure)) *
+                outlet.Number("absoluteKpa", 0, LargestKpa(MethodInput::OutletPressure, side)) *
                 KpaFactor();
             break;
     }
@@ -253,7 +273,8 @@ void ReadPlot(const Fields& document, MethodDocument& method) {
 TranslationSettings ReadTranslation(const Fields& document) {
     const Fields translation = document.Object("translation");
     TranslationSettings settings;
-    settings.column = ReadColumn(translation.Object("column"), translation.Object("outlet"));
+    settings.column =
+        ReadColumn(translation.Object("column"), translation.Object("outlet"), SetupSide::New);
     const Fields criterion = translation.Object("criterion");
     constexpr std::string_view kModes[] = {kCriterionNames[0].mode, kCriterionNames[1].mode,
                                            kCriterionNames[2].mode, kCriterionNames[3].mode,
@@ -287,10 +308,13 @@ TemperatureProgram ReadProgram(const Fields& document) {
     const std::vector<JsonValue>& ramps = program.Array("ramps");
     for (std::size_t i = 0; i < ramps.size(); ++i) {
         const Fields ramp(&ramps[i], program.PathOf("ramps") + '[' + std::to_string(i + 1) + ']');
-        read.ramps.push_back({ramp.Number("rateCPerMin", 0, Largest(MethodInput::RampRate), true),
-                              ramp.Number("finalTempC", kAbsoluteZeroC,
-                                          Largest(MethodInput::RampFinalTemperature), true),
-                              ramp.Number("holdMin", 0, Largest(MethodInput::RampHold))});
+        const int number = static_cast<int>(i + 1);
+        const SetupSide side = SetupSide::Original;
+        read.ramps.push_back(
+            {ramp.Number("rateCPerMin", 0, Largest(MethodInput::RampRate, side, number), true),
+             ramp.Number("finalTempC", kAbsoluteZeroC,
+                         Largest(MethodInput::RampFinalTemperature, side, number), true),
+             ramp.Number("holdMin", 0, Largest(MethodInput::RampHold, side, number))});
     }
     return read;
 }
@@ -374,7 +398,7 @@ MethodReading ReadMethodDocument(std::string_view text) {
         }
         return method;
     } catch (const FieldRefused& refused) {
-        return MethodFileRefusal{MethodFileFault::BadField, refused.field, 0};
+        return MethodFileRefusal{MethodFileFault::BadField, refused.field, 0, refused.beyond};
     }
 }
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "method/ColumnSetup.h"
+#include "method/InputError.h"
 #include "method/MethodTranslation.h"
 #include "method/TemperatureProgram.h"
 
@@ -83,6 +84,8 @@ struct MethodFileRefusal {
     std::string field;   // the member's path ("program.ramps[2].holdMin") for BadField and
                          // DuplicatedField
     double version = 0;  // the document's, for FutureVersion
+    // For BadField, a number above what the window takes: the input, as the window names it.
+    std::optional<InputError> beyond = {};
 
     bool operator==(const MethodFileRefusal&) const = default;
 };

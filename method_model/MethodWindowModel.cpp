@@ -843,6 +843,11 @@ std::string MethodWindowModel::DescribeMethodRefusal(const std::string& path,
         case MethodFileFault::BadField:
             break;
     }
+    if (refusal.beyond) {
+        return FillPlaceholders(
+            Text(kMethodFieldBeyond),
+            {path, refusal.field, DescribeRefusal(controls, *refusal.beyond, start.unit)});
+    }
     return FillPlaceholders(Text(kBadMethodField), {path, refusal.field});
 }
 

@@ -182,7 +182,8 @@ TEST_F(MethodWindowNumbersTest, AMethodBeyondTheLimitsIsRefusedByItsField) {
         }
     });
     window->OpenMethodFile(path);
-    EXPECT_TRUE(message.contains("lengthM")) << message.toStdString();
+    EXPECT_TRUE(message.endsWith("«column.lengthM»: Длина колонки: не может быть больше 1000 м"))
+        << message.toStdString();
     EXPECT_EQ(Shown(Box(kProgramColumn.lengthBox)), "30.00");
     EXPECT_EQ(window->Table()->model()->rowCount(), rows);
 }

@@ -176,6 +176,7 @@ const std::map<int, std::string>& EnglishStrings() {
          "The file %1 is a method of a later Ostrel (format version %2); this version opens "
          "version %3"},
         {407, "The method %1 was not opened: the value “%2” is missing or out of range"},
+        {408, "The method %1 was not opened: “%2”: %3"},
         {560, "Could not save the file %1: %2. The old file is unchanged"},
         {561, "the disk is full"},
         {562, "access is denied"},

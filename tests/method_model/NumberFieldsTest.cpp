@@ -207,9 +207,36 @@ TEST_F(NumberFieldsTest, AMethodBeyondTheLimitsIsRefusedByField) {
     method.setup.lengthM = 5000;
     OpenFile(WriteMethodDocument(method));
     ASSERT_EQ(controls.Warnings().size(), 1u);
-    EXPECT_NE(controls.Warnings()[0].find("lengthM"), std::string::npos) << controls.Warnings()[0];
+    const std::string path = (folder / "method.ostrel-method").string();
+    EXPECT_EQ(controls.Warnings()[0], "The method " + path +
+                                          " was not opened: “column.lengthM”: Column length: must "
+                                          "not be above 1000 m");
     EXPECT_EQ(controls.NumberValue(kProgramColumn.lengthBox), 30);
     EXPECT_EQ(Rows(), rowsBefore);
+}
+
+// Beyond what the window takes, in the window's words: the rate of a ramp, the new column's
+// length of the translation kept with the method.
+TEST_F(NumberFieldsTest, AFileBeyondTheLimitsIsRefusedInTheWindowsWords) {
+    Open();
+    MethodDocument method = model->CurrentMethod();
+    method.program.ramps[1].rateCPerMin = 2e6;
+    OpenFile(WriteMethodDocument(method));
+    ASSERT_EQ(controls.Warnings().size(), 1u);
+    EXPECT_NE(controls.Warnings()[0].find(" was not opened: “program.ramps[2].rateCPerMin”: Rate "
+                                          "of ramp 2: must not be above 1000000 °C/min"),
+              std::string::npos)
+        << controls.Warnings()[0];
+    method = model->CurrentMethod();
+    TranslationSettings translation;
+    translation.column = method.setup;
+    translation.column.lengthM = 1200;
+    method.translation = translation;
+    OpenFile(WriteMethodDocument(method));
+    ASSERT_EQ(controls.Warnings().size(), 2u);
+    EXPECT_NE(controls.Warnings()[1].find(": New column: Column length: must not be above 1000 m"),
+              std::string::npos)
+        << controls.Warnings()[1];
 }
 
 // A gain that would ramp past what a method file holds is refused on the translation page; Apply

@@ -149,7 +149,10 @@ TEST_F(MethodWindowNumbersTest, AMethodBeyondTheLimitsIsRefusedByItsField) {
     method.setup.lengthM = 5000;
     const std::vector<std::string> messages = OpenFile(WriteMethodDocument(method));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_NE(messages[0].find("lengthM"), std::string::npos) << messages[0];
+    EXPECT_NE(messages[0].find(" was not opened: “column.lengthM”: Column length: must not be "
+                               "above 1000 m"),
+              std::string::npos)
+        << messages[0];
     EXPECT_EQ(real.Text(kProgramColumn.lengthBox), "30.00");
     EXPECT_EQ(real.Rows(kFigureTable), figures);
 }
