@@ -1,8 +1,24 @@
 #include "PlotMargins.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace ostrel {
+
+std::vector<std::string> TitleLines(const std::string& title, double roomPx,
+                                    const std::function<double(const std::string&)>& widthPx) {
+    if (widthPx(title) <= roomPx) return {title};
+    const auto middle = static_cast<std::ptrdiff_t>(title.size() / 2);
+    std::size_t best = std::string::npos;
+    for (std::size_t at = title.find(' '); at != std::string::npos; at = title.find(' ', at + 1)) {
+        if (best == std::string::npos || std::abs(static_cast<std::ptrdiff_t>(at) - middle) <
+                                             std::abs(static_cast<std::ptrdiff_t>(best) - middle)) {
+            best = at;
+        }
+    }
+    if (best == std::string::npos) return {title};
+    return {title.substr(0, best), title.substr(best + 1)};
+}
 
 double PlotAreaLeft(const PlotBox& whole, double lineHeightPx, double widestYLabelPx,
                     int yTitleLines) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "PlotContent.h"
@@ -22,6 +24,11 @@ inline constexpr double kPlotCaptionGapPx = 6;  // above the caption and below i
 inline double PlotCaptionHeight(std::size_t lines, double lineHeightPx) {
     return lines == 0 ? 0 : static_cast<double>(lines) * lineHeightPx + 2 * kPlotCaptionGapPx;
 }
+
+// An axis title in two lines broken at the space nearest its middle, when its width is more
+// than roomPx and it has a space; else whole. widthPx measures a text in the drawing's font.
+std::vector<std::string> TitleLines(const std::string& title, double roomPx,
+                                    const std::function<double(const std::string&)>& widthPx);
 
 struct PlotBox {
     double left = 0;

@@ -442,8 +442,11 @@ LRESULT CMethodWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_GETMINMAXINFO: {
             auto& limits = *reinterpret_cast<MINMAXINFO*>(lParam);
-            limits.ptMinTrackSize = {MulDiv(kSmallestWidthPx, static_cast<int>(dpi), 96),
-                                     MulDiv(kSmallestHeightPx, static_cast<int>(dpi), 96)};
+            // Never more than the screen has: at 200 % the scaled least is wider than 1280 px.
+            const SIZE least = FittedTo({MulDiv(kSmallestWidthPx, static_cast<int>(dpi), 96),
+                                         MulDiv(kSmallestHeightPx, static_cast<int>(dpi), 96)},
+                                        WorkAreaNear(window));
+            limits.ptMinTrackSize = {least.cx, least.cy};
             return 0;
         }
         case WM_NEXTDLGCTL:

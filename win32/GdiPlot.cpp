@@ -71,8 +71,8 @@ float WidestLabel(const Texts& texts, const std::vector<AxisTick>& ticks) {
     return widest;
 }
 
-void DrawAxes(const Texts& texts, const Mapping& map, const PlotContent& plot,
-              const PlotBox& whole) {
+void DrawAxes(const Texts& texts, const Mapping& map, const PlotContent& plot, const PlotBox& whole,
+              const std::vector<std::string>& yTitle) {
     Gdiplus::Graphics& graphics = texts.graphics;
     const Gdiplus::Pen frame(Color(255, 0, 0, 0), 1);
     graphics.SetSmoothingMode(Gdiplus::SmoothingModeNone);
@@ -97,12 +97,17 @@ void DrawAxes(const Texts& texts, const Mapping& map, const PlotContent& plot,
     const std::wstring xTitle = ToWide(plot.xTitle);
     texts.Draw(xTitle, static_cast<float>((area.left + area.right) / 2) - texts.Width(xTitle) / 2,
                static_cast<float>(whole.bottom - kPlotEdgePx) - texts.lineHeight);
-    const std::wstring yTitle = ToWide(plot.yTitle);
     const Gdiplus::GraphicsState state = graphics.Save();
     graphics.TranslateTransform(static_cast<float>(whole.left + kPlotEdgePx),
                                 static_cast<float>((area.top + area.bottom) / 2));
     graphics.RotateTransform(-90);
-    texts.Draw(yTitle, -texts.Width(yTitle) / 2, 0);
+    // Each line centred along the axis, the first the farthest from it.
+    float top = 0;
+    for (const std::string& line : yTitle) {
+        const std::wstring text = ToWide(line);
+        texts.Draw(text, -texts.Width(text) / 2, top);
+        top += texts.lineHeight;
+    }
     graphics.Restore(state);
 }
 
@@ -209,11 +214,21 @@ PlotBox DrawPlotFrame(Gdiplus::Graphics& graphics, const RectF& whole, const Plo
     for (const PlotSeries& series : plot.series) {
         nameWidths.push_back(texts.Width(ToWide(series.name)));
     }
-    const LegendPlacement legend = PlaceLegend(box, PlotAreaLeft(box, texts.lineHeight, widestY),
-                                               texts.lineHeight, nameWidths);
-    const Mapping map{PlotAreaIn(box, texts.lineHeight, widestY, lastX, legend.box), plot.x,
-                      plot.y};
-    DrawAxes(texts, map, plot, box);
+    // The y title on one line where the axis is long enough for it, else on two.
+    LegendPlacement legend;
+    PlotBox area;
+    std::vector<std::string> yTitle;
+    for (const int lines : {1, 2}) {
+        legend = PlaceLegend(box, PlotAreaLeft(box, texts.lineHeight, widestY, lines),
+                             texts.lineHeight, nameWidths);
+        area = PlotAreaIn(box, texts.lineHeight, widestY, lastX, legend.box, lines);
+        yTitle = TitleLines(plot.yTitle, area.bottom - area.top, [&texts](const std::string& text) {
+            return texts.Width(ToWide(text));
+        });
+        if (static_cast<int>(yTitle.size()) <= lines) break;
+    }
+    const Mapping map{area, plot.x, plot.y};
+    DrawAxes(texts, map, plot, box, yTitle);
     DrawLegend(texts, legend, plot);
     return map.area;
 }

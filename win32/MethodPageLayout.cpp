@@ -24,6 +24,7 @@ constexpr int kComboArrowPx = 30;  // a drop-down list's arrow and the room arou
 constexpr int kButtonPx = 25;
 constexpr int kListDropPx = 200;  // a drop-down list's room below its box
 constexpr int kRampTablePx = 118;
+constexpr int kRampTableLeastPx = 64;  // the titles and two rows
 constexpr int kStatusPx = 34;
 constexpr int kMarkerLines = 3;  // the time, then a line per control mode
 // Lines of warnings kept room for, so that one coming or going moves nothing, and shown at most
@@ -277,14 +278,19 @@ void MethodPageLayout::LayOutProgramPage(const RECT& page) const {
         placer.PlaceRow(label, field, margin, y, labelWidth, fieldWidth);
         y += row + gap;
     }
-    placer.Place(kRampTable, margin, y, editorWidth, placer.Px(kRampTablePx));
+    // Under the ramps: their buttons, the table step and the method files. On a short page
+    // (200 % on a 1080 px screen) the ramps give up height for them, down to a few rows.
+    const int below = 2 * button + row + 3 * gap;
+    const int rampHeight = std::clamp(static_cast<int>(page.bottom) - margin - below - y,
+                                      placer.Px(kRampTableLeastPx), placer.Px(kRampTablePx));
+    placer.Place(kRampTable, margin, y, editorWidth, rampHeight);
     {
         RECT client;
         GetClientRect(ramps, &client);
         FitColumnsToTexts(ramps, client.right - GetSystemMetrics(SM_CXVSCROLL),
                           placer.Px(kCellPadPx));
     }
-    y += placer.Px(kRampTablePx) + gap;
+    y += rampHeight + gap;
     const int half = (editorWidth - gap) / 2;
     placer.Place(kAddRampButton, margin, y, half, button);
     placer.Place(kRemoveRampButton, margin + half + gap, y, editorWidth - half - gap, button);

@@ -66,5 +66,34 @@ TEST(PlotMarginsTest, WithNoCurvesTheAreaKeepsItsUsualTop) {
     EXPECT_EQ(PlotAreaIn(whole, kLinePx, 30, 20, legend.box).top, kPlotMarginTopPx);
 }
 
+// A title longer than its axis breaks at the space nearest its middle; one that fits, or has
+// no space, stays whole. Each character 7 px wide.
+TEST(PlotMarginsTest, ALongTitleTakesTwoLines) {
+    const auto width = [](const std::string& text) {
+        return 7.0 * static_cast<double>(text.size());
+    };
+    const struct {
+        const char* title;
+        double room;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"Time, min", 200, {"Time, min"}},
+        {"Flow at 25 C and 1 atm, mL/min", 210, {"Flow at 25 C and 1 atm, mL/min"}},
+        {"Flow at 25 C and 1 atm, mL/min", 209, {"Flow at 25 C and", "1 atm, mL/min"}},
+        {"Signal,%_of_the_tallest_peak", 50, {"Signal,%_of_the_tallest_peak"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TitleLines(c.title, c.room, width), c.lines) << c.title;
+}
+
+// A second line of the y title moves the area's left edge by a line.
+TEST(PlotMarginsTest, TwoTitleLinesTakeALineMoreAtTheLeft) {
+    const PlotBox whole{0, 0, 560, 300};
+    EXPECT_DOUBLE_EQ(PlotAreaLeft(whole, kLinePx, 40, 2) - PlotAreaLeft(whole, kLinePx, 40),
+                     kLinePx);
+    const PlotBox legend{500, 4, 540, 4};
+    EXPECT_DOUBLE_EQ(PlotAreaIn(whole, kLinePx, 40, 20, legend, 2).left,
+                     PlotAreaLeft(whole, kLinePx, 40, 2));
+}
+
 }  // namespace
 }  // namespace ostrel

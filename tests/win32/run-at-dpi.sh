@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# run-at-dpi.sh EXE DPI FILTER: the named tests of EXE in a Wine prefix of their own whose
-# system DPI is DPI (144 for 150 %), made from WINEPREFIX's the first time. The prefix has its
-# own server, started and ended here.
+# run-at-dpi.sh EXE DPI SCREEN FILTER: the named tests of EXE in a Wine prefix of their own
+# whose system DPI is DPI (144 for 150 %), made from WINEPREFIX's the first time, on a virtual
+# display of SCREEN pixels (1600x1000). The prefix has its own server, started and ended here.
 set -euo pipefail
-exe=$1 dpi=$2 filter=$3
+exe=$1 dpi=$2 screen=$3 filter=$4
+if [ -z "${OSTREL_DPI_DISPLAY:-}" ]; then
+    exec env OSTREL_DPI_DISPLAY=1 xvfb-run -a -s "-screen 0 ${screen}x24" bash "$0" "$@"
+fi
 base=${WINEPREFIX:?the tests run in a Wine prefix}
 export WINEPREFIX="$base-dpi$dpi"
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
