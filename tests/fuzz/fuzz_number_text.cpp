@@ -1,6 +1,6 @@
 // libFuzzer target for the reading of numbers from typed text: whatever the bytes, the number
-// read is the one the C library's strtod reads in the C locale (hexadecimal aside), and writing
-// it back never fails.
+// read is the one the C library's strtod reads in the C locale (hexadecimal aside), writing it
+// back never fails, and the reader of whole fields agrees with it.
 #include <cerrno>
 #include <cfloat>
 #include <clocale>
@@ -53,6 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
     }
     if (ostrel::FormatGeneral(value).empty()) {
+        std::abort();
+    }
+
+    // The reader of a whole field reads the number the leading reader reads, or says why it
+    // reads none and holds NaN; and it reads every finite number the program writes.
+    const ostrel::NumberReading typed = ostrel::ReadNumberText(text);
+    const bool isNumber = typed.fault == ostrel::NumberTextFault::None;
+    if ((isNumber && !SameNumber(typed.value, value)) || (!isNumber && !std::isnan(typed.value))) {
+        std::abort();
+    }
+    if (std::isfinite(value) &&
+        ostrel::ReadNumberText(fixed).fault != ostrel::NumberTextFault::None) {
         std::abort();
     }
     return 0;
