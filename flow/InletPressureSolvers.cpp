@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "CappedSecant.h"
 #include "FlowEquations.h"
 #include "GasViscosity.h"
 #include "Units.h"
+#include "numerics/CappedSecant.h"
 
 // Every expression keeps the association written here: the displayed digits depend on it.
 namespace ostrel {

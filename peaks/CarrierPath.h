@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "CarrierSchedule.h"
-#include "ChebyshevSeries.h"
 #include "PeakRun.h"
+#include "numerics/ChebyshevSeries.h"
 
 namespace ostrel {
 

@@ -4,14 +4,15 @@
 #include <cmath>
 #include <limits>
 
-#include "AdaptiveIntegrator.h"
 #include "CarrierPath.h"
-#include "CubeRoot.h"
 #include "GasDiffusion.h"
+#include "MigrationState.h"
 #include "PlateHeight.h"
 #include "RetentionFactor.h"
 #include "flow/FlowEquations.h"
 #include "method/TemperatureProgram.h"
+#include "numerics/AdaptiveIntegrator.h"
+#include "numerics/CubeRoot.h"
 
 // Time t (s) is the variable of integration, one stretch of the oven program at a time, so
 // that no step crosses a change of course. The state is the compound's holdup fraction xi (the
@@ -28,6 +29,8 @@
 namespace ostrel {
 
 namespace {
+
+using namespace migration_state;
 
 // The lowest pressure, as a share of the inlet's, at which the band is evaluated. At a vacuum
 // outlet the band's growth in time tends to a finite limit that this pressure reaches to 1e-6.
@@ -117,11 +120,11 @@ public:
     // The rates of xi and w at timeS within a stretch of the program that ends at endS.
     State2 RatesInTime(double timeS, const State2& state, double endS) const {
         const Moment& now = MomentAt(timeS, endS);
-        const double pressure = PressureAtFraction(now, state[0]);
+        const double pressure = PressureAtFraction(now, state[kFraction]);
         const ProfileDrift drift = DriftAt(now, pressure);
         const double fractionRate = now.fractionPerS + drift.fractionPerS;
         const double bandRate = now.growthPerPressure * pressure + now.growthConstant +
-                                2 * state[1] * drift.logPressurePerS;
+                                2 * state[kBand] * drift.logPressurePerS;
         // Extreme parameters can carry the band's figures out of range while the compound still
         // moves: it then goes on without a width rather than stopping the run.
         if (!std::isfinite(bandRate)) {
@@ -132,20 +135,20 @@ public:
     }
 
     // The longest step in time the band's growth allows from state at timeS, where the slope
-    // of xi is slope[0]. The pressure profile, continued past the outlet, falls to zero at
+    // of xi is slope[kFraction]. The pressure profile, continued past the outlet, falls to zero at
     // xi = pi^3 / (pi^3 - po^3), just beyond 1 at an ambient outlet and at 1 at a vacuum; the
     // band's growth has its branch point there, and a step that covers much of the way to it
     // fails the error test however small the tolerance. A share of the way, plus a margin that
     // lets the last step cross the outlet, keeps each step within what the error control
     // accepts.
     double ReachInTime(double timeS, const State2& state, const State2& slope, double endS) const {
-        if (!(slope[0] > 0)) {
+        if (!(slope[kFraction] > 0)) {
             return std::numeric_limits<double>::infinity();
         }
         const Moment& now = MomentAt(timeS, endS);
         const double pi = now.flow.inletAbsDyn;
         const double branch = pi * pi * pi / now.cubeDifference;
-        return (kShareToBranch * (branch - state[0]) + kOutletMargin) / slope[0];
+        return (kShareToBranch * (branch - state[kFraction]) + kOutletMargin) / slope[kFraction];
     }
 
     // Whether the next step in time, as long as ReachInTime allows, would take the compound from
@@ -155,8 +158,9 @@ public:
     bool FinishesWithinNextStep(double timeS, const State2& state, const State2& slope,
                                 double endS) const {
         const double reachS = ReachInTime(timeS, state, slope, endS);
-        return state[0] >= kFinishInFractionFrom && state[0] + reachS * slope[0] >= 1 &&
-               timeS + kFinishTimeMargin * (1 - state[0]) / slope[0] <= endS;
+        return state[kFraction] >= kFinishInFractionFrom &&
+               state[kFraction] + reachS * slope[kFraction] >= 1 &&
+               timeS + kFinishTimeMargin * (1 - state[kFraction]) / slope[kFraction] <= endS;
     }
 
     // w at timeS from the scaled q.
@@ -292,17 +296,17 @@ struct Elution {
 // outlet is then hit exactly. It is taken in steps of at most kLongestFinalStep.
 Elution FinishAtOutlet(const Migration& migration, double timeS, const State2& state, double endS,
                        IntegrationControl control) {
-    control.initialStep = 1 - state[0];
+    control.initialStep = 1 - state[kFraction];
     const IntegrationResult result = IntegrateAdaptive(
         [&](double fraction, const State2& y) {
-            const State2 rates = migration.RatesInTime(y[0], {fraction, y[1]}, endS);
-            return State2{1 / rates[0], rates[1] / rates[0]};
+            const State2 rates = migration.RatesInTime(y[kTime], {fraction, y[kBand]}, endS);
+            return State2{1 / rates[kFraction], rates[kBand] / rates[kFraction]};
         },
-        state[0], 1, State2{timeS, state[1]}, control,
+        state[kFraction], 1, State2{timeS, state[kBand]}, control,
         [](double, const State2&, const State2&) { return false; },
         [](double, const State2&, const State2&) { return kLongestFinalStep; });
-    return {result.reachedEnd ? ElutionStatus::Eluted : ElutionStatus::Failed, result.y[0],
-            migration.VarianceAt(result.y[0], result.y[1], endS)};
+    return {result.reachedEnd ? ElutionStatus::Eluted : ElutionStatus::Failed, result.y[kTime],
+            migration.VarianceAt(result.y[kTime], result.y[kBand], endS)};
 }
 
 void SetResolutions(std::vector<Peak>& peaks) {
@@ -316,20 +320,6 @@ void SetResolutions(std::vector<Peak>& peaks) {
     }
 }
 
-// In time, an error in w counts as much as the error in xi that would cost as much of w at the
-// pace of the moment: a width depends on w's error against its value at the outlet, which w
-// reaches long after the error is made, as xi's against 1.
-State2 AbsoluteToleranceInTime(const IntegrationControl& control, const State2& slope) {
-    const double bandPerColumn = std::abs(slope[1] / slope[0]);
-    if (!std::isfinite(bandPerColumn)) {
-        return control.absoluteTolerance;
-    }
-    return {control.absoluteTolerance[0],
-            std::max(control.absoluteTolerance[1],
-                     control.relativeTolerance[1] * control.absoluteTolerance[0] * bandPerColumn /
-                         control.relativeTolerance[0])};
-}
-
 // Integrates stretch by stretch in time; the crossing of the outlet is done in xi, from the state
 // before the step that would cross it, or from the state before the step that did.
 Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath& path) {
@@ -338,7 +328,7 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                                .absoluteTolerance = {tolerance, tolerance}};
     const std::vector<double>& endsS = path.StretchEndsS();
     // A hundredth of the column at the starting pace: the error control takes it from there.
-    control.initialStep = 1e-2 / migration.RatesInTime(0, {0, 0}, endsS.front())[0];
+    control.initialStep = 1e-2 / migration.RatesInTime(0, {0, 0}, endsS.front())[kFraction];
     double startS = 0;
     State2 state{0, 0};
     for (const double endS : endsS) {
@@ -351,7 +341,7 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                 [&](double t, const State2& y) { return migration.RatesInTime(t, y, endS); },
                 startS, endS, state, control,
                 [&](double t, const State2& y, const State2& slope) {
-                    if (y[0] >= 1) {
+                    if (y[kFraction] >= 1) {
                         return true;
                     }
                     lastTimeS = t;
@@ -365,7 +355,7 @@ Elution Elute(const Migration& migration, const PeakRun& run, const CarrierPath&
                 [&](double, const State2&, const State2& slope) {
                     return AbsoluteToleranceInTime(control, slope);
                 });
-            if (finishing || result.y[0] >= 1) {
+            if (finishing || result.y[kFraction] >= 1) {
                 const Elution elution = FinishAtOutlet(migration, lastTimeS, last, endS, control);
                 // The way to the outlet went past the stretch's end after all: on in time.
                 if (finishing &&

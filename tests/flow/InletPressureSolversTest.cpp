@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <limits>
@@ -8,6 +9,7 @@
 #include "FlowTestColumn.h"
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
+#include "numerics/CappedSecant.h"
 
 namespace ostrel {
 namespace {
@@ -138,6 +140,77 @@ TEST_P(SolverInverseTest, VelocitySolveReturnsTheInlet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grid, SolverInverseTest, ::testing::ValuesIn(InverseCases()));
+
+// The velocity solve is the capped secant on the average velocity. Runs the iteration on the
+// example column and records every point it evaluates.
+struct RecordedSolve {
+    RecordedSolve(double targetVelocity, double startGauge, double outletAbs) {
+        const ColumnConditions column = ExampleColumn().WithOutlet(outletAbs);
+        result = FindRootByCappedSecant(
+            targetVelocity, startGauge, kMaxVelocityEvaluations, [&](double inletGauge) {
+                evaluated.push_back(inletGauge);
+                return ComputeAverageVelocity(column, inletGauge) - targetVelocity;
+            });
+        solverResult = SolveInletPressureForVelocity(column, targetVelocity, startGauge);
+    }
+    bool ResultWasEvaluated() const {
+        return std::find(evaluated.begin(), evaluated.end(), result) != evaluated.end();
+    }
+
+    std::vector<double> evaluated;
+    double result = 0;
+    double solverResult = 0;
+};
+
+TEST(VelocityIterationTest, StartAtTheAnswerTakesOneEvaluation) {
+    const double velocity = ExampleColumn().Velocity(kOneAtmosphere, kOneAtmosphere);
+    const RecordedSolve solve(velocity, kOneAtmosphere, kOneAtmosphere);
+    EXPECT_EQ(solve.evaluated.size(), 1u);
+    EXPECT_EQ(solve.result, kOneAtmosphere);
+}
+
+TEST(VelocityIterationTest, TypicalSolveSettlesOnAnEvaluatedPoint) {
+    const RecordedSolve solve(30, kOneAtmosphere, kOneAtmosphere);
+    EXPECT_GE(solve.evaluated.size(), 5u);
+    EXPECT_LE(solve.evaluated.size(), 12u);
+    EXPECT_TRUE(solve.ResultWasEvaluated());
+    EXPECT_EQ(solve.solverResult, solve.result);
+}
+
+// Found by a search over velocities with the GNU C library: the points cycle in the last digits
+// and never settle. Whether they do depends on the last bit of pow, so with another C library
+// (the Windows build's) this velocity may settle early; the test then says so and skips.
+TEST(VelocityIterationTest, CyclingSolveStopsAtTheCapWithTheNextUnevaluatedPoint) {
+    const RecordedSolve solve(42.631393293116624, kOneAtmosphere, kOneAtmosphere);
+#if !defined(__GLIBC__)
+    if (solve.evaluated.size() < static_cast<std::size_t>(kMaxVelocityEvaluations)) {
+        GTEST_SKIP() << "this C library's pow lets the iteration settle on this velocity";
+    }
+#endif
+    ASSERT_EQ(solve.evaluated.size(), static_cast<std::size_t>(kMaxVelocityEvaluations));
+    // The returned point is the step after the 50th evaluation, one more turn of the cycle.
+    EXPECT_NE(solve.result, solve.evaluated.back());
+    EXPECT_NEAR(solve.result, solve.evaluated.back(), 1e-6);
+    EXPECT_EQ(solve.solverResult, solve.result);
+}
+
+// Over a grid of velocities and outlets every solve ends on an inlet that gives the velocity,
+// whether the iteration settles or runs to the cap (some of the grid's do), and the solver is
+// this iteration, call for call.
+TEST(VelocityIterationTest, EndsOnTheRootOverAGrid) {
+    int capped = 0;
+    for (double velocity = -20; velocity <= 400; velocity += 0.37) {
+        for (const double outletAbs : {2e5, kOneAtmosphere, 3e6}) {
+            const RecordedSolve solve(velocity, outletAbs, outletAbs);
+            ASSERT_NEAR(ExampleColumn().Velocity(solve.result, outletAbs), velocity,
+                        1e-12 * std::max(1.0, std::abs(velocity)))
+                << velocity << " " << outletAbs << " after " << solve.evaluated.size();
+            ASSERT_EQ(solve.solverResult, solve.result) << velocity << " " << outletAbs;
+            capped += solve.evaluated.size() == static_cast<std::size_t>(kMaxVelocityEvaluations);
+        }
+    }
+    EXPECT_GT(capped, 0);
+}
 
 }  // namespace
 }  // namespace ostrel

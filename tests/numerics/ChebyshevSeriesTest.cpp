@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "peaks/ChebyshevSeries.h"
+#include "numerics/ChebyshevSeries.h"
 
 namespace ostrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "peaks/CubeRoot.h"
+#include "numerics/CubeRoot.h"
 
 namespace ostrel {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "peaks/AdaptiveIntegrator.h"
+#include "numerics/AdaptiveIntegrator.h"
 
 namespace ostrel {
 namespace {
