@@ -7,10 +7,10 @@
 #include "ColumnState.h"
 #include "FlowRegimeNotice.h"
 #include "Quantity.h"
-#include "display/ColumnFigures.h"
 #include "display/NumberText.h"
 #include "display/UnitNames.h"
 #include "flow/CarrierGasTable.h"
+#include "flow/ColumnFigures.h"
 #include "flow/FlowEquations.h"
 #include "ids/ResourceIds.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "OutletMode.h"
-#include "display/ColumnFigures.h"
 #include "flow/CarrierGas.h"
 #include "flow/ColumnConditions.h"
+#include "flow/ColumnFigures.h"
 #include "flow/PressureUnit.h"
 
 namespace ostrel {

@@ -16,6 +16,7 @@
 #include "display/NumberText.h"
 #include "files/WholeFile.h"
 #include "flow/FlowEquations.h"
+#include "method/ColumnPoint.h"
 #include "method/ProgramWarnings.h"
 #include "peaks/CarrierSchedule.h"
 #include "peaks/CompoundCsv.h"
@@ -208,14 +209,8 @@ ControlledRun CarrierAcross(const PeakRun& run) {
         row.point.averageVelocityCmS = AverageVelocityCmS(run, state);
         // The flow law's flow, read against one standard atmosphere as the law reads gauges.
         row.point.ovenTempC = state.tempC;
-        row.point.outletFlowMlMin = ComputeOutletFlow(
-            ColumnConditions{.lengthCm = run.column.lengthM * kCentimetresPerMetre,
-                             .innerDiameterMm = run.column.innerDiameterMm,
-                             .filmUm = run.column.filmUm,
-                             .columnTempC = state.tempC,
-                             .outletAbsDyn = run.column.outletAbsDyn,
-                             .gas = run.column.gas},
-            state.inletAbsDyn - kStandardAtmosphereDyn);
+        row.point.outletFlowMlMin = ComputeOutletFlow(FlowConditionsAt(run.column, state.tempC),
+                                                      state.inletAbsDyn - kStandardAtmosphereDyn);
         carrier.rows.push_back(row);
     }
     return carrier;

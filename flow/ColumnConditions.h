@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CarrierGas.h"
+#include "Units.h"
 
 namespace ostrel {
 
@@ -16,6 +17,9 @@ struct ColumnConditions {
     // Absolute; exactly 0 is a vacuum outlet.
     double outletAbsDyn = 0;
     CarrierGas gas;
+    // What a gauge inlet pressure is read above: the calculator's one standard atmosphere, or a
+    // laboratory's own.
+    double ambientDyn = kStandardAtmosphereDyn;
 };
 
 }  // namespace ostrel

@@ -8,15 +8,6 @@
 // Every expression keeps the association written here: the displayed digits depend on it.
 namespace ostrel {
 
-namespace {
-
-// (r^4 * 60 pi) / (16 eta L): the outlet flow per unit of (pi^2 - po^2) / po before rescaling.
-double FlowConductance(double radius, double viscosity, double lengthCm) {
-    return (std::pow(radius, 4) * kSixtyPi) / ((viscosity * 16) * lengthCm);
-}
-
-}  // namespace
-
 double ColumnRadius(double innerDiameterMm, double filmUm) {
     double freeBoreUm = innerDiameterMm * kMicrometresPerMillimetre - filmUm * 2;
     if (freeBoreUm < 0) {
@@ -26,23 +17,29 @@ double ColumnRadius(double innerDiameterMm, double filmUm) {
 }
 
 ColumnFlowLaw MakeColumnFlowLaw(const ColumnConditions& column) {
+    return MakeColumnFlowLaw(column, GasViscosity(column.gas, column.columnTempC));
+}
+
+ColumnFlowLaw MakeColumnFlowLaw(const ColumnConditions& column, double viscosityPoise) {
     ColumnFlowLaw law;
     law.lengthCm = column.lengthCm;
+    law.ambientDyn = column.ambientDyn;
+    law.viscosityPoise = viscosityPoise;
     law.outletAbsDyn = column.outletAbsDyn;
     law.outletAbsSquared = std::pow(column.outletAbsDyn, 2);
     law.outletAbsCubed = std::pow(column.outletAbsDyn, 3);
     law.radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
     law.kelvin = column.columnTempC + kKelvinOffset;
     law.inletKelvin = column.inletTempC + kKelvinOffset;
-    const double viscosity = GasViscosity(column.gas, column.columnTempC);
-    law.conductance = FlowConductance(law.radius, viscosity, column.lengthCm);
-    law.velocityDivisor = (viscosity * 32) * column.lengthCm;
+    law.boreTerm = std::pow(law.radius, 4) * kSixtyPi;
+    law.conductance = law.boreTerm / ((viscosityPoise * 16) * column.lengthCm);
+    law.velocityDivisor = (viscosityPoise * 32) * column.lengthCm;
     law.velocityFactor = (law.radius * 3 * law.radius) / law.velocityDivisor;
     return law;
 }
 
 double ComputeOutletFlow(const ColumnFlowLaw& law, double inletGaugeDyn) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double inletAbs = inletGaugeDyn + law.ambientDyn;
     const double outletAbs = law.outletAbsDyn;
     if (outletAbs == 0) {
         const double x = std::pow(inletAbs, 2) / kStandardAtmosphereDyn;
@@ -58,7 +55,10 @@ double ComputeOutletFlow(const ColumnFlowLaw& law, double inletGaugeDyn) {
 }
 
 double ComputeAverageVelocity(const ColumnFlowLaw& law, double inletGaugeDyn) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    return ComputeAverageVelocityForInletAbs(law, inletGaugeDyn + law.ambientDyn);
+}
+
+double ComputeAverageVelocityForInletAbs(const ColumnFlowLaw& law, double inletAbs) {
     if (law.outletAbsDyn == 0) {
         return (inletAbs * 3 * law.radius * law.radius) / law.velocityDivisor;
     }
@@ -67,7 +67,7 @@ double ComputeAverageVelocity(const ColumnFlowLaw& law, double inletGaugeDyn) {
 }
 
 double ComputeInletFlow(const ColumnFlowLaw& law, double inletGaugeDyn, double outletFlow) {
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double inletAbs = inletGaugeDyn + law.ambientDyn;
     return (kStandardAtmosphereDyn / inletAbs) * outletFlow *
            (law.inletKelvin / kReferenceTemperatureK);
 }

@@ -71,7 +71,7 @@ std::optional<FlowRegime> AssessFlowRegime(const ColumnConditions& column, doubl
     const std::optional<GasMolecularData> gas = MolecularDataOf(column.gas);
     const double radius = ColumnRadius(column.innerDiameterMm, column.filmUm);
     const double kelvin = column.columnTempC + kKelvinOffset;
-    const double inletAbs = inletGaugeDyn + kStandardAtmosphereDyn;
+    const double inletAbs = inletGaugeDyn + column.ambientDyn;
     if (!gas || !(radius > 0) || !(kelvin > 0) || !std::isfinite(inletAbs) ||
         !std::isfinite(outletFlowMlMin) || !(inletAbs > column.outletAbsDyn)) {
         return std::nullopt;

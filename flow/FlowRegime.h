@@ -57,7 +57,7 @@ struct FlowRegime {
     bool Turbulent() const { return reynolds > kLaminarReynoldsLimit; }
 };
 
-// The regime at an inlet pressure (gauge above one atmosphere, as the law reads it) and the
+// The regime at an inlet pressure (gauge above the column's ambient, as the law reads it) and the
 // outlet flow the law gives there. None for a gas without molecular data, a bare bore or
 // figures that are not finite.
 std::optional<FlowRegime> AssessFlowRegime(const ColumnConditions& column, double inletGaugeDyn,

@@ -12,19 +12,9 @@ namespace {
 // leaves none, and the point check refuses it.
 constexpr double kNoPressure = std::numeric_limits<double>::quiet_NaN();
 
-ColumnConditions ConditionsAt(const ColumnSetup& setup, double ovenTempC) {
-    return {.lengthCm = setup.lengthM * kCentimetresPerMetre,
-            .innerDiameterMm = setup.innerDiameterMm,
-            .filmUm = setup.filmUm,
-            .columnTempC = ovenTempC,
-            .inletTempC = setup.inletTempC,
-            .outletAbsDyn = setup.outletAbsDyn,
-            .gas = setup.gas};
-}
-
 ColumnFigures ControlledFigures(const ColumnSetup& setup, const CarrierControl& control,
                                 double ovenTempC) {
-    const ColumnConditions column = ConditionsAt(setup, ovenTempC);
+    const ColumnConditions column = FlowConditionsAt(setup, ovenTempC);
     switch (control.mode) {
         case ControlMode::ConstantFlow:
             return SolveFiguresForFlow(column, control.setPoint, kNoPressure);
@@ -39,6 +29,16 @@ ColumnFigures ControlledFigures(const ColumnSetup& setup, const CarrierControl& 
 }
 
 }  // namespace
+
+ColumnConditions FlowConditionsAt(const ColumnSetup& setup, double ovenTempC) {
+    return {.lengthCm = setup.lengthM * kCentimetresPerMetre,
+            .innerDiameterMm = setup.innerDiameterMm,
+            .filmUm = setup.filmUm,
+            .columnTempC = ovenTempC,
+            .inletTempC = setup.inletTempC,
+            .outletAbsDyn = setup.outletAbsDyn,
+            .gas = setup.gas};
+}
 
 ColumnPoint ComputeControlledPoint(const ColumnSetup& setup, const CarrierControl& control,
                                    double ovenTempC) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ColumnSetup.h"
-#include "display/ColumnFigures.h"
+#include "flow/ColumnFigures.h"
 
 namespace ostrel {
 
@@ -11,6 +11,9 @@ namespace ostrel {
 struct ColumnPoint : ColumnFigures {
     double ovenTempC = 0;
 };
+
+// The column's conditions at ovenTempC, for the flow law.
+ColumnConditions FlowConditionsAt(const ColumnSetup& setup, double ovenTempC);
 
 // The point that the control's set point gives at ovenTempC. A set flow or velocity is kept as
 // given and the inlet pressure is solved for it; when no finite pressure meets it, the pressure

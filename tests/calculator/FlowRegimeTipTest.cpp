@@ -6,8 +6,8 @@
 
 #include "StartedCalculator.h"
 #include "UserSteps.h"
-#include "display/ColumnFigures.h"
 #include "display/FigurePrecision.h"
+#include "flow/ColumnFigures.h"
 
 namespace ostrel {
 namespace {

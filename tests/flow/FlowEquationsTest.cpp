@@ -133,5 +133,52 @@ TEST_F(FlowEquationsTest, HoldupTimeIsMinutesToCrossTheColumn) {
     EXPECT_TRUE(std::isnan(HoldupTime(std::nan(""))));
 }
 
+// The law with a viscosity of its own and gauges read above a laboratory's ambient pressure, as
+// the simulation drives it.
+struct LawCase {
+    const char* name;
+    double ambientDyn;
+    double outletAbsDyn;
+    double viscosityShare;  // of the gas law's
+};
+
+class FlowLawTest : public ::testing::TestWithParam<LawCase> {
+protected:
+    ColumnFlowLaw Law(double viscosityShare) const {
+        ColumnConditions conditions = ExampleColumn().WithOutlet(GetParam().outletAbsDyn);
+        conditions.ambientDyn = GetParam().ambientDyn;
+        return MakeColumnFlowLaw(conditions, viscosityShare * GasViscosity(conditions.gas, 100));
+    }
+};
+
+TEST_P(FlowLawTest, GaugesAreReadAboveTheAmbientPressure) {
+    const ColumnFlowLaw law = Law(GetParam().viscosityShare);
+    for (const double gauge : {0.5e5, 3e5, 2e6}) {
+        EXPECT_EQ(ComputeAverageVelocity(law, gauge),
+                  ComputeAverageVelocityForInletAbs(law, gauge + GetParam().ambientDyn));
+    }
+    if (GetParam().outletAbsDyn == GetParam().ambientDyn) {
+        EXPECT_EQ(ComputeOutletFlow(law, 0), 0);
+    }
+}
+
+TEST_P(FlowLawTest, FlowAndVelocityFallAsTheViscosityRises) {
+    const ColumnFlowLaw gasLaw = Law(1);
+    const ColumnFlowLaw law = Law(GetParam().viscosityShare);
+    const double gauge = 2e5;
+    EXPECT_NEAR(ComputeOutletFlow(law, gauge) * GetParam().viscosityShare,
+                ComputeOutletFlow(gasLaw, gauge), 1e-14 * ComputeOutletFlow(gasLaw, gauge));
+    EXPECT_NEAR(ComputeAverageVelocity(law, gauge) * GetParam().viscosityShare,
+                ComputeAverageVelocity(gasLaw, gauge),
+                1e-14 * ComputeAverageVelocity(gasLaw, gauge));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laws, FlowLawTest,
+    ::testing::Values(LawCase{"OneAtmosphere", kOneAtmosphere, kOneAtmosphere, 2},
+                      LawCase{"AtAltitude", 0.8e6, 0.8e6, 1.3},
+                      LawCase{"AtAltitudeToVacuum", 0.8e6, kVacuum, 0.7}),
+    [](const ::testing::TestParamInfo<LawCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace ostrel

@@ -141,6 +141,42 @@ TEST_P(SolverInverseTest, VelocitySolveReturnsTheInlet) {
 
 INSTANTIATE_TEST_SUITE_P(Grid, SolverInverseTest, ::testing::ValuesIn(InverseCases()));
 
+// From a flow law with its own viscosity and ambient pressure, each solve gives back the inlet
+// that the law's flow or velocity came from.
+TEST(FlowLawSolveTest, SolvesReturnTheInletAboveAnyAmbient) {
+    for (const double ambient : {kOneAtmosphere, 0.8e6}) {
+        for (const double outlet : {ambient, kVacuum, 3e6}) {
+            ColumnConditions conditions = ExampleColumn().WithOutlet(outlet);
+            conditions.ambientDyn = ambient;
+            const ColumnFlowLaw law = MakeColumnFlowLaw(conditions, 3.1e-4);
+            for (const double inletAbs : {outlet * 1.5 + 1e5, 4e6}) {
+                const double gauge = inletAbs - ambient;
+                EXPECT_NEAR(SolveInletAbsForFlow(law, ComputeOutletFlow(law, gauge)), inletAbs,
+                            1e-12 * inletAbs)
+                    << ambient << " " << outlet;
+                EXPECT_NEAR(
+                    SolveInletGaugeForVelocity(law, ComputeAverageVelocity(law, gauge), outlet),
+                    gauge, 1e-12 * inletAbs)
+                    << ambient << " " << outlet;
+                EXPECT_NEAR(SolveInletAbsForVelocity(law, ComputeAverageVelocity(law, gauge)),
+                            inletAbs, 1e-14 * inletAbs)
+                    << ambient << " " << outlet;
+            }
+        }
+    }
+}
+
+// The calculator's columns read gauges above the same ambient the solvers subtract.
+TEST(FlowLawSolveTest, ColumnSolvesAreGaugeAboveTheColumnsAmbient) {
+    ColumnConditions conditions = ExampleColumn().WithOutlet(0.8e6);
+    conditions.ambientDyn = 0.8e6;
+    const double flow = ComputeOutletFlow(conditions, 2e5);
+    EXPECT_NEAR(SolveInletPressureForFlow(conditions, flow), 2e5, 1e-6);
+    EXPECT_NEAR(
+        SolveInletPressureForVelocity(conditions, ComputeAverageVelocity(conditions, 2e5), 0.8e6),
+        2e5, 1e-6);
+}
+
 // The velocity solve is the capped secant on the average velocity. Runs the iteration on the
 // example column and records every point it evaluates.
 struct RecordedSolve {

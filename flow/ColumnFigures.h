@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flow/ColumnConditions.h"
+#include "ColumnConditions.h"
 
 // The figures every front end shows for a column: the calculator and the oven-program tools
 // compute them here, so that equal conditions give equal figures to the last bit.

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "display/ColumnFigures.h"
 #include "flow/CarrierGasTable.h"
+#include "flow/ColumnFigures.h"
 #include "flow/FlowEquations.h"
 #include "flow/InletPressureSolvers.h"
 #include "flow/Units.h"

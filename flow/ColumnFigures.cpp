@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "flow/FlowEquations.h"
-#include "flow/InletPressureSolvers.h"
+#include "FlowEquations.h"
+#include "InletPressureSolvers.h"
 
 namespace ostrel {
 
@@ -13,10 +13,8 @@ double FiniteOr(double solvedGaugeDyn, double keptGaugeDyn) {
     return std::isfinite(solvedGaugeDyn) ? solvedGaugeDyn : keptGaugeDyn;
 }
 
-}  // namespace
-
-ColumnFigures ComputeColumnFigures(const ColumnConditions& column, double inletGaugeDyn) {
-    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+ColumnFigures FiguresOf(const ColumnConditions& column, const ColumnFlowLaw& law,
+                        double inletGaugeDyn) {
     ColumnFigures figures;
     figures.inletGaugeDyn = inletGaugeDyn;
     figures.outletFlowMlMin = ComputeOutletFlow(law, inletGaugeDyn);
@@ -26,12 +24,19 @@ ColumnFigures ComputeColumnFigures(const ColumnConditions& column, double inletG
     return figures;
 }
 
+}  // namespace
+
+ColumnFigures ComputeColumnFigures(const ColumnConditions& column, double inletGaugeDyn) {
+    return FiguresOf(column, MakeColumnFlowLaw(column), inletGaugeDyn);
+}
+
 // The inlet flow stays the one of the flow the solved pressure gives, which may differ from the
 // request in the last bits.
 ColumnFigures SolveFiguresForFlow(const ColumnConditions& column, double outletFlowMlMin,
                                   double keptGaugeDyn) {
-    const double solvedGaugeDyn = SolveInletPressureForFlow(column, outletFlowMlMin);
-    ColumnFigures figures = ComputeColumnFigures(column, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
+    const double solvedGaugeDyn = SolveInletAbsForFlow(law, outletFlowMlMin) - law.ambientDyn;
+    ColumnFigures figures = FiguresOf(column, law, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
     figures.outletFlowMlMin = outletFlowMlMin;
     figures.requestMet = std::isfinite(solvedGaugeDyn);
     return figures;
@@ -40,9 +45,10 @@ ColumnFigures SolveFiguresForFlow(const ColumnConditions& column, double outletF
 // The holdup time is the requested velocity's, the flows are the solved pressure's.
 ColumnFigures SolveFiguresForVelocity(const ColumnConditions& column, double averageVelocityCmS,
                                       double startGaugeDyn, double keptGaugeDyn) {
+    const ColumnFlowLaw law = MakeColumnFlowLaw(column);
     const double solvedGaugeDyn =
-        SolveInletPressureForVelocity(column, averageVelocityCmS, startGaugeDyn);
-    ColumnFigures figures = ComputeColumnFigures(column, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
+        SolveInletGaugeForVelocity(law, averageVelocityCmS, startGaugeDyn);
+    ColumnFigures figures = FiguresOf(column, law, FiniteOr(solvedGaugeDyn, keptGaugeDyn));
     figures.averageVelocityCmS = averageVelocityCmS;
     figures.requestMet = std::isfinite(solvedGaugeDyn);
     figures.holdupTimeMin = ComputeHoldupTime(column, averageVelocityCmS);
