@@ -156,6 +156,11 @@ void COstrelDlg::OnSysCommand(int commandId) {
     }
 }
 
+void COstrelDlg::reject() {
+    if (methodWindow && !methodWindow->SettleEditsBeforeQuitting()) return;
+    QDialog::reject();
+}
+
 // Enter does nothing (there is no OK action); Escape is swallowed, only closing an open list.
 void COstrelDlg::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {

@@ -22,7 +22,8 @@ class MethodFileMemory;
 // opened on; the language manager belongs to the application and must outlive it.
 //
 // Enter does nothing and Escape is swallowed (it only closes an open gas list); the close
-// button, the window menu's close and Alt+F4 end the run. Where the current resources name an
+// button, the window menu's close, Alt+F4 and the application's quit end the run, once the
+// oven program window's unsaved edits are saved or given up. Where the current resources name an
 // About item (string 101), a window menu (right click, Alt+Space) offers it.
 class COstrelDlg : public QDialog {
     Q_OBJECT
@@ -58,6 +59,10 @@ public:
 
     // The window menu with the About item; nullptr when the resources name none.
     QMenu* WindowMenu() const { return windowMenu; }
+
+    // Every close of the window comes here: the run ends unless the user keeps the oven program
+    // window's unsaved edits.
+    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

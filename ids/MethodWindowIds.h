@@ -133,12 +133,14 @@ inline constexpr int kNotAMethod = 405;
 inline constexpr int kLaterMethodVersion = 406;
 inline constexpr int kBadMethodField = 407;
 inline constexpr int kMethodFieldBeyond = 408;
-// The caption of a method not yet saved, and the question before Open replaces edited inputs.
+// The caption of a method not yet saved, and the questions before Open replaces edited inputs
+// and before the program ends with them.
 inline constexpr int kUntitledMethod = 580;
 inline constexpr int kUnsavedChangesQuestion = 581;
 inline constexpr int kSaveChanges = 582;
 inline constexpr int kDiscardChanges = 583;
 inline constexpr int kCancelOpening = 584;
+inline constexpr int kUnsavedChangesOnQuit = 585;
 
 // Why a file was not saved or read, as the second half of kSaveFailed, kReplaceFailed and
 // kMethodUnreadable; a method that names a member twice; a last method that did not open.

@@ -29,6 +29,10 @@ void MethodFileSession::Saved(std::string savedPath, std::string document) {
     savedDocument = std::move(document);
 }
 
+std::string MethodFileSession::Name() const {
+    return path.empty() ? std::string() : TextOf(PathOf(path).stem());
+}
+
 std::string MethodFileSession::Folder(const std::string& lastPath) const {
     const std::string& file = path.empty() ? lastPath : path;
     return file.empty() ? std::string() : TextOf(PathOf(file).parent_path());

@@ -17,6 +17,8 @@ public:
 
     bool IsEdited(const std::string& document) const { return document != savedDocument; }
     const std::string& Path() const { return path; }
+    // The file's name without its extension, as a save chooser offers it; empty without a file.
+    std::string Name() const;
 
     // The folder of the file, else of lastPath; empty when neither names one.
     std::string Folder(const std::string& lastPath) const;

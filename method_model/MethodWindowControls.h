@@ -57,6 +57,8 @@ public:
     virtual void RemoveTableRow(int tableId, int row) = 0;
     // The row the user selected; -1 when none.
     virtual int SelectedTableRow(int tableId) const = 0;
+    // Row selected alone, as the user's next action finds it.
+    virtual void SelectTableRow(int tableId, int row) = 0;
     virtual void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) = 0;
 
     // The table of figures, its texts read from figures when shown; figures stays where it is

@@ -1,6 +1,6 @@
 // The oven program window's editing beside its computing: Undo's steps, the method file the
-// inputs belong to (the caption's name and unsaved mark, the choosers' folder), and the question
-// before Open replaces edited inputs.
+// inputs belong to (the caption's name and unsaved mark, the choosers' folder and name), and the
+// question before Open replaces edited inputs or the program ends.
 #include <utility>
 
 #include "MethodTexts.h"
@@ -58,11 +58,28 @@ std::string MethodWindowModel::ChooserFolder() const {
     return session.Folder(methodFiles ? methodFiles->LastMethodPath() : std::string());
 }
 
+// The file open now is offered under its own name; a new method under the default one.
+bool MethodWindowModel::SaveMethodAs() {
+    return Save(
+        kSaveMethod, Text(kMethodFileType), std::string(kMethodFileExtension),
+        [this](const std::string& path) { return SaveMethodFile(path); }, session.Name());
+}
+
+bool MethodWindowModel::HasUnsavedEdits() const {
+    return session.IsEdited(CurrentDocument());
+}
+
+bool MethodWindowModel::SettleEditsBeforeQuitting() {
+    const bool settled = SettleEditsBeforeReplacing(kUnsavedChangesOnQuit);
+    ShowCaption();
+    return settled;
+}
+
 // Edited inputs saved, given up or kept, as the user answers; true when they may be replaced.
-bool MethodWindowModel::SettleEditsBeforeReplacing() {
+bool MethodWindowModel::SettleEditsBeforeReplacing(int questionId) {
     if (!session.IsEdited(CurrentDocument())) return true;
-    switch (controls.AskToSaveChanges(Text(kUnsavedChangesQuestion), Text(kSaveChanges),
-                                      Text(kDiscardChanges), Text(kCancelOpening))) {
+    switch (controls.AskToSaveChanges(Text(questionId), Text(kSaveChanges), Text(kDiscardChanges),
+                                      Text(kCancelOpening))) {
         case UnsavedChoice::Save:
             return SaveMethodAs() && !session.IsEdited(CurrentDocument());
         case UnsavedChoice::Discard:

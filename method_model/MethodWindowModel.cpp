@@ -295,14 +295,14 @@ void MethodWindowModel::OnButtonClicked(int buttonId) {
                     return WriteImageFile(path,
                                           controls.RenderPlotsPng(translation.Chromatograms()));
                 },
-                kChromatogramsFileName);
+                Text(kChromatogramsFileName));
             break;
         case kSaveChromatogramsSvgButton:
             if (translation.Chromatograms().empty()) break;
             Save(
                 kSaveChromatogramsSvg, "SVG", "svg",
                 [this](const std::string& path) { return SaveChromatogramsSvg(path); },
-                kChromatogramsFileName);
+                Text(kChromatogramsFileName));
             break;
         case kOpenMethodButton:
             OpenMethod();
@@ -366,6 +366,7 @@ void MethodWindowModel::AddRampAfterSelected() {
         kRampTable, after + 1,
         {FormatFixed(10, kRampCellDecimals), FormatFixed(finalTempC, kRampCellDecimals),
          FormatFixed(0, kRampCellDecimals)});
+    controls.SelectTableRow(kRampTable, after + 1);  // so that the next one comes after it
 }
 
 // The selected ramp, or the last when none is selected.
@@ -860,18 +861,14 @@ FileOutcome MethodWindowModel::SaveMethodFile(const std::string& path) {
     return outcome;
 }
 
-bool MethodWindowModel::SaveMethodAs() {
-    return Save(kSaveMethod, Text(kMethodFileType), std::string(kMethodFileExtension),
-                [this](const std::string& path) { return SaveMethodFile(path); });
-}
-
 bool MethodWindowModel::Save(int titleId, const std::string& typeName, const std::string& extension,
-                             const FileWriter& write, int fileNameId) {
+                             const FileWriter& write, const std::string& fileName) {
     // While a refusal stands there are no figures of the inputs shown, whatever a front end
     // lets through.
     if (figures.RowCount() == 0) return false;
-    const std::string path = controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName,
-                                                     extension, Text(fileNameId), ChooserFolder());
+    const std::string path =
+        controls.ChooseSavePath(WithoutMnemonic(Text(titleId)), typeName, extension,
+                                fileName.empty() ? Text(kProgramTab) : fileName, ChooserFolder());
     if (path.empty()) return false;
     const FileOutcome outcome = write(path);
     if (!outcome.Succeeded()) {

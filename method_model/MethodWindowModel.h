@@ -98,6 +98,12 @@ public:
     // from the desktop); else why not, in the window's language.
     std::optional<std::string> OpenMethodFile(const std::string& path);
 
+    // Whether the inputs differ from the method file they belong to (or from the start).
+    bool HasUnsavedEdits() const;
+    // Before the program ends: edited inputs saved, given up or kept as the user answers the
+    // question; true when the program may end.
+    bool SettleEditsBeforeQuitting();
+
 private:
     // A shipped library's compounds on one phase, as the compound list offers them.
     struct CompoundSource {
@@ -132,7 +138,7 @@ private:
     std::string CurrentDocument() const;
     void ShowCaption();
     std::string ChooserFolder() const;
-    bool SettleEditsBeforeReplacing();
+    bool SettleEditsBeforeReplacing(int questionId = method_ids::kUnsavedChangesQuestion);
     void AddRampAfterSelected();
     void RemoveRamp();
     ProgramInputs ReadInputs() const;
@@ -154,11 +160,12 @@ private:
     void ShowWarnings(const ColumnSetup& setup, const std::vector<ControlledRun>& runs);
     void EnableSaving(bool enabled);
     void ShowPlot();
-    // A save dialog suggesting the name fileNameId, then write to the path chosen.
+    // A save dialog suggesting fileName (when empty, the program tab's title), then write to the
+    // path chosen.
     // Whether the file was written.
     using FileWriter = std::function<FileOutcome(const std::string&)>;
     bool Save(int titleId, const std::string& typeName, const std::string& extension,
-              const FileWriter& write, int fileNameId = method_ids::kProgramTab);
+              const FileWriter& write, const std::string& fileName = {});
     std::string Text(int stringId) const;
 
     MethodWindowControls& controls;

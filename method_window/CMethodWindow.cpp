@@ -343,6 +343,14 @@ void CMethodWindow::OpenMethodFile(const QString& path) {
         controls.ShowWarning(*refusal);
 }
 
+bool CMethodWindow::SettleEditsBeforeQuitting() {
+    if (!model.HasUnsavedEdits()) return true;
+    show();
+    raise();
+    activateWindow();
+    return model.SettleEditsBeforeQuitting();
+}
+
 bool CMethodWindow::SaveTableCsv(const QString& path) const {
     return model.SaveTableCsv(path.toStdString()).Succeeded();
 }

@@ -40,6 +40,9 @@ public:
 
     // Shows the method of a file as Open does, or says in a message why it cannot.
     void OpenMethodFile(const QString& path);
+    // Before the program ends: the window shown with its unsaved edits, if it holds any, and the
+    // user asked whether to save them; true when the program may end.
+    bool SettleEditsBeforeQuitting();
 
     bool SaveTableCsv(const QString& path) const;
     bool SavePlotPng(const QString& path);

@@ -231,6 +231,14 @@ int QtMethodControls::SelectedTableRow(int tableId) const {
     return selection->selectedIndexes().front().row();
 }
 
+// The row's first cell current, as a click there makes it.
+void QtMethodControls::SelectTableRow(int tableId, int row) {
+    auto* table = Find<QTableWidget>(tableId);
+    if (!table || row < 0 || row >= table->rowCount()) return;
+    const QSignalBlocker blocker(table);
+    table->setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 void QtMethodControls::SetTableRows(int tableId,
                                     const std::vector<std::vector<std::string>>& rows) {
     auto* table = Find<QTableWidget>(tableId);

@@ -37,6 +37,7 @@ public:
     void InsertTableRow(int tableId, int row, const std::vector<std::string>& cells) override;
     void RemoveTableRow(int tableId, int row) override;
     int SelectedTableRow(int tableId) const override;
+    void SelectTableRow(int tableId, int row) override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
 
     void ShowFigures(int tableId, const ProgramFigures& figures,

@@ -42,6 +42,13 @@ public:
     void OpenMethodFile(const std::string& path) {
         if (const auto refusal = model->OpenMethodFile(path)) controls->ShowWarning(*refusal);
     }
+    // Before the program ends: the window raised with its unsaved edits, if it holds any, and
+    // the user asked whether to save them; true when the program may end.
+    bool SettleEditsBeforeQuitting() {
+        if (!model->HasUnsavedEdits()) return true;
+        Raise();
+        return model->SettleEditsBeforeQuitting();
+    }
 
     // Keyboard navigation: Tab between controls, Ctrl+Tab between pages, Alt and a label's
     // underlined letter to its field or button, Ctrl+Z outside an edit undoes what the window put

@@ -295,7 +295,9 @@ bool COstrelDlg::OnPaint() {
     return true;
 }
 
+// The close button, the system menu's Close and Alt+F4 come here as IDCANCEL.
 void COstrelDlg::OnCancel() {
+    if (methodWindow != nullptr && !methodWindow->SettleEditsBeforeQuitting()) return;
     ended = true;
 }
 

@@ -25,7 +25,8 @@ public:
 // The calculator window on Windows: dialog template 102 of the current resource module, its
 // controls' notifications routed to the calculator's handlers through the calculator's message
 // map. Enter does nothing and Escape is swallowed unless the gas list is open; the close button,
-// the system menu's Close and Alt+F4 end the run. Where the resources have string 101, the
+// the system menu's Close and Alt+F4 end the run, once the oven program window's unsaved edits
+// are saved or given up. Where the resources have string 101, the
 // system menu offers the About box. The system menu's item and Ctrl+M open the oven program
 // window, one for the run, raised when it is open already.
 class COstrelDlg {
@@ -48,7 +49,7 @@ public:
     bool Create();
 
     HWND Window() const { return window; }
-    // The user closed the window (close button, system menu, Alt+F4).
+    // The user closed the window (close button, system menu, Alt+F4) and kept no edits open.
     bool HasEnded() const { return ended; }
 
     // Swallows Escape unless the gas list is open; true when the message is swallowed.

@@ -23,7 +23,6 @@ namespace {
 using namespace method_ids;
 
 constexpr int kTitleWidthPadPx = 16;
-constexpr int kNoRow = -1;
 
 std::wstring WindowText(HWND control) {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)) + 1, L'\0');
@@ -391,13 +390,6 @@ void Win32MethodControls::RemoveTableRow(int tableId, int row) {
     if (list == nullptr || row < 0 || row >= TableRowCount(tableId)) return;
     const Writing write(writing);
     SendMessageW(list, LVM_DELETEITEM, static_cast<WPARAM>(row), 0);
-}
-
-int Win32MethodControls::SelectedTableRow(int tableId) const {
-    const HWND list = Control(tableId);
-    if (list == nullptr) return kNoRow;
-    return static_cast<int>(
-        SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 // Rows past the new ones go, the cells that differ are written and the rows wanting are added:

@@ -69,7 +69,9 @@ public:
     void AppendTableRow(int tableId, const std::vector<std::string>& cells) override;
     void InsertTableRow(int tableId, int row, const std::vector<std::string>& cells) override;
     void RemoveTableRow(int tableId, int row) override;
+    // In Win32TableSelection.cpp.
     int SelectedTableRow(int tableId) const override;
+    void SelectTableRow(int tableId, int row) override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
 
     void ShowFigures(int tableId, const ProgramFigures& figures,

@@ -1,6 +1,6 @@
 // The oven program window's editing as a user meets it: the translation page after a restart and
-// after Apply, its warnings, Undo of the ramps, Add ramp after the selection, the caption, and
-// Open asking before it replaces edits.
+// after Apply, its warnings, Undo of the ramps, Add ramp after the selection, the caption, Open
+// asking before it replaces edits, and Save offering the open file's name.
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -98,6 +98,21 @@ protected:
         return texts;
     }
 
+    // The file name the method's save chooser offers, the chooser then cancelled.
+    static QString OfferedMethodName(CMethodWindow* window) {
+        QString offered = "(no chooser)";
+        QTimer::singleShot(0, [&offered] {
+            auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!chooser) return;
+            if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                offered = name->text();
+            }
+            chooser->reject();
+        });
+        Click(window, kSaveMethodButton);
+        return offered;
+    }
+
     QTemporaryDir folder;
 };
 
@@ -163,6 +178,42 @@ TEST_F(MethodWindowEditingTest, UndoBringsBackARemovedRampAndAddInsertsAfterTheS
     QTest::keyClick(In<QAbstractButton>(window, kAddRampButton), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(RampTexts(window), started);
     EXPECT_FALSE(In<QAbstractButton>(window, kUndoButton)->isEnabled());
+}
+
+// Add ramp selects the ramp it added, so that a second one comes after it, in order.
+TEST_F(MethodWindowEditingTest, AddRampTwiceAddsInOrderAfterTheSelection) {
+    CMethodWindow* window = OpenFromCalculator("100");
+    ASSERT_NE(window, nullptr);
+    const QStringList started = RampTexts(window);
+    ASSERT_EQ(started.size(), 2);
+    window->Ramps()->selectRow(0);
+    Click(window, kAddRampButton);
+    EXPECT_EQ(window->Ramps()->currentRow(), 1);
+    Click(window, kAddRampButton);
+    EXPECT_EQ(RampTexts(window),
+              (QStringList{started[0], "10.0 250.0 0.0", "10.0 275.0 0.0", started[1]}));
+    EXPECT_EQ(window->Ramps()->currentRow(), 2);
+    window->Ramps()->clearSelection();
+    Click(window, kAddRampButton);  // none selected: at the end
+    EXPECT_EQ(RampTexts(window).back(), "10.0 350.0 0.0");
+    EXPECT_EQ(window->Ramps()->currentRow(), 4);
+}
+
+// Save method offers the open method's own name; a new method the default one.
+TEST_F(MethodWindowEditingTest, SaveMethodOffersTheOpenFilesName) {
+    ASSERT_TRUE(folder.isValid());
+    CMethodWindow* fresh = OpenFromCalculator("100");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(OfferedMethodName(fresh), "Программа.ostrel-method");
+
+    RecordingMemory memory;
+    memory.path = folder.filePath("split 1.5.ostrel-method").toStdString();
+    std::ofstream(memory.path) << kFirstVersionMethod;
+    CMethodWindow* window = StartWith(memory);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(OfferedMethodName(window), "split 1.5.ostrel-method");
+    window->Ramps()->item(0, 1)->setText("290");  // edited, still that file's method
+    EXPECT_EQ(OfferedMethodName(window), "split 1.5.ostrel-method");
 }
 
 // The caption names the method file and marks edits; Ctrl+O over edits asks first, in the

@@ -341,6 +341,11 @@ int InMemoryMethodControls::SelectedTableRow(int tableId) const {
     return found == tables.end() ? -1 : found->second.selectedRow;
 }
 
+void InMemoryMethodControls::SelectTableRow(int tableId, int row) {
+    Table& table = tables[tableId];
+    if (row >= 0 && row < static_cast<int>(table.rows.size())) table.selectedRow = row;
+}
+
 void InMemoryMethodControls::SetTableRows(int tableId,
                                           const std::vector<std::vector<std::string>>& rows) {
     tables[tableId].rows = rows;

@@ -44,6 +44,7 @@ public:
     // Removing a row clears the table's selection.
     void RemoveTableRow(int tableId, int row) override;
     int SelectedTableRow(int tableId) const override;
+    void SelectTableRow(int tableId, int row) override;
     void SetTableRows(int tableId, const std::vector<std::vector<std::string>>& rows) override;
 
     void ShowFigures(int tableId, const ProgramFigures& figures,
