@@ -125,6 +125,39 @@ TEST_F(MethodWindowEditingTest, UndoBringsBackARemovedRampAndAddInsertsAfterTheS
     EXPECT_FALSE(real.Enabled(kUndoButton));
 }
 
+// Add ramp selects the ramp it added, so that a second one comes after it, in order.
+TEST_F(MethodWindowEditingTest, AddRampTwiceAddsInOrderAfterTheSelection) {
+    const auto started = real.Rows(kRampTable);
+    ASSERT_EQ(started.size(), 2u);
+    real.ClickRow(kRampTable, 0);
+    real.ClickButton(kAddRampButton);
+    real.ClickButton(kAddRampButton);
+    const auto added = real.Rows(kRampTable);
+    ASSERT_EQ(added.size(), 4u);
+    EXPECT_EQ(added[0], started[0]);
+    EXPECT_EQ(added[1], (std::vector<std::string>{"10.0", "250.0", "0.0"}));
+    EXPECT_EQ(added[2], (std::vector<std::string>{"10.0", "275.0", "0.0"}));
+    EXPECT_EQ(added[3], started[1]);
+    EXPECT_EQ(real.Window().Controls().SelectedTableRow(kRampTable), 2);
+}
+
+// Save method offers the open method's own name; a new method the default one.
+TEST_F(MethodWindowEditingTest, SaveMethodOffersTheOpenFilesName) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "split 1.5.ostrel-method";
+    {
+        const ModalAnswerer answerer(file.string());
+        real.PressWindowKey(real.Control(kInitialHoldBox), 'S', true);
+        EXPECT_EQ(answerer.OfferedNames(), (std::vector<std::string>{"Program.ostrel-method"}));
+    }
+    real.TypeOver(kInitialHoldBox, "4");
+    {
+        const ModalAnswerer answerer(file.string());
+        real.PressWindowKey(real.Control(kInitialHoldBox), 'S', true);
+        EXPECT_EQ(answerer.OfferedNames(), (std::vector<std::string>{"split 1.5.ostrel-method"}));
+    }
+}
+
 // The caption names the method file and marks edits; Ctrl+O over edits asks first with our
 // buttons: Cancel keeps them; Don't save goes on to the chooser, which starts in the method's
 // folder, so that a name typed alone opens the file there.

@@ -51,6 +51,11 @@ std::vector<std::vector<std::string>> ModalAnswerer::ButtonTexts() const {
     return buttonTexts;
 }
 
+std::vector<std::string> ModalAnswerer::OfferedNames() const {
+    const std::lock_guard lock(messagesGuard);
+    return offeredNames;
+}
+
 void ModalAnswerer::Watch() {
     while (!stopping) {
         if (answeredChooser && !IsWindow(answeredChooser)) answeredChooser = nullptr;
@@ -72,6 +77,10 @@ void ModalAnswerer::Answer(HWND dialog) {
     if (dialog == answeredChooser) return;
     for (const int id : kChooserNameIds) {
         if (const HWND name = GetDlgItem(dialog, id)) {
+            {
+                const std::lock_guard lock(messagesGuard);
+                offeredNames.push_back(ToUtf8(WindowText(name)));
+            }
             SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
             PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
                          reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));

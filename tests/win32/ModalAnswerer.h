@@ -26,6 +26,8 @@ public:
     std::vector<std::string> Messages() const;
     // The texts of the Yes, No and Cancel buttons of each message box that had them.
     std::vector<std::vector<std::string>> ButtonTexts() const;
+    // The name each chooser offered before the path was typed over it, in order.
+    std::vector<std::string> OfferedNames() const;
 
 private:
     void Watch();
@@ -40,6 +42,7 @@ private:
     mutable std::mutex messagesGuard;
     std::vector<std::string> messages;
     std::vector<std::vector<std::string>> buttonTexts;
+    std::vector<std::string> offeredNames;
     std::thread watcher;
 };
 
