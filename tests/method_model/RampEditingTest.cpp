@@ -18,11 +18,12 @@ TEST_F(RampEditingTest, AddPutsANewRampAfterTheSelectedOne) {
     const struct {
         int selected;
         Cells ramps;
+        int added;
     } cases[] = {
-        {-1, {{"10.0", "200.0", "1.0"}, {"20.0", "300.0", "5.0"}, {"10.0", "350.0", "0.0"}}},
+        {-1, {{"10.0", "200.0", "1.0"}, {"20.0", "300.0", "5.0"}, {"10.0", "350.0", "0.0"}}, 2},
         // Between two ramps it heats halfway to the next one's temperature.
-        {0, {{"10.0", "200.0", "1.0"}, {"10.0", "250.0", "0.0"}, {"20.0", "300.0", "5.0"}}},
-        {1, {{"10.0", "200.0", "1.0"}, {"20.0", "300.0", "5.0"}, {"10.0", "350.0", "0.0"}}},
+        {0, {{"10.0", "200.0", "1.0"}, {"10.0", "250.0", "0.0"}, {"20.0", "300.0", "5.0"}}, 1},
+        {1, {{"10.0", "200.0", "1.0"}, {"20.0", "300.0", "5.0"}, {"10.0", "350.0", "0.0"}}, 2},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.selected);
@@ -32,8 +33,8 @@ TEST_F(RampEditingTest, AddPutsANewRampAfterTheSelectedOne) {
         Click(kAddRampButton);
         EXPECT_EQ(Ramps(), test.ramps);
         EXPECT_EQ(Status(), "");
-        // The selection stays on its ramp.
-        EXPECT_EQ(controls.SelectedTableRow(kRampTable), test.selected);
+        // The new ramp is selected, so that another one comes after it.
+        EXPECT_EQ(controls.SelectedTableRow(kRampTable), test.added);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "RealDialog.h"
 #include "ids/MethodWindowIds.h"
 #include "ids/ResourceIds.h"
+#include "win32/RegistryMethodFiles.h"
 
 namespace ostrel::win32 {
 namespace {
@@ -24,6 +25,7 @@ constexpr const char* kQuitQuestion =
 class MethodWindowQuitTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegistryMethodFiles().RememberMethodPath({});
         ASSERT_TRUE(real.Dialog().Create());
         // A column whose program the window computes, so that it can be saved.
         real.TypeOver(ids::kColumnLengthEdit, "30");
@@ -35,7 +37,11 @@ protected:
         window = real.Dialog().MethodWindow();
         ASSERT_NE(window, nullptr);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    // A method saved here is no later test's last method.
+    void TearDown() override {
+        RegistryMethodFiles().RememberMethodPath({});
+        std::filesystem::remove_all(folder);
+    }
 
     // The initial hold typed over, as a user's keys change it.
     void Edit() {
