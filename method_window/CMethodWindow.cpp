@@ -345,6 +345,8 @@ void CMethodWindow::OpenMethodFile(const QString& path) {
 
 bool CMethodWindow::SettleEditsBeforeQuitting() {
     if (!model.HasUnsavedEdits()) return true;
+    // Restored if minimised: the question is its child, and some window managers hide both.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -111,6 +111,7 @@ TEST_F(MethodWindowQuitTest, EveryCloseAsksAboutEditsAndCancelKeepsTheRun) {
         Open(BuiltInDocument());
         CMethodWindow* window = OpenAndEdit();
         ASSERT_NE(window, nullptr);
+        window->showMinimized();
         window->hide();  // closed alone, it keeps its edits
         QSignalSpy finished(dialog.get(), &QDialog::finished);
         {
@@ -121,6 +122,7 @@ TEST_F(MethodWindowQuitTest, EveryCloseAsksAboutEditsAndCancelKeepsTheRun) {
         EXPECT_TRUE(finished.isEmpty());
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(window->isVisible());  // shown again, with what it asks about
+        EXPECT_FALSE(window->isMinimized());
         EXPECT_EQ(window->Ramps()->item(0, 1)->text(), "290.0");
         {
             const Answers discard("&Не сохранять");
