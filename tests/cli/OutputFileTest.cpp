@@ -15,6 +15,7 @@
 
 #include "cli/CommandLine.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -64,15 +65,6 @@ std::string Contents(const fs::path& path) {
 
 class OutputFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("cli-output-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-
     static std::vector<std::string> Translate(const fs::path& output) {
         return {"translate",     "--length", "30m",     "--diameter", "0.25mm",
                 "--film",        "0.25um",   "--inlet", "100kPa",     "--program",
@@ -80,7 +72,7 @@ protected:
                 output.string()};
     }
 
-    fs::path folder;
+    TestFolder folder{"cli-output-"};
 };
 
 TEST_F(OutputFileTest, OnAFullDiskTheOldProgramFileStaysWhole) {

@@ -15,6 +15,7 @@
 
 #include "files/WholeFile.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -23,19 +24,8 @@ namespace fs = std::filesystem;
 
 class WholeFileFaultsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("whole-file-faults-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        // A user without privileges makes files of its own here.
-        fs::permissions(folder, fs::perms::all);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
+    // A user without privileges makes files of its own here.
+    void SetUp() override { fs::permissions(folder, fs::perms::all); }
 
     static std::string Contents(const fs::path& path) {
         std::ifstream in(path, std::ios::binary);
@@ -51,7 +41,7 @@ protected:
             std::distance(fs::directory_iterator(in), fs::directory_iterator()));
     }
 
-    fs::path folder;
+    TestFolder folder{"whole-file-faults-"};
 };
 
 // Neither the writer nor the reader opens a pipe: either would wait for a reader or a writer

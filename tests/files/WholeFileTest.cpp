@@ -9,6 +9,8 @@
 #include <iterator>
 #include <set>
 
+#include "tests/support/TestFolder.h"
+
 namespace ostrel {
 namespace {
 
@@ -21,19 +23,12 @@ std::string Utf8(const fs::path& path) {
 
 class WholeFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("whole-file-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    // Files a test made unreadable or unwritable are given back to their owner, to be removed.
     void TearDown() override {
         std::error_code ignored;
         for (const auto& entry : fs::recursive_directory_iterator(folder, ignored)) {
             fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, ignored);
         }
-        fs::remove_all(folder, ignored);
     }
 
     static std::string Contents(const fs::path& path) {
@@ -54,7 +49,7 @@ protected:
         return names;
     }
 
-    fs::path folder;
+    testing::TestFolder folder{"whole-file-"};
 };
 
 TEST_F(WholeFileTest, WritesANewFileAndReplacesAnOldOneLeavingNothingElse) {

@@ -6,6 +6,7 @@
 
 #include "OpenMethodWindow.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -22,18 +23,6 @@ std::string Contents(const fs::path& path) {
 
 class FailedSaveTest : public OpenMethodWindow {
 protected:
-    void SetUp() override {
-        folder = fs::path(::testing::TempDir()) /
-                 (std::string("failed-save-") +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(folder, ignored);
-    }
-
     // The files each save button writes, each already there with old bytes.
     struct Save {
         int button;
@@ -48,7 +37,7 @@ protected:
         return saves;
     }
 
-    fs::path folder;
+    TestFolder folder{"failed-save-"};
 };
 
 #ifndef _WIN32

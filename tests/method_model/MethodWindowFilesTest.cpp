@@ -5,6 +5,7 @@
 
 #include "OpenMethodWindow.h"
 #include "display/CsvText.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -27,14 +28,7 @@ std::vector<std::string> LinesOf(const std::string& text) {
 
 class MethodWindowFilesTest : public OpenMethodWindow {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
-    std::filesystem::path folder;
+    TestFolder folder;
 };
 
 // The conditions as comment lines, a header of one-line titles, quoted where they hold a comma,

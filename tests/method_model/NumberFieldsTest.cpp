@@ -7,6 +7,7 @@
 
 #include "OpenMethodWindow.h"
 #include "method_model/MethodDocument.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -18,13 +19,6 @@ constexpr int kSpeedGainChoice = 1;
 
 class NumberFieldsTest : public OpenMethodWindow {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     void TypeText(int boxId, const std::string& text) {
         controls.EnterText(boxId, text);
         model->OnNumberChanged(boxId);
@@ -60,7 +54,7 @@ protected:
         EXPECT_EQ(SavedMethod(), "");
     }
 
-    std::filesystem::path folder;
+    TestFolder folder;
 };
 
 struct TypedCase {
