@@ -22,9 +22,12 @@
 #include "method_window/CMethodWindow.h"
 #include "resources/BuiltInDocument.h"
 #include "tests/support/QtPrinters.h"
+#include "tests/support/RecordingMethodMemory.h"
 
 namespace ostrel {
 namespace {
+
+using testing::RecordingMethodMemory;
 
 using namespace method_ids;
 
@@ -32,14 +35,6 @@ class FixedLanguage : public LanguageChooser {
 public:
     std::uint16_t CurrentLanguage() const override { return 1049; }
     void OnLanguageButton(QWidget* /*parent*/) override {}
-};
-
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
 };
 
 class StartMethodTest : public ::testing::Test {
@@ -83,7 +78,7 @@ protected:
 
     QTemporaryDir folder;
     FixedLanguage language;
-    RecordingMemory memory;
+    RecordingMethodMemory memory;
     std::unique_ptr<COstrelDlg> calculator;
 };
 

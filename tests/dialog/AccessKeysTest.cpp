@@ -16,13 +16,6 @@
 namespace ostrel {
 namespace {
 
-ResourceDocument EnglishModule() {
-    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
-    return file.open(QIODevice::ReadOnly)
-               ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
-               : ResourceDocument();
-}
-
 // The texts under root that carry an access key, by their letter in upper case.
 void CollectKeys(const QWidget* root, QMultiMap<QString, QString>& keys) {
     QStringList texts;

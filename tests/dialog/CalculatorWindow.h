@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QTest>
@@ -15,6 +16,14 @@
 #include "resources/BuiltInDocument.h"
 
 namespace ostrel {
+
+// The program's English resources, empty when they cannot be read.
+inline ResourceDocument EnglishModule() {
+    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
+    return file.open(QIODevice::ReadOnly)
+               ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
+               : ResourceDocument();
+}
 
 // Runs action, closing the modal window it opens; returns that window's title, empty when none.
 inline QString ModalWindowDuring(const std::function<void()>& action) {
@@ -82,6 +91,32 @@ protected:
     void ClickButton(int id) {
         auto* button = Control<QAbstractButton>(id);
         QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(4, button->height() / 2));
+    }
+
+    // The calculator's 30 m x 0.25 mm x 0.25 um column at 50 C, typed as a user types it.
+    void TypeTheColumn(const QString& inletPressure = QStringLiteral("100")) {
+        Retype(1054, "30");
+        Retype(1055, "0.25");
+        Retype(1050, "0.25");
+        Retype(1016, "50");
+        Retype(1018, inletPressure);
+    }
+
+    // That column, then the oven program window opened from the calculator's menu shortcut.
+    CMethodWindow* OpenFromCalculator(const QString& inletPressure = QStringLiteral("100")) {
+        TypeTheColumn(inletPressure);
+        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
+        auto* window = dialog->MethodWindow();
+        EXPECT_NE(window, nullptr);
+        return window;
+    }
+
+    // The control of a window of the program by its id.
+    template <typename Widget>
+    static Widget* In(QWidget* window, int id) {
+        auto* widget = window->findChild<Widget*>(QString::number(id));
+        EXPECT_NE(widget, nullptr) << id;
+        return widget;
     }
 
     RecordingLanguageChooser chooser;

@@ -18,56 +18,25 @@
 #include "ids/MethodWindowIds.h"
 #include "method_window/CMethodWindow.h"
 #include "method_window/TranslationPanel.h"
+#include "tests/support/FirstVersionMethod.h"
+#include "tests/support/RecordingMethodMemory.h"
 
 namespace ostrel {
 namespace {
 
+using testing::kFirstVersionMethod;
+using testing::RecordingMethodMemory;
+
 using namespace method_ids;
-
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
-};
-
-// A method as the first format version wrote it: hydrogen, 15 m x 0.18 mm, 120 kPa.
-constexpr const char* kFirstVersionMethod = R"({
-  "format": "ostrel-method", "version": 1,
-  "column": { "gas": "H2", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18, "inletTempC": 250 },
-  "outlet": { "mode": "atmosphere" },
-  "control": { "mode": "constant-pressure", "inletGaugeKpa": 120 },
-  "program": { "initialTempC": 35, "initialHoldMin": 0.5,
-               "ramps": [ { "rateCPerMin": 25, "finalTempC": 280, "holdMin": 3 } ] },
-  "tableStepMin": 0.5 })";
 
 class MethodWindowEditingTest : public CalculatorWindow {
 protected:
     // The calculator as it starts, with memory as its profile's last method, and its window.
-    CMethodWindow* StartWith(RecordingMemory& memory) {
+    CMethodWindow* StartWith(RecordingMethodMemory& memory) {
         dialog = std::make_unique<COstrelDlg>(BuiltInDocument(), BuiltInDocument().Version(),
                                               chooser, &memory);
         dialog->show();
         return dialog->OpenMethodWindow();
-    }
-
-    // The calculator's 30 m helium column at 50 C, and the window opened from it.
-    CMethodWindow* OpenFromCalculator(const QString& inletPressure) {
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, inletPressure);
-        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        return dialog->MethodWindow();
-    }
-
-    template <typename Widget>
-    static Widget* In(CMethodWindow* window, int id) {
-        auto* widget = window->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
     }
 
     static void Click(CMethodWindow* window, int buttonId) {
@@ -120,7 +89,7 @@ protected:
 // its own), not the calculator's start-up column.
 TEST_F(MethodWindowEditingTest, TheNewColumnStartsAsTheLastMethodsColumn) {
     ASSERT_TRUE(folder.isValid());
-    RecordingMemory memory;
+    RecordingMethodMemory memory;
     memory.path = folder.filePath("last.ostrel-method").toStdString();
     std::ofstream(memory.path) << kFirstVersionMethod;
     CMethodWindow* window = StartWith(memory);
@@ -221,7 +190,7 @@ TEST_F(MethodWindowEditingTest, SaveMethodOffersTheOpenFilesName) {
 // method's folder.
 TEST_F(MethodWindowEditingTest, CtrlOAsksBeforeReplacingEditsAndTheCaptionSaysSo) {
     ASSERT_TRUE(folder.isValid());
-    RecordingMemory memory;
+    RecordingMethodMemory memory;
     memory.path = folder.filePath("last.ostrel-method").toStdString();
     std::ofstream(memory.path) << kFirstVersionMethod;
     CMethodWindow* window = StartWith(memory);

@@ -24,13 +24,7 @@ protected:
     // The calculator's 30 m column at 50 C and 100 kPa, then the window opened from it.
     void SetUp() override {
         CalculatorWindow::SetUp();
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, "100");
-        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        window = dialog->MethodWindow();
+        window = OpenFromCalculator();
         ASSERT_NE(window, nullptr);
     }
 

@@ -16,44 +16,23 @@
 #include "ids/MethodWindowIds.h"
 #include "method_model/MethodDocument.h"
 #include "method_window/CMethodWindow.h"
+#include "tests/support/RecordingMethodMemory.h"
 
 namespace ostrel {
 namespace {
 
+using testing::RecordingMethodMemory;
+
 using namespace method_ids;
-
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
-};
 
 class MethodWindowKeptTest : public CalculatorWindow {
 protected:
-    // The calculator's 30 m column at 50 C and 100 kPa, which the window starts from.
-    void TypeTheColumn() {
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, "100");
-    }
-
     // Ctrl+M in the calculator, made the active window first.
     CMethodWindow* PressCtrlM() {
         QApplication::setActiveWindow(dialog.get());
         EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
         QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
         return dialog->MethodWindow();
-    }
-
-    template <typename Widget>
-    static Widget* In(CMethodWindow* window, int id) {
-        auto* widget = window->findChild<Widget*>(QString::number(id));
-        EXPECT_NE(widget, nullptr) << id;
-        return widget;
     }
 
     // Types over a number box of the window, as a user does.
@@ -151,7 +130,7 @@ TEST_F(MethodWindowKeptTest, TheLastMethodOpensInTheNextRun) {
     method.control = {ControlMode::ConstantPressure, 120 * 10000.0};
     method.program = {35, 0.5, {{25, 280, 3}}};
     method.tableStepMin = 0.5;
-    RecordingMemory memory;
+    RecordingMethodMemory memory;
     memory.path = folder.filePath("last.ostrel-method").toStdString();
     std::ofstream(memory.path) << WriteMethodDocument(method);
 

@@ -23,13 +23,6 @@ using namespace method_ids;
 // More than the window has controls: a walk that has not come back by then never will.
 constexpr int kMaxSteps = 200;
 
-ResourceDocument EnglishModule() {
-    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
-    return file.open(QIODevice::ReadOnly)
-               ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
-               : ResourceDocument();
-}
-
 // The controls of the program tab in the order a user reads them: the column, the program, the
 // plot's choices, the table and its files.
 const int kReadingOrder[] = {

@@ -18,14 +18,7 @@ protected:
     // The 30 m column of the calculator, the window opened from its menu shortcut at the given
     // size, and the chromatogram of a library shown.
     CMethodWindow* OpenChromatogram(const QString& library, QSize size = {}) {
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, "100");
-        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->MethodWindow();
-        EXPECT_NE(window, nullptr);
+        auto* window = OpenFromCalculator();
         if (!window) return nullptr;
         if (size.isValid()) window->resize(size);
         window->Quantity()->setCurrentIndex(window->Quantity()->count() - 1);

@@ -26,13 +26,6 @@ namespace {
 // The width of a 1366 px laptop screen less room to spare.
 constexpr int kScreenWidth = 1280;
 
-ResourceDocument EnglishModule() {
-    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
-    return file.open(QIODevice::ReadOnly)
-               ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
-               : ResourceDocument();
-}
-
 class MethodWindowLayoutTest : public CalculatorWindow {
 protected:
     // The window opened from the calculator on resources, shown and laid out.

@@ -44,13 +44,7 @@ protected:
     void SetUp() override {
         CalculatorWindow::SetUp();
         ASSERT_TRUE(folder.isValid());
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, "100");
-        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        window = dialog->MethodWindow();
+        window = OpenFromCalculator();
         ASSERT_NE(window, nullptr);
     }
 

@@ -14,9 +14,12 @@
 #include "ids/MethodWindowIds.h"
 #include "method_window/CMethodWindow.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/RecordingMethodMemory.h"
 
 namespace ostrel {
 namespace {
+
+using testing::RecordingMethodMemory;
 
 using namespace method_ids;
 
@@ -119,19 +122,11 @@ TEST_F(MethodWindowSaveFailureTest, ASaveToAPipeIsRefusedWithoutFreezing) {
                                     .arg(pipe)}));
 }
 
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
-};
-
 // The last method, now a folder, is not opened: the window says so once, with the reason, and
 // the path stays remembered.
 TEST_F(MethodWindowSaveFailureTest, ALastMethodThatNoLongerOpensIsSaidOnceAndKept) {
     QTemporaryDir folder;
-    RecordingMemory memory;
+    RecordingMethodMemory memory;
     memory.path = folder.path().toStdString();
     dialog = std::make_unique<COstrelDlg>(BuiltInDocument(), BuiltInDocument().Version(), chooser,
                                           &memory);

@@ -31,13 +31,6 @@
 namespace ostrel {
 namespace {
 
-ResourceDocument EnglishModule() {
-    QFile file(QStringLiteral(OSTREL_ENGLISH_DOCUMENT));
-    return file.open(QIODevice::ReadOnly)
-               ? ResourceDocument::Parse(file.readAll()).value_or(ResourceDocument())
-               : ResourceDocument();
-}
-
 // The widgets that paint while it records.
 class PaintRecorder : public QObject {
 public:
@@ -60,19 +53,6 @@ private:
 
 class MethodWindowTest : public CalculatorWindow {
 protected:
-    // The 30 m column of the calculator, then the window opened from its menu shortcut.
-    CMethodWindow* OpenFromCalculator(const QString& inletPressure = QStringLiteral("100")) {
-        Retype(1054, "30");
-        Retype(1055, "0.25");
-        Retype(1050, "0.25");
-        Retype(1016, "50");
-        Retype(1018, inletPressure);
-        QTest::keyClick(dialog.get(), Qt::Key_M, Qt::ControlModifier);
-        auto* window = dialog->MethodWindow();
-        EXPECT_NE(window, nullptr);
-        return window;
-    }
-
     static QString Cell(QTableWidget* table, int row, int column) {
         return table->item(row, column)->text();
     }

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "OpenMethodWindow.h"
+#include "tests/support/RecordingMethodMemory.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -11,23 +13,8 @@ using namespace method_ids;
 
 constexpr const char* kTitle = "Oven program and method translation";
 
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
-};
-
 class MethodFileSessionTest : public OpenMethodWindow {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string Caption() const { return controls.ControlText(kMethodWindow); }
     void SaveAs(const std::filesystem::path& path) {
         controls.SetChosenPath(path.string());
@@ -39,8 +26,8 @@ protected:
         Click(kOpenMethodButton);
     }
 
-    std::filesystem::path folder;
-    RecordingMemory memory;
+    TestFolder folder;
+    RecordingMethodMemory memory;
 };
 
 TEST_F(MethodFileSessionTest, TheCaptionNamesTheFileAndMarksUnsavedEdits) {

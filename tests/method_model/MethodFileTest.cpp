@@ -6,6 +6,9 @@
 
 #include "OpenMethodWindow.h"
 #include "flow/Units.h"
+#include "tests/support/FirstVersionMethod.h"
+#include "tests/support/RecordingMethodMemory.h"
+#include "tests/support/TestFolder.h"
 
 namespace ostrel::testing {
 namespace {
@@ -13,14 +16,6 @@ namespace {
 using namespace method_ids;
 
 enum { kHydrogen = 1, kOtherOutletChoice = 2 };
-
-class RecordingMemory : public MethodFileMemory {
-public:
-    std::string LastMethodPath() const override { return path; }
-    void RememberMethodPath(const std::string& remembered) override { path = remembered; }
-
-    std::string path;
-};
 
 // What the user sees of the program's inputs and results.
 struct WindowState {
@@ -39,13 +34,6 @@ struct WindowState {
 
 class MethodFileTest : public OpenMethodWindow {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::path(::testing::TempDir()) /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     WindowState State() const {
         return {controls.GetComboSelection(kProgramColumn.gasCombo),
                 controls.GetComboSelection(kProgramColumn.outletCombo),
@@ -96,8 +84,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path folder;
-    RecordingMemory memory;
+    TestFolder folder;
+    RecordingMethodMemory memory;
 };
 
 TEST_F(MethodFileTest, ASavedMethodOpensAsItWasSaved) {
@@ -312,14 +300,7 @@ TEST_F(MethodFileTest, TheCompoundsPlotAndTranslationComeBackWithTheMethod) {
 // A method of the first version has no translation of its own: its new column is the method's
 // column, retention times locked, whether it opens at the start or from the Open button.
 TEST_F(MethodFileTest, AFirstVersionMethodTranslatesToItsOwnColumn) {
-    const std::filesystem::path first = Write("first.ostrel-method", R"({
-  "format": "ostrel-method", "version": 1,
-  "column": { "gas": "H2", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18, "inletTempC": 250 },
-  "outlet": { "mode": "atmosphere" },
-  "control": { "mode": "constant-pressure", "inletGaugeKpa": 120 },
-  "program": { "initialTempC": 35, "initialHoldMin": 0.5,
-               "ramps": [ { "rateCPerMin": 25, "finalTempC": 280, "holdMin": 3 } ] },
-  "tableStepMin": 0.5 })");
+    const std::filesystem::path first = Write("first.ostrel-method", kFirstVersionMethod);
     const auto expectOwnColumn = [this](const char* how) {
         const ShownState shown = ReadShown(controls);
         EXPECT_EQ(shown.newGas, kHydrogen) << how;

@@ -12,7 +12,9 @@
 #include "OpenMethodWindow.h"
 #include "RealDialog.h"
 #include "RealMethodWindow.h"
+#include "ShownMethodWindow.h"
 #include "ids/ResourceIds.h"
+#include "tests/support/FirstVersionMethod.h"
 #include "win32/RegistryMethodFiles.h"
 #include "win32/WideText.h"
 
@@ -20,6 +22,7 @@ namespace ostrel::win32 {
 namespace {
 
 using namespace method_ids;
+using testing::kFirstVersionMethod;
 
 constexpr const char* kTitle = "Oven program and method translation";
 
@@ -32,16 +35,6 @@ std::string WindowTextOf(HWND window) {
 bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
-
-// A method as the first format version wrote it: hydrogen, 15 m x 0.18 mm, 120 kPa.
-constexpr const char* kFirstVersionMethod = R"({
-  "format": "ostrel-method", "version": 1,
-  "column": { "gas": "H2", "lengthM": 15, "innerDiameterMm": 0.18, "filmUm": 0.18, "inletTempC": 250 },
-  "outlet": { "mode": "atmosphere" },
-  "control": { "mode": "constant-pressure", "inletGaugeKpa": 120 },
-  "program": { "initialTempC": 35, "initialHoldMin": 0.5,
-               "ramps": [ { "rateCPerMin": 25, "finalTempC": 280, "holdMin": 3 } ] },
-  "tableStepMin": 0.5 })";
 
 // After a restart the new column is the last method's own, not the calculator's start-up one.
 TEST(MethodWindowEditingFromCalculatorTest, TheNewColumnStartsAsTheLastMethodsColumn) {
@@ -65,18 +58,12 @@ TEST(MethodWindowEditingFromCalculatorTest, TheNewColumnStartsAsTheLastMethodsCo
     std::filesystem::remove(file);
 }
 
-class MethodWindowEditingTest : public ::testing::Test {
+class MethodWindowEditingTest : public ShownMethodWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(english);
-        ASSERT_TRUE(real.CreateShown());
-    }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::string Caption() { return WindowTextOf(real.Window().Window()); }
 
-    LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "ostrel-editing-test";
 };

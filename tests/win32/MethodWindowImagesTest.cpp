@@ -11,6 +11,7 @@
 #include "ModalAnswerer.h"
 #include "OpenMethodWindow.h"
 #include "RealMethodWindow.h"
+#include "ShownMethodWindow.h"
 #include "win32/GdiPlusApi.h"
 
 namespace ostrel::win32 {
@@ -43,12 +44,8 @@ std::string FileText(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class MethodWindowImagesTest : public ::testing::Test {
+class MethodWindowImagesTest : public ShownMethodWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(english);
-        ASSERT_TRUE(real.CreateShown());
-    }
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove(File("png"), ignored);
@@ -81,9 +78,6 @@ protected:
     }
 
     std::string Library() { return "Compounds: " + real.Text(kCompoundsCombo); }
-
-    LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
 };
 
 // The PNG image as the SVG file: the plot over its caption, of the program's curves and of the

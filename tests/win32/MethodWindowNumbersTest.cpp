@@ -12,6 +12,7 @@
 #include "ModalAnswerer.h"
 #include "OpenMethodWindow.h"
 #include "RealMethodWindow.h"
+#include "ShownMethodWindow.h"
 #include "method_model/MethodDocument.h"
 
 namespace ostrel::win32 {
@@ -26,12 +27,8 @@ std::string ReadFile(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class MethodWindowNumbersTest : public ::testing::Test {
+class MethodWindowNumbersTest : public ShownMethodWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(english);
-        ASSERT_TRUE(real.CreateShown());
-    }
     void TearDown() override {
         std::error_code ignored;
         std::filesystem::remove(file, ignored);
@@ -62,8 +59,6 @@ protected:
         return answerer.Messages();
     }
 
-    LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / "ostrel-numbers.ostrel-method";
     const std::filesystem::path saved =

@@ -11,6 +11,7 @@
 
 #include "OpenMethodWindow.h"
 #include "RealMethodWindow.h"
+#include "ShownMethodWindow.h"
 #include "win32/Handles.h"
 
 namespace ostrel::win32 {
@@ -76,13 +77,8 @@ void DrawAfresh(HWND list) {
                  RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
-class MethodWindowRepaintTest : public ::testing::Test {
+class MethodWindowRepaintTest : public ShownMethodWindow {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(english);
-        ASSERT_TRUE(real.CreateShown());
-    }
-
     // One key over the last character of the box's text, as when correcting a digit.
     void TypeOverLast(int boxId, wchar_t key) {
         const HWND edit = real.Control(boxId);
@@ -98,9 +94,6 @@ protected:
         if (GetUpdateRect(list, &waiting, FALSE) == FALSE) return {};
         return waiting;
     }
-
-    LoadedModule english = LoadEnglishModule();
-    RealMethodWindow real{english.Get(), testing::ExampleStart()};
 };
 
 // A new row count that moves the thumb draws the bar; one that leaves the thumb in its pixels
