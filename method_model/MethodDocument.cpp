@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "JsonValue.h"
+#include "display/JsonStringText.h"
 #include "flow/CarrierGasTable.h"
 #include "flow/PressureUnit.h"
 #include "flow/Units.h"
@@ -73,24 +73,6 @@ std::string NumberText(double value) {
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : "0";
-}
-
-// A string as JSON text; the names it writes are the shipped libraries' own.
-std::string JsonQuoted(std::string_view text) {
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + '"';
 }
 
 int GasPosition(const CarrierGas& gas) {
@@ -367,8 +349,8 @@ std::string WriteMethodDocument(const MethodDocument& method) {
            ", \"initialHoldMin\": " + NumberText(method.program.initialHoldMin) + ", \"ramps\": [" +
            ramps + (ramps.empty() ? "" : "\n    ") +
            "] },\n  \"tableStepMin\": " + NumberText(method.tableStepMin) +
-           ",\n  \"compounds\": { \"library\": " + JsonQuoted(compounds) +
-           ", \"phase\": " + JsonQuoted(phase) + " },\n  \"plot\": { \"quantity\": \"" +
+           ",\n  \"compounds\": { \"library\": " + JsonStringText(compounds) +
+           ", \"phase\": " + JsonStringText(phase) + " },\n  \"plot\": { \"quantity\": \"" +
            std::string(kPlotQuantities[static_cast<int>(method.plotQuantity)]) +
            "\", \"xAxis\": \"" + std::string(kPlotAxes[static_cast<int>(method.plotAxis)]) +
            "\" },\n  \"translation\": " + TranslationMembers(translation) + "\n}\n";
