@@ -31,8 +31,11 @@ using namespace method_ids;
 
 class MethodWindowEditingTest : public CalculatorWindow {
 protected:
-    // The calculator as it starts, with memory as its profile's last method, and its window.
-    CMethodWindow* StartWith(RecordingMethodMemory& memory) {
+    // The calculator as it starts with a first-version method as its profile's last method, and
+    // its window.
+    CMethodWindow* StartWithTheLastMethod() {
+        memory.path = folder.filePath("last.ostrel-method").toStdString();
+        std::ofstream(memory.path) << kFirstVersionMethod;
         dialog = std::make_unique<COstrelDlg>(BuiltInDocument(), BuiltInDocument().Version(),
                                               chooser, &memory);
         dialog->show();
@@ -83,16 +86,14 @@ protected:
     }
 
     QTemporaryDir folder;
+    RecordingMethodMemory memory;
 };
 
 // After a restart the new column is the last method's own (a first-version file has none of
 // its own), not the calculator's start-up column.
 TEST_F(MethodWindowEditingTest, TheNewColumnStartsAsTheLastMethodsColumn) {
     ASSERT_TRUE(folder.isValid());
-    RecordingMethodMemory memory;
-    memory.path = folder.filePath("last.ostrel-method").toStdString();
-    std::ofstream(memory.path) << kFirstVersionMethod;
-    CMethodWindow* window = StartWith(memory);
+    CMethodWindow* window = StartWithTheLastMethod();
     ASSERT_NE(window, nullptr);
     window->findChild<QTabWidget*>()->setCurrentIndex(1);
     EXPECT_EQ(In<QDoubleSpinBox>(window, kNewColumnEditor.lengthBox)->value(), 15);
@@ -190,10 +191,7 @@ TEST_F(MethodWindowEditingTest, SaveMethodOffersTheOpenFilesName) {
 // method's folder.
 TEST_F(MethodWindowEditingTest, CtrlOAsksBeforeReplacingEditsAndTheCaptionSaysSo) {
     ASSERT_TRUE(folder.isValid());
-    RecordingMethodMemory memory;
-    memory.path = folder.filePath("last.ostrel-method").toStdString();
-    std::ofstream(memory.path) << kFirstVersionMethod;
-    CMethodWindow* window = StartWith(memory);
+    CMethodWindow* window = StartWithTheLastMethod();
     ASSERT_NE(window, nullptr);
     const QString title = "Программа термостата и перевод метода";
     EXPECT_EQ(window->windowTitle(), "last.ostrel-method — " + title);

@@ -24,6 +24,17 @@ protected:
     std::vector<std::vector<std::string>> Program() const {
         return controls.TableRows(kTranslatedProgramTable);
     }
+
+    // The window open on its translation page: the method to a 20 m hydrogen column at a speed
+    // gain of 2.
+    void TranslateToAShorterHydrogenColumnTwiceAsFast() {
+        Open();
+        ShowPage(true);
+        Choose(kNewColumnEditor.gasCombo, kHydrogen);
+        Type(kNewColumnEditor.lengthBox, 20);
+        Choose(kCriterionCombo, kSpeedGainCriterion);
+        Type(kCriterionValueBox, 2);
+    }
 };
 
 // What the program page holds: every box, choice and ramp cell as typed.
@@ -210,12 +221,7 @@ TEST_F(TranslationModelTest, RefusalsNameTheirColumn) {
 // Applied, the program page runs the translated method: the new column, its pressure, and the
 // program as the translation table shows it.
 TEST_F(TranslationModelTest, ApplyPutsTheTranslatedMethodIntoTheProgram) {
-    Open();
-    ShowPage(true);
-    Choose(kNewColumnEditor.gasCombo, kHydrogen);
-    Type(kNewColumnEditor.lengthBox, 20);
-    Choose(kCriterionCombo, kSpeedGainCriterion);
-    Type(kCriterionValueBox, 2);
+    TranslateToAShorterHydrogenColumnTwiceAsFast();
     ASSERT_TRUE(controls.IsEnabled(kApplyTranslationButton));
     const std::string result = Result();
     const auto translated = Program();
@@ -285,12 +291,7 @@ TEST_F(TranslationModelTest, UndoRestoresEachProgramExactlyAsTyped) {
 // Applied, the page shows the applied method as its own original: the new column is the applied
 // one, retention times locked, G = 1, and the translated program is the applied program.
 TEST_F(TranslationModelTest, AfterApplyThePageTranslatesTheAppliedMethodToItself) {
-    Open();
-    ShowPage(true);
-    Choose(kNewColumnEditor.gasCombo, kHydrogen);
-    Type(kNewColumnEditor.lengthBox, 20);
-    Choose(kCriterionCombo, kSpeedGainCriterion);
-    Type(kCriterionValueBox, 2);
+    TranslateToAShorterHydrogenColumnTwiceAsFast();
     ASSERT_TRUE(StartsWith(Result(), "G = 2.0000")) << Result();
     Click(kApplyTranslationButton);
 

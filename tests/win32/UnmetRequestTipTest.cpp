@@ -64,18 +64,23 @@ void PrintTo(const UnmetTipCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+// The calculator made and shown, the 30 m x 0.25 mm x 0.25 um column at 100 C and 100 kPa typed
+// in; false when it could not be made.
+bool ShowWithTheColumn(RealDialog& real) {
+    if (!real.Dialog().Create()) return false;
+    ShowWindow(real.Window(), SW_SHOW);
+    real.TypeOver(ids::kColumnLengthEdit, "30");
+    real.TypeOver(ids::kInnerDiameterEdit, "0.25");
+    real.TypeOver(ids::kFilmThicknessEdit, "0.25");
+    real.TypeOver(ids::kColumnTemperatureEdit, "100");
+    real.TypeOver(ids::kInletPressureEdit, "100");
+    real.Pump();
+    return true;
+}
+
 class UnmetRequestTipUnderWine : public ::testing::TestWithParam<UnmetTipCase> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(real.Dialog().Create());
-        ShowWindow(real.Window(), SW_SHOW);
-        real.TypeOver(ids::kColumnLengthEdit, "30");
-        real.TypeOver(ids::kInnerDiameterEdit, "0.25");
-        real.TypeOver(ids::kFilmThicknessEdit, "0.25");
-        real.TypeOver(ids::kColumnTemperatureEdit, "100");
-        real.TypeOver(ids::kInletPressureEdit, "100");
-        real.Pump();
-    }
+    void SetUp() override { ASSERT_TRUE(ShowWithTheColumn(real)); }
 
     // Selects the whole edit and pastes text over it: one change notification.
     void Paste(int editId, const std::string& text) {
@@ -130,14 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, UnmetRequestTipUnderWine, ::testing::ValuesIn
 TEST(FlowRegimeTipUnderWine, TheVelocitySaysWhereTheLawDoesNotHold) {
     FixedLanguage languages{1049};
     RealDialog real{languages};
-    ASSERT_TRUE(real.Dialog().Create());
-    ShowWindow(real.Window(), SW_SHOW);
-    real.TypeOver(ids::kColumnLengthEdit, "30");
-    real.TypeOver(ids::kInnerDiameterEdit, "0.25");
-    real.TypeOver(ids::kFilmThicknessEdit, "0.25");
-    real.TypeOver(ids::kColumnTemperatureEdit, "100");
-    real.TypeOver(ids::kInletPressureEdit, "100");
-    real.Pump();
+    ASSERT_TRUE(ShowWithTheColumn(real));
     ASSERT_FALSE(VisibleBalloonTip());
     const std::string velocity = real.Text(ids::kAverageVelocityEdit);
 
