@@ -31,10 +31,11 @@ using namespace method_ids;
 
 class MethodWindowEditingTest : public CalculatorWindow {
 protected:
-    // The calculator as it starts with a first-version method as its profile's last method, and
-    // its window.
-    CMethodWindow* StartWithTheLastMethod() {
-        memory.path = folder.filePath("last.ostrel-method").toStdString();
+    // The calculator as it starts with a first-version method, in the file of that name, as its
+    // profile's last method; and its window.
+    CMethodWindow* StartWithTheLastMethod(
+        const QString& name = QStringLiteral("last.ostrel-method")) {
+        memory.path = folder.filePath(name).toStdString();
         std::ofstream(memory.path) << kFirstVersionMethod;
         dialog = std::make_unique<COstrelDlg>(BuiltInDocument(), BuiltInDocument().Version(),
                                               chooser, &memory);
@@ -176,10 +177,7 @@ TEST_F(MethodWindowEditingTest, SaveMethodOffersTheOpenFilesName) {
     ASSERT_NE(fresh, nullptr);
     EXPECT_EQ(OfferedMethodName(fresh), "Программа.ostrel-method");
 
-    RecordingMemory memory;
-    memory.path = folder.filePath("split 1.5.ostrel-method").toStdString();
-    std::ofstream(memory.path) << kFirstVersionMethod;
-    CMethodWindow* window = StartWith(memory);
+    CMethodWindow* window = StartWithTheLastMethod("split 1.5.ostrel-method");
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(OfferedMethodName(window), "split 1.5.ostrel-method");
     window->Ramps()->item(0, 1)->setText("290");  // edited, still that file's method
