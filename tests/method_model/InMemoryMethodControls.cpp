@@ -1,8 +1,6 @@
 #include "InMemoryMethodControls.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 
 #include "display/NumberText.h"
 #include "method_model/ProgramFigures.h"
@@ -204,59 +202,35 @@ InMemoryMethodControls::InMemoryMethodControls() : strings(EnglishStrings()) {}
 
 void InMemoryMethodControls::SetNumberFormat(int boxId, int decimals, double minimum,
                                              double maximum) {
-    NumberBox& box = numbers[boxId];
-    box.decimals = decimals;
-    box.minimum = minimum;
-    box.maximum = maximum;
-    if (!box.typed) SetNumberValue(boxId, box.reading.value);
+    numbers.SetFormat(boxId, decimals, minimum, maximum);
 }
 
 void InMemoryMethodControls::SetNumberMaximum(int boxId, double maximum) {
-    NumberBox& box = numbers[boxId];
-    box.maximum = maximum;
-    box.minimum = std::min(box.minimum, maximum);
-    if (!box.typed && box.reading.value > maximum) SetNumberValue(boxId, maximum);
+    numbers.SetMaximum(boxId, maximum);
 }
 
 double InMemoryMethodControls::NumberValue(int boxId) const {
-    const auto found = numbers.find(boxId);
-    return found == numbers.end() ? 0 : found->second.reading.value;
+    return numbers.Value(boxId);
 }
 
 NumberTextFault InMemoryMethodControls::NumberFault(int boxId) const {
-    const auto found = numbers.find(boxId);
-    return found == numbers.end() ? NumberTextFault::None : found->second.reading.fault;
+    return numbers.Fault(boxId);
 }
 
-// The box holds the value written, exactly, and shows it at its decimals.
 void InMemoryMethodControls::SetNumberValue(int boxId, double value) {
-    NumberBox& box = numbers[boxId];
-    if (std::isnan(value)) {
-        EnterText(boxId, {});
-        return;
-    }
-    const double pinned = std::clamp(value, box.minimum, box.maximum);
-    box.reading = {pinned, NumberTextFault::None};
-    box.typed = false;
-    box.text = FormatFixed(pinned, box.decimals);
+    numbers.SetValue(boxId, value);
 }
 
 void InMemoryMethodControls::EnterNumber(int boxId, double value) {
-    char buffer[32];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    EnterText(boxId, error == std::errc() ? std::string(buffer, end) : std::string());
+    numbers.EnterNumber(boxId, value);
 }
 
 void InMemoryMethodControls::EnterText(int boxId, const std::string& text) {
-    NumberBox& box = numbers[boxId];
-    box.reading = ReadNumberText(text);
-    box.typed = true;
-    box.text = text;
+    numbers.EnterText(boxId, text);
 }
 
 std::string InMemoryMethodControls::NumberText(int boxId) const {
-    const auto found = numbers.find(boxId);
-    return found == numbers.end() ? std::string() : found->second.text;
+    return numbers.Text(boxId);
 }
 
 void InMemoryMethodControls::SetControlText(int controlId, const std::string& text) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "InMemoryNumberBoxes.h"
 #include "ids/MethodWindowIds.h"
 #include "method_model/MethodWindowControls.h"
 
@@ -111,14 +112,6 @@ public:
     void SetString(int stringId, const std::string& text);
 
 private:
-    struct NumberBox {
-        int decimals = 2;
-        double minimum = 0;
-        double maximum = 99.99;  // a spin box's range until set
-        NumberReading reading;
-        bool typed = false;  // the text is the user's
-        std::string text = "0.00";
-    };
     struct Combo {
         std::vector<std::string> items;
         int selection = -1;
@@ -129,7 +122,7 @@ private:
         int selectedRow = -1;
     };
 
-    std::map<int, NumberBox> numbers;
+    InMemoryNumberBoxes numbers;
     std::map<int, std::string> texts;
     std::set<int> disabled;
     std::set<int> visible;
