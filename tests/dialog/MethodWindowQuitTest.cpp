@@ -24,9 +24,9 @@ constexpr const char* kQuitQuestion =
 class Answers {
 public:
     Answers(QString button, QString path = {}) : button(std::move(button)), path(std::move(path)) {
-        QTimer::singleShot(0, [this] { AnswerQuestion(); });
+        QTimer::singleShot(0, &timers, [this] { AnswerQuestion(); });
     }
-    // Timers not yet run find no window and do nothing.
+    // Waits while a chooser may still come; timers pending after that go with the answers.
     ~Answers() {
         while (chooserTries > 0 && chooserTries < kChooserTries) QApplication::processEvents();
         QApplication::processEvents();
@@ -42,7 +42,7 @@ private:
         question = box->text();
         for (QAbstractButton* shown : box->buttons()) {
             if (shown->text() != button) continue;
-            QTimer::singleShot(0, [this] { AnswerChooser(); });
+            QTimer::singleShot(0, &timers, [this] { AnswerChooser(); });
             shown->click();
             return;
         }
@@ -53,7 +53,9 @@ private:
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         // The question's own loop may run this before the chooser opens.
         if (!chooser) {
-            if (++chooserTries < kChooserTries) QTimer::singleShot(5, [this] { AnswerChooser(); });
+            if (++chooserTries < kChooserTries) {
+                QTimer::singleShot(5, &timers, [this] { AnswerChooser(); });
+            }
             return;
         }
         chooserTries = kChooserTries;
@@ -72,6 +74,8 @@ private:
     const QString button;
     const QString path;
     int chooserTries = 0;
+    // The timers' context, gone first: a timer still pending when the answers go never runs.
+    QObject timers;
 };
 
 class MethodWindowQuitTest : public CalculatorWindow {
