@@ -48,9 +48,11 @@ std::string MethodWindowModel::CurrentDocument() const {
 }
 
 void MethodWindowModel::ShowCaption() {
-    controls.SetControlText(kMethodWindow,
-                            session.Caption(Text(kWindowTitle), Text(kUntitledMethod),
-                                            session.IsEdited(CurrentDocument())));
+    std::string caption = session.Caption(Text(kWindowTitle), Text(kUntitledMethod),
+                                          session.IsEdited(CurrentDocument()));
+    if (caption == shownCaption) return;
+    shownCaption = std::move(caption);
+    controls.SetControlText(kMethodWindow, shownCaption);
 }
 
 // The folder of the method file open now, else of the one opened or saved last.

@@ -105,7 +105,8 @@ std::string MethodWindowModel::Text(int stringId) const {
 }
 
 void MethodWindowModel::SetUpControls() {
-    controls.SetControlText(kMethodWindow, Text(kWindowTitle));
+    shownCaption = Text(kWindowTitle);
+    controls.SetControlText(kMethodWindow, shownCaption);
     controls.SetControlText(kProgramPage, Text(kProgramTab));
     controls.SetControlText(kTranslationPage, Text(kTranslationTab));
     column.SetUpControls();

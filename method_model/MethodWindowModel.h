@@ -186,6 +186,7 @@ private:
     CarrierControl shownFlow;
     UndoHistory undoHistory;
     MethodFileSession session;
+    std::string shownCaption;  // written only when it changes: every keystroke asks for it
     std::vector<std::vector<std::string>> settledRamps;  // the ramp cells as last computed
     PlotContent plot;
     std::vector<std::string> quantityNames;
